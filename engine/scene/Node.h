@@ -1,0 +1,230 @@
+#pragma once
+// The scene graph's element. A node has a transform relative to its parent (position, anchor,
+// scale, rotation in degrees clockwise, skew), ordered children (z-order, then order of arrival),
+// a tag, visibility, opacity and colour that cascade to the children, and runs actions and timers.
+
+#include "core/Color.h"
+#include "core/Math.h"
+#include "core/Ref.h"
+#include "core/RefVector.h"
+
+#include <functional>
+#include <string>
+
+namespace ov {
+
+class Action;
+class Renderer;
+class Scene;
+
+/// Callback of a node's timer: receives the elapsed time in seconds.
+using TimerCallback = std::function<void(float dt)>;
+
+class Node : public Ref {
+public:
+    /// Tag of a node that was given none.
+    static constexpr int kInvalidTag = -1;
+
+    /// An autoreleased empty node.
+    static Node* create();
+    virtual bool init();
+
+    // --- children -------------------------------------------------------------------------------
+    /// Adds `child` with the child's current z-order and tag.
+    void addChild(Node* child);
+    void addChild(Node* child, int zOrder);
+    void addChild(Node* child, int zOrder, int tag);
+    /// First child with `tag`, or nullptr.
+    Node* getChildByTag(int tag) const;
+    /// Children sorted by z-order, then order of arrival.
+    const RefVector<Node>& getChildren() const;
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getParent() const { return parent_; }
+    /// Removes `child` (no effect if it is not a child). With clean-up its actions, timers and
+    /// event listeners stop, recursively.
+    void removeChild(Node* child, bool cleanup = true);
+    /// Removes the first child with `tag` (no effect if there is none).
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    /// Removes this node from its parent (no effect without one).
+    void removeFromParent(bool cleanup = true);
+    /// Changes the z-order of `child` and re-sorts.
+    void reorderChild(Node* child, int zOrder);
+    /// Stops actions, timers and listeners of this node and its children.
+    virtual void cleanup();
+
+    // --- identity -------------------------------------------------------------------------------
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    int getLocalZOrder() const { return zOrder_; }
+    /// Sets the z-order (the parent re-sorts).
+    void setLocalZOrder(int zOrder);
+    const std::string& getName() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    /// Untyped user pointer; owns nothing.
+    void* getUserData() const { return userData_; }
+    void setUserData(void* data) { userData_ = data; }
+
+    // --- transform ------------------------------------------------------------------------------
+    /// Position of the anchor point in the parent's space, in points.
+    const Vec2& getPosition() const { return position_; }
+    virtual void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    /// Anchor point in units of the content size (0,0 bottom left .. 1,1 top right).
+    const Vec2& getAnchorPoint() const { return anchor_; }
+    virtual void setAnchorPoint(const Vec2& anchor);
+    /// Anchor point in points of the content.
+    Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+    /// Untransformed size, in points.
+    const Size& getContentSize() const { return contentSize_; }
+    virtual void setContentSize(const Size& size);
+    /// When true, the anchor is ignored for positioning (the node's origin sits at its position);
+    /// scenes and layers ignore it.
+    void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    /// The x scale (meaningful when x and y scale are equal).
+    float getScale() const { return scaleX_; }
+    void setScale(float scale);
+    void setScale(float scaleX, float scaleY);
+    void setScaleX(float scaleX);
+    void setScaleY(float scaleY);
+    /// Rotation in degrees, clockwise.
+    float getRotation() const { return rotation_; }
+    virtual void setRotation(float degrees);
+    /// Skew in degrees.
+    float getSkewX() const { return skewX_; }
+    float getSkewY() const { return skewY_; }
+    void setSkewX(float degrees);
+    void setSkewY(float degrees);
+
+    /// Transform from this node's space to the parent's (cached behind a dirty flag).
+    const AffineTransform& getNodeToParentTransform() const;
+    /// Transform from this node's space to world (design) space.
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    /// Bounding box in the parent's space.
+    Rect getBoundingBox() const;
+
+    // --- appearance -----------------------------------------------------------------------------
+    bool isVisible() const { return visible_; }
+    virtual void setVisible(bool visible) { visible_ = visible; }
+    /// Own opacity 0..255.
+    uint8_t getOpacity() const { return opacity_; }
+    virtual void setOpacity(uint8_t opacity);
+    /// Opacity after multiplying by the cascading parents' (what is drawn).
+    uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
+    const Color3B& getColor() const { return color_; }
+    virtual void setColor(const Color3B& color);
+    const Color3B& getDisplayedColor() const { return displayedColor_; }
+    /// Whether this node's opacity / colour multiply into its children's (default true).
+    void setCascadeOpacityEnabled(bool enabled);
+    void setCascadeColorEnabled(bool enabled);
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    /// Recomputes the displayed opacity from the parent's displayed opacity (used by the cascade).
+    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+
+    // --- running scene --------------------------------------------------------------------------
+    /// True between onEnter and onExit: the node is in the running scene.
+    bool isRunning() const { return running_; }
+    /// Called when the node (or an ancestor) enters the running scene; call the base.
+    virtual void onEnter();
+    /// Called when the node enters and a transition into its scene has finished.
+    virtual void onEnterTransitionDidFinish();
+    /// Called when the node leaves the running scene; call the base.
+    virtual void onExit();
+    /// Order stamp of the last visit (front-most drawn last = higher); used for touch priority.
+    uint32_t getVisitOrder() const { return visitOrder_; }
+
+    // --- actions --------------------------------------------------------------------------------
+    /// Starts `action` on this node; returns it.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    /// Number of actions running on this node.
+    size_t getNumberOfRunningActions() const;
+
+    // --- timers ---------------------------------------------------------------------------------
+    /// Calls `update(dt)` every frame.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    /// Called every frame after scheduleUpdate().
+    virtual void update(float dt);
+    /// Calls `callback` every `interval` seconds (0: every frame), `repeat` extra times after the
+    /// first (kRepeatForever for ever), the first time after `delay`. `key` names the timer.
+    void schedule(TimerCallback callback, float interval, unsigned repeat, float delay, const std::string& key);
+    void schedule(TimerCallback callback, float interval, const std::string& key);
+    /// Calls `callback` once after `delay` seconds.
+    void scheduleOnce(TimerCallback callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+    /// Pauses this node's actions and timers (the director's pause is separate).
+    void pause();
+    void resume();
+
+    // --- drawing --------------------------------------------------------------------------------
+    /// Visits the subtree: updates world transforms and cascaded state, draws children with
+    /// z < 0, itself, then the others.
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld, bool parentDirty);
+    /// Draws this node alone with its world transform. Nodes without pictures draw nothing.
+    virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+
+protected:
+    Node();
+    ~Node() override;
+    /// Marks the cached transforms stale.
+    void setTransformDirty();
+    /// The world transform computed during the last visit.
+    const AffineTransform& lastWorldTransform() const { return worldTransform_; }
+
+private:
+    void insertChild(Node* child, int zOrder);
+    void sortChildrenIfNeeded() const;
+    void detachChild(Node* child, size_t index, bool cleanup);
+
+    Node* parent_ = nullptr; // not owned: the parent retains us
+    mutable RefVector<Node> children_;
+    mutable bool childrenDirty_ = false;
+    uint64_t arrivalCounter_ = 0;
+    uint64_t arrival_ = 0;
+
+    int tag_ = kInvalidTag;
+    int zOrder_ = 0;
+    std::string name_;
+    void* userData_ = nullptr;
+
+    Vec2 position_;
+    Vec2 anchor_;
+    Size contentSize_;
+    bool ignoreAnchor_ = false;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    float skewX_ = 0, skewY_ = 0;
+    mutable AffineTransform transform_;
+    mutable bool transformDirty_ = true;
+    AffineTransform worldTransform_;
+
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    uint8_t displayedOpacity_ = 255;
+    Color3B color_;
+    Color3B displayedColor_;
+    bool cascadeOpacity_ = true;
+    bool cascadeColor_ = true;
+
+    bool running_ = false;
+    uint32_t visitOrder_ = 0;
+    bool paused_ = false;
+};
+
+} // namespace ov
