@@ -1,0 +1,55 @@
+#pragma once
+// How the desktop host drives the game: the same callbacks, in the same order, that the app's
+// host side delivers through the game's native entry points on a device.
+//
+// The game library provides `ov::createGameEntry()` (CMake target `ovindo_game`); when the
+// build has no game library, the host runs the engine's sample scene through a
+// SampleGameEntry instead.
+
+#include <memory>
+
+namespace ov {
+
+/// Where the game should open (from the host's command line).
+struct GameLaunchOptions {
+    /// Box to start in (0 or 1), or -1 to start normally (the main menu).
+    int playBox = -1;
+    /// Stage to start in (1 to 20) when playBox is set.
+    int playStage = -1;
+};
+
+class GameEntry {
+public:
+    virtual ~GameEntry() = default;
+
+    /// The start hook followed by "the display exists": the game sets up the director (design
+    /// size, search path, content scale, frame interval) and runs its first scene.
+    virtual void start(const GameLaunchOptions& options) = 0;
+    /// One frame of the engine's main loop, `dt` seconds after the previous one.
+    virtual void frame(float dt) = 0;
+    /// A finger touched the screen at (x, y) in design points.
+    virtual void touchDown(int id, float x, float y) = 0;
+    /// A finger moved to (x, y) in design points.
+    virtual void touchMove(int id, float x, float y) = 0;
+    /// A finger left the screen at (x, y) in design points.
+    virtual void touchUp(int id, float x, float y) = 0;
+    /// A key was pressed (6 = Back).
+    virtual void keyPressed(int keyCode) = 0;
+    /// A key was released (6 = Back).
+    virtual void keyReleased(int keyCode) = 0;
+    /// The app went to the background.
+    virtual void pause() = 0;
+    /// The app came back to the foreground.
+    virtual void resume() = 0;
+    /// The host reports a rewarded-video result (1 watched, 0 failed, -1 no ad).
+    virtual void nativeVideoCompleted(int code) = 0;
+    /// The host switches the game's audio (1 resumes, any other value pauses).
+    virtual void nativeSoundStatusChange(int status) = 0;
+    /// True once the game asked to end (the director's end()).
+    virtual bool hasEnded() const = 0;
+};
+
+/// The game's entry, made by the game library (not defined when the build has none).
+std::unique_ptr<GameEntry> createGameEntry();
+
+} // namespace ov

@@ -1,0 +1,47 @@
+#pragma once
+// The game's audio: play once or looped with a volume, query an id, stop, pause and resume all.
+// Static, like the game expects; the sounds themselves are played by an exchangeable backend
+// (a silent RecordingAudioBackend until the host installs another).
+
+#include "platform/AudioBackend.h"
+#include "platform/AudioState.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ov {
+
+class AudioEngine final {
+public:
+    /// The id returned when a sound cannot be played.
+    static constexpr int kInvalidId = -1;
+
+    /// What an observer is told about (the desktop trace shows these).
+    enum class Event { PlayOnce, PlayLoop, StopAll, PauseAll, ResumeAll };
+    /// Called after each successful play (with its file) and each stop/pause/resume-all ("" file).
+    using Observer = std::function<void(Event event, const std::string& file)>;
+
+    /// Plays `file` once or looped at `volume` 0..1 → id, or kInvalidId.
+    static int play2d(const std::string& file, bool loop = false, float volume = 1.0f);
+    /// State of `id` (Error for kInvalidId and unknown ids).
+    static AudioState getState(int id);
+    /// Stops every sound.
+    static void stopAll();
+    /// Pauses every sound.
+    static void pauseAll();
+    /// Resumes every paused sound.
+    static void resumeAll();
+
+    /// Replaces the backend; nullptr installs a fresh silent RecordingAudioBackend.
+    static void setBackend(std::unique_ptr<AudioBackend> backend);
+    /// The backend in use (never null; owned by the engine).
+    static AudioBackend* getBackend();
+    /// Installs an observer of plays and stops; an empty function removes it.
+    static void setObserver(Observer observer);
+
+private:
+    AudioEngine() = delete;
+};
+
+} // namespace ov
