@@ -1,0 +1,60 @@
+#pragma once
+// The desktop window: resizable (the design area is stretched to fill it), F11 toggles fullscreen,
+// the left mouse button is the single touch, Escape and Backspace are the Back key, vsync, and
+// minimise / restore are background / foreground.
+
+#include "backend/Backend.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace ov {
+
+class SdlRenderer;
+
+class SdlWindowBackend final : public Backend {
+public:
+    /// Window size in screen pixels before the user resizes it.
+    static constexpr int kDefaultWidth = 960;
+    static constexpr int kDefaultHeight = 640;
+
+    struct Options {
+        int width = kDefaultWidth;
+        int height = kDefaultHeight;
+        bool fullscreen = false;
+        std::string title = "Ovindo";
+    };
+
+    explicit SdlWindowBackend(Options options);
+    ~SdlWindowBackend() override;
+
+    /// True when a display can be opened (the host tells the user to use --headless otherwise).
+    static bool displayAvailable(std::string* reason);
+
+    bool install() override;
+    void uninstall() override;
+    bool pumpEvents() override;
+    void beginFrame() override;
+    void endFrame() override;
+    bool saveScreenshot(const std::string& path) override;
+    Renderer* renderer() override;
+    bool isHeadless() const override { return false; }
+
+    void toggleFullscreen();
+    bool isFullscreen() const { return fullscreen_; }
+
+private:
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    bool installed_ = false;
+    bool fullscreen_ = false;
+    bool mouseDown_ = false;
+    bool minimised_ = false;
+};
+
+} // namespace ov
