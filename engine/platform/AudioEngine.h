@@ -22,18 +22,19 @@ public:
     /// Called after each successful play (with its file) and each stop/pause/resume-all ("" file).
     using Observer = std::function<void(Event event, const std::string& file)>;
 
-    /// Plays `file` once or looped at `volume` 0..1 → id, or kInvalidId.
+    /// Plays `file` once or looped at `volume` 0..1 → id, or kInvalidId. Between pauseAll() and
+    /// resumeAll() an effect played once is dropped (kInvalidId) and a loop starts paused.
     static int play2d(const std::string& file, bool loop = false, float volume = 1.0f);
     /// State of `id` (Error for kInvalidId and unknown ids).
     static AudioState getState(int id);
     /// Stops every sound.
     static void stopAll();
-    /// Pauses every sound.
+    /// Pauses every sound and keeps the engine silent until resumeAll().
     static void pauseAll();
     /// Resumes every paused sound.
     static void resumeAll();
 
-    /// Replaces the backend; nullptr installs a fresh silent RecordingAudioBackend.
+    /// Replaces the backend (and ends a pauseAll()); nullptr installs a fresh RecordingAudioBackend.
     static void setBackend(std::unique_ptr<AudioBackend> backend);
     /// The backend in use (never null; owned by the engine).
     static AudioBackend* getBackend();

@@ -38,9 +38,11 @@ public:
                                                  std::vector<NativeArgument>{toArgument(args)...});
     }
 
-    /// The JNI type letters of the parameters of `signature`, one per parameter ('I', 'Z', 'F',
-    /// 'L' for any object, '[' for any array) into `types`; false when the signature is malformed.
-    static bool parameterTypes(const std::string& signature, std::string& types);
+    /// Splits a JNI method signature such as "(ILjava/lang/String;)V" into its parameter type
+    /// descriptors ("I", "Ljava/lang/String;") and its return descriptor ("V"); false when the
+    /// signature is malformed.
+    static bool parseSignature(const std::string& signature, std::vector<std::string>& parameters,
+                               std::string& returnType);
     /// True when `arguments` fit the parameters of `signature` (texts for java/lang/String).
     static bool argumentsMatch(const std::string& signature, const std::vector<NativeArgument>& arguments);
 

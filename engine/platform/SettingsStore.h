@@ -72,7 +72,8 @@ public:
 
     /// Every key, sorted.
     std::vector<std::string> keys() const;
-    /// Every key as one `KEY=VALUE` line, sorted by key (booleans as true/false).
+    /// Every key as one `KEY=VALUE` line, sorted by key (booleans as true/false; line breaks and
+    /// backslashes in texts escaped as in the file).
     std::string dumpSorted() const;
     /// The entries themselves, sorted by key.
     const SettingsFile::Entries& entries() const { return entries_; }

@@ -1,0 +1,312 @@
+#include "platform/SettingsStore.h"
+
+#include "core/Log.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ov {
+
+namespace {
+
+/// Highest number tried after ".damaged" before giving up on a free name.
+constexpr int kMaxDamagedCopies = 1000;
+/// Permissions of the settings file: the player's own.
+constexpr mode_t kFileMode = 0600;
+/// Bytes read per call while loading.
+constexpr size_t kReadChunk = 4096;
+
+bool pathExists(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+/// Reads the whole file; false with `errorNumber` set when it cannot be read.
+bool readFile(const std::string& path, std::string& text, int& errorNumber)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        errorNumber = errno;
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        errorNumber = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return false;
+    }
+    char buffer[kReadChunk];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            errorNumber = errno;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool writeAll(int fd, const std::string& text)
+{
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+/// Makes a rename inside `directory` durable.
+bool syncDirectory(const std::string& directory)
+{
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+SettingsStore* SettingsStore::getInstance()
+{
+    static SettingsStore store;
+    return &store;
+}
+
+std::string SettingsStore::defaultDirectory()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // Relative XDG paths are invalid by the base-directory rules and are ignored.
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/ovindo";
+    std::string home;
+    if (const char* env = std::getenv("HOME"); env && env[0] != '\0') {
+        home = env;
+    } else if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) {
+        home = user->pw_dir;
+    }
+    if (home.empty()) return "ovindo-data";
+    return home + "/.local/share/ovindo";
+}
+
+std::string SettingsStore::getFilePath() const
+{
+    if (directory_.empty()) return "";
+    return directory_ + "/" + kFileName;
+}
+
+bool SettingsStore::open(const std::string& directory)
+{
+    entries_.clear();
+    dirty_ = false;
+    warnedNoDirectory_ = false;
+    directory_.clear();
+    if (directory.empty()) {
+        log("settings: no data directory given; settings stay in memory");
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error || !std::filesystem::is_directory(directory, error)) {
+        log("settings: cannot use data directory %s (%s); settings stay in memory", directory.c_str(),
+            error ? error.message().c_str() : "not a directory");
+        return false;
+    }
+    directory_ = directory;
+    load();
+    return true;
+}
+
+void SettingsStore::load()
+{
+    const std::string path = getFilePath();
+    // A temporary file left by a flush that never finished holds nothing the settings file lacks.
+    const std::string temp = path + kTempSuffix;
+    if (pathExists(temp)) ::unlink(temp.c_str());
+
+    std::string text;
+    int errorNumber = 0;
+    if (!readFile(path, text, errorNumber)) {
+        if (errorNumber == ENOENT) return; // a fresh installation
+        moveAside(path, std::string("unreadable: ") + std::strerror(errorNumber));
+        return;
+    }
+    std::string reason;
+    std::optional<SettingsFile::Entries> parsed = SettingsFile::parse(text, &reason);
+    if (!parsed) {
+        moveAside(path, "damaged, " + reason);
+        return;
+    }
+    entries_ = std::move(*parsed);
+}
+
+void SettingsStore::moveAside(const std::string& path, const std::string& reason)
+{
+    std::string target = path + kDamagedSuffix;
+    for (int n = 1; pathExists(target) && n <= kMaxDamagedCopies; ++n) {
+        target = path + kDamagedSuffix + "." + std::to_string(n);
+    }
+    if (!pathExists(target) && ::rename(path.c_str(), target.c_str()) == 0) {
+        syncDirectory(directory_);
+        log("settings: %s is %s; moved aside to %s, starting empty", path.c_str(), reason.c_str(), target.c_str());
+    } else {
+        log("settings: %s is %s and could not be moved aside (%s); starting empty", path.c_str(), reason.c_str(),
+            std::strerror(errno));
+    }
+}
+
+bool SettingsStore::step(FlushStep flushStep) const
+{
+    return !flushHook_ || flushHook_(flushStep);
+}
+
+bool SettingsStore::flush()
+{
+    if (directory_.empty()) {
+        if (!warnedNoDirectory_) {
+            log("settings: no data directory; flush keeps the settings in memory only");
+            warnedNoDirectory_ = true;
+        }
+        return false;
+    }
+    const std::string path = getFilePath();
+    const std::string temp = path + kTempSuffix;
+    const std::string text = SettingsFile::serialize(entries_);
+
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    if (fd < 0) {
+        log("settings: cannot write %s (%s); settings not saved", temp.c_str(), std::strerror(errno));
+        return false;
+    }
+    const char* failure = nullptr;
+    if (!writeAll(fd, text) || !step(FlushStep::TempWritten)) {
+        failure = "write";
+    } else if (::fsync(fd) != 0 || !step(FlushStep::TempSynced)) {
+        failure = "fsync";
+    }
+    int savedErrno = errno;
+    if (::close(fd) != 0 && !failure) {
+        failure = "close";
+        savedErrno = errno;
+    }
+    if (!failure && (::rename(temp.c_str(), path.c_str()) != 0 || !step(FlushStep::Renamed))) {
+        failure = "rename";
+        savedErrno = errno;
+    }
+    if (failure) {
+        ::unlink(temp.c_str());
+        log("settings: %s of %s failed (%s); previous settings kept", failure, temp.c_str(), std::strerror(savedErrno));
+        return false;
+    }
+    if (!syncDirectory(directory_)) {
+        // The new file is in place; only its durability across a power cut is in doubt.
+        log("settings: cannot sync %s (%s)", directory_.c_str(), std::strerror(errno));
+    }
+    dirty_ = false;
+    return true;
+}
+
+void SettingsStore::set(const std::string& key, SettingsValue value)
+{
+    if (key.empty()) {
+        log("settings: an empty key is not stored");
+        return;
+    }
+    entries_[key] = std::move(value);
+    dirty_ = true;
+}
+
+bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) const
+{
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return defaultValue;
+    const bool* value = std::get_if<bool>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) const
+{
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+std::string SettingsStore::getStringForKey(const std::string& key, const std::string& defaultValue) const
+{
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return defaultValue;
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+void SettingsStore::setBoolForKey(const std::string& key, bool value) { set(key, value); }
+void SettingsStore::setIntegerForKey(const std::string& key, int value) { set(key, value); }
+void SettingsStore::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+
+bool SettingsStore::hasKey(const std::string& key) const { return entries_.count(key) != 0; }
+
+void SettingsStore::removeKey(const std::string& key)
+{
+    if (entries_.erase(key) != 0) dirty_ = true;
+}
+
+void SettingsStore::clear()
+{
+    if (!entries_.empty()) dirty_ = true;
+    entries_.clear();
+}
+
+std::vector<std::string> SettingsStore::keys() const
+{
+    std::vector<std::string> result;
+    result.reserve(entries_.size());
+    for (const auto& entry : entries_) result.push_back(entry.first);
+    return result;
+}
+
+std::string SettingsStore::dumpSorted() const
+{
+    // One entry a line, whatever a text holds: line breaks and backslashes are escaped.
+    auto oneLine = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            if (c == '\\') {
+                out += "\\\\";
+            } else if (c == '\n') {
+                out += "\\n";
+            } else if (c == '\r') {
+                out += "\\r";
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    };
+    std::string out;
+    for (const auto& [key, value] : entries_) {
+        out += oneLine(key);
+        out += '=';
+        out += oneLine(SettingsFile::displayValue(value));
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace ov
