@@ -1,0 +1,149 @@
+#include "assets/FileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#ifndef OVINDO_RESOURCE_ROOT
+#define OVINDO_RESOURCE_ROOT ""
+#endif
+
+namespace ov {
+namespace {
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string withSlash(std::string path)
+{
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+} // namespace
+
+FileUtils* FileUtils::getInstance()
+{
+    static FileUtils instance;
+    return &instance;
+}
+
+FileUtils::FileUtils()
+{
+    std::string exeDir = executableDirectory();
+    if (!exeDir.empty()) roots_.push_back(exeDir + "resources/");
+    std::string buildTree = OVINDO_RESOURCE_ROOT;
+    if (!buildTree.empty()) roots_.push_back(withSlash(buildTree));
+    if (!exeDir.empty()) roots_.push_back(exeDir + "../share/ovindo/");
+}
+
+std::string FileUtils::executableDirectory()
+{
+    char buffer[4096];
+    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (length <= 0) return "";
+    return directoryOf(std::string(buffer, size_t(length)));
+}
+
+std::string FileUtils::directoryOf(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void FileUtils::setSearchPaths(std::vector<std::string> paths)
+{
+    searchPaths_.clear();
+    for (auto& path : paths) searchPaths_.push_back(withSlash(std::move(path)));
+    cache_.clear();
+}
+
+void FileUtils::addResourceRoot(const std::string& path)
+{
+    std::string root = withSlash(path);
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
+    roots_.insert(roots_.begin(), root);
+    cache_.clear();
+}
+
+void FileUtils::removeResourceRoot(const std::string& path)
+{
+    std::string root = withSlash(path);
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
+    cache_.clear();
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const
+{
+    if (name.empty()) return "";
+    if (name.front() == '/') return isRegularFile(name) ? name : "";
+    auto cached = cache_.find(name);
+    if (cached != cache_.end()) return cached->second;
+    std::string found;
+    for (const auto& root : roots_) {
+        for (const auto& search : searchPaths_) {
+            std::string candidate = root + search + name;
+            if (isRegularFile(candidate)) {
+                found = candidate;
+                break;
+            }
+        }
+        if (!found.empty()) break;
+        if (isRegularFile(root + name)) {
+            found = root + name;
+            break;
+        }
+    }
+    // Names relative to the working directory (tools, tests) come last.
+    if (found.empty() && isRegularFile(name)) found = name;
+    if (!found.empty()) cache_.emplace(name, found);
+    return found;
+}
+
+bool FileUtils::isFileExist(const std::string& name) const
+{
+    return !fullPathForFilename(name).empty();
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name, bool* ok) const
+{
+    if (ok) *ok = false;
+    std::string path = fullPathForFilename(name);
+    if (path.empty()) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return {};
+    if (ok) *ok = true;
+    return bytes;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name, bool* ok) const
+{
+    std::vector<uint8_t> bytes = getDataFromFile(name, ok);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string FileUtils::getWritablePath() const
+{
+    if (!writablePath_.empty()) return writablePath_;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return withSlash(xdg) + "ovindo/";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return withSlash(home) + ".local/share/ovindo/";
+    return "./";
+}
+
+void FileUtils::setWritablePath(const std::string& path)
+{
+    writablePath_ = withSlash(path);
+}
+
+} // namespace ov
