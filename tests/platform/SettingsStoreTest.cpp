@@ -1,0 +1,302 @@
+#include "core/Log.h"
+#include "platform/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using ov::SettingsStore;
+
+namespace {
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+/// A fresh data directory per test, the store opened on it, and the log lines captured.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/ovindo-settings-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        previousSink_ = ov::setLogSink([this](const std::string& line) { logLines_.push_back(line); });
+        store()->setFlushHook(nullptr);
+    }
+    void TearDown() override
+    {
+        store()->setFlushHook(nullptr);
+        store()->open(""); // leaves the store in memory, pointing nowhere
+        store()->clear();
+        ov::setLogSink(previousSink_);
+        fs::remove_all(dir_);
+    }
+    SettingsStore* store() { return SettingsStore::getInstance(); }
+    fs::path file() const { return dir_ / SettingsStore::kFileName; }
+    fs::path temp() const { return dir_ / (std::string(SettingsStore::kFileName) + SettingsStore::kTempSuffix); }
+    fs::path damaged(const std::string& extra = "") const
+    {
+        return dir_ / (std::string(SettingsStore::kFileName) + SettingsStore::kDamagedSuffix + extra);
+    }
+    /// Opens, writes the given generation of values and flushes.
+    void saveGeneration(int generation)
+    {
+        store()->setIntegerForKey("AntivirusBubbleCount", generation);
+        store()->setBoolForKey("FirstInitGame", generation % 2 == 0);
+        ASSERT_TRUE(store()->flush());
+    }
+
+    fs::path dir_;
+    std::vector<std::string> logLines_;
+    ov::LogSink previousSink_;
+};
+
+TEST_F(SettingsStoreTest, ValuesSurviveFlushAndReopen)
+{
+    ASSERT_TRUE(store()->open(dir_.string()));
+    store()->setBoolForKey("FirstInitGame", true);
+    store()->setBoolForKey("MusicOff", false);
+    store()->setIntegerForKey("AntivirusBubbleCount", -1);
+    store()->setIntegerForKey("Big", 2147483647);
+    store()->setIntegerForKey("Small", -2147483647 - 1);
+    store()->setStringForKey("Text", "two\nlines = a \\ and\r");
+    store()->setStringForKey("key=with\nodd\\chars", "");
+    ASSERT_TRUE(store()->flush());
+    EXPECT_FALSE(store()->isDirty());
+
+    store()->clear();
+    ASSERT_TRUE(store()->open(dir_.string()));
+    EXPECT_TRUE(store()->getBoolForKey("FirstInitGame"));
+    EXPECT_FALSE(store()->getBoolForKey("MusicOff", true));
+    EXPECT_EQ(store()->getIntegerForKey("AntivirusBubbleCount"), -1);
+    EXPECT_EQ(store()->getIntegerForKey("Big"), 2147483647);
+    EXPECT_EQ(store()->getIntegerForKey("Small"), -2147483647 - 1);
+    EXPECT_EQ(store()->getStringForKey("Text"), "two\nlines = a \\ and\r");
+    EXPECT_TRUE(store()->hasKey("key=with\nodd\\chars"));
+    EXPECT_EQ(store()->keys().size(), 7u);
+    EXPECT_TRUE(logLines_.empty());
+}
+
+TEST_F(SettingsStoreTest, MissingKeysAndOtherTypesReadAsTheDefault)
+{
+    ASSERT_TRUE(store()->open(dir_.string()));
+    store()->setIntegerForKey("Count", 3);
+    store()->setBoolForKey("Flag", true);
+    EXPECT_EQ(store()->getIntegerForKey("Nothing", 7), 7);
+    EXPECT_TRUE(store()->getBoolForKey("Nothing", true));
+    EXPECT_EQ(store()->getStringForKey("Nothing", "x"), "x");
+    EXPECT_FALSE(store()->getBoolForKey("Count"));
+    EXPECT_EQ(store()->getIntegerForKey("Flag", 9), 9);
+    EXPECT_EQ(store()->getStringForKey("Count", "d"), "d");
+}
+
+TEST_F(SettingsStoreTest, DumpIsSortedKeyValueLines)
+{
+    ASSERT_TRUE(store()->open(dir_.string()));
+    store()->setIntegerForKey("STAGEINFOS_COUNT", 1);
+    store()->setBoolForKey("FirstInitGame", true);
+    store()->setBoolForKey("GAMEINFOS_INIT", false);
+    store()->setIntegerForKey("AntivirusBubbleCount", 2);
+    store()->setStringForKey("Name", "a\nb");
+    EXPECT_EQ(store()->dumpSorted(),
+              "AntivirusBubbleCount=2\nFirstInitGame=true\nGAMEINFOS_INIT=false\nName=a\\nb\nSTAGEINFOS_COUNT=1\n");
+}
+
+// A flush that stops anywhere before the rename (a failing disk, or a crash) leaves the previous
+// file exactly as it was, and the values flushed before are read back.
+TEST_F(SettingsStoreTest, InterruptedFlushKeepsThePreviousFile)
+{
+    for (SettingsStore::FlushStep failAt : {SettingsStore::FlushStep::TempWritten, SettingsStore::FlushStep::TempSynced}) {
+        SCOPED_TRACE(static_cast<int>(failAt));
+        ASSERT_TRUE(store()->open(dir_.string()));
+        saveGeneration(1);
+        const std::string before = readText(file());
+
+        store()->setFlushHook([failAt](SettingsStore::FlushStep step) { return step != failAt; });
+        store()->setIntegerForKey("AntivirusBubbleCount", 99);
+        logLines_.clear();
+        EXPECT_FALSE(store()->flush());
+        EXPECT_EQ(logLines_.size(), 1u);
+        EXPECT_TRUE(store()->isDirty());
+        EXPECT_EQ(readText(file()), before);
+        EXPECT_FALSE(fs::exists(temp()));
+        store()->setFlushHook(nullptr);
+
+        ASSERT_TRUE(store()->open(dir_.string()));
+        EXPECT_EQ(store()->getIntegerForKey("AntivirusBubbleCount"), 1);
+        fs::remove(file());
+    }
+}
+
+TEST_F(SettingsStoreTest, ProcessKilledBetweenWriteAndRenameLosesNothingFlushed)
+{
+    ASSERT_TRUE(store()->open(dir_.string()));
+    saveGeneration(4);
+    const std::string before = readText(file());
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        store()->setFlushHook([](SettingsStore::FlushStep step) {
+            if (step == SettingsStore::FlushStep::TempSynced) ::raise(SIGKILL);
+            return true;
+        });
+        store()->setIntegerForKey("AntivirusBubbleCount", 5);
+        store()->flush();
+        ::_exit(0); // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+    EXPECT_TRUE(fs::exists(temp())) << "the child died with its new file written but not renamed";
+    EXPECT_EQ(readText(file()), before);
+    ASSERT_TRUE(store()->open(dir_.string()));
+    EXPECT_EQ(store()->getIntegerForKey("AntivirusBubbleCount"), 4);
+    EXPECT_TRUE(store()->getBoolForKey("FirstInitGame"));
+    EXPECT_FALSE(fs::exists(temp())) << "the half-finished flush is cleared away";
+    EXPECT_TRUE(logLines_.empty());
+}
+
+TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
+{
+    const std::string good = "ovindo-settings 1\nint A=1\nbool B=true\nend 2\n";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"garbage", "\x01\x02\xff binary"},
+        {"empty file", ""},
+        {"another format", "<?xml version=\"1.0\"?>\n<map/>\n"},
+        {"cut before the end line", good.substr(0, good.find("end"))},
+        {"cut inside a line", good.substr(0, good.size() - 3)},
+        {"count does not match", "ovindo-settings 1\nint A=1\nend 2\n"},
+        {"integer out of range", "ovindo-settings 1\nint A=2147483648\nend 1\n"},
+        {"integer with trailing text", "ovindo-settings 1\nint A=12x\nend 1\n"},
+        {"boolean not true/false", "ovindo-settings 1\nbool A=1\nend 1\n"},
+        {"unknown type", "ovindo-settings 1\nfloat A=1.5\nend 1\n"},
+        {"key twice", "ovindo-settings 1\nint A=1\nint A=2\nend 2\n"},
+        {"no separator", "ovindo-settings 1\nint A\nend 1\n"},
+        {"bad escape", "ovindo-settings 1\nstring A=\\q\nend 1\n"},
+        {"text after the end", good + "int C=3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(file(), c.text);
+        logLines_.clear();
+        ASSERT_TRUE(store()->open(dir_.string()));
+        EXPECT_TRUE(store()->keys().empty());
+        ASSERT_EQ(logLines_.size(), 1u);
+        EXPECT_NE(logLines_[0].find("moved aside"), std::string::npos) << logLines_[0];
+        EXPECT_FALSE(fs::exists(file()));
+        ASSERT_TRUE(fs::exists(damaged()));
+        EXPECT_EQ(readText(damaged()), c.text);
+        fs::remove(damaged());
+
+        // The game goes on: the next flush writes a sound file again.
+        store()->setIntegerForKey("AntivirusBubbleCount", 2);
+        ASSERT_TRUE(store()->flush());
+        ASSERT_TRUE(store()->open(dir_.string()));
+        EXPECT_EQ(store()->getIntegerForKey("AntivirusBubbleCount"), 2);
+        fs::remove(file());
+    }
+}
+
+TEST_F(SettingsStoreTest, EarlierDamagedCopiesAreKept)
+{
+    writeText(damaged(), "first");
+    writeText(file(), "second");
+    ASSERT_TRUE(store()->open(dir_.string()));
+    EXPECT_EQ(readText(damaged()), "first");
+    EXPECT_EQ(readText(damaged(".1")), "second");
+}
+
+TEST_F(SettingsStoreTest, UnreadableFileIsMovedAside)
+{
+    fs::create_directory(file()); // a directory where the file should be cannot be read
+    ASSERT_TRUE(store()->open(dir_.string()));
+    EXPECT_TRUE(store()->keys().empty());
+    EXPECT_EQ(logLines_.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(damaged()));
+    store()->setBoolForKey("FirstInitGame", true);
+    EXPECT_TRUE(store()->flush());
+}
+
+TEST_F(SettingsStoreTest, WithoutADataDirectoryFlushReportsFailure)
+{
+    store()->open("");
+    logLines_.clear();
+    store()->setIntegerForKey("A", 1);
+    EXPECT_FALSE(store()->flush());
+    EXPECT_FALSE(store()->flush());
+    EXPECT_EQ(logLines_.size(), 1u) << "said once";
+    EXPECT_EQ(store()->getIntegerForKey("A"), 1) << "memory keeps working";
+
+    const fs::path blocked = dir_ / "a-file";
+    writeText(blocked, "x");
+    EXPECT_FALSE(store()->open((blocked / "sub").string()));
+    EXPECT_FALSE(store()->flush());
+}
+
+TEST_F(SettingsStoreTest, OpenCreatesTheDataDirectory)
+{
+    const fs::path nested = dir_ / "deep" / "ovindo";
+    ASSERT_TRUE(store()->open(nested.string()));
+    store()->setBoolForKey("FirstInitGame", true);
+    ASSERT_TRUE(store()->flush());
+    EXPECT_TRUE(fs::exists(nested / SettingsStore::kFileName));
+}
+
+TEST(SettingsStoreDirectory, DefaultFollowsXdgThenHome)
+{
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    const std::string savedHome = oldHome ? oldHome : "";
+
+    ::setenv("HOME", "/home/player", 1);
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(SettingsStore::defaultDirectory(), "/data/xdg/ovindo");
+    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(SettingsStore::defaultDirectory(), "/home/player/.local/share/ovindo");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(SettingsStore::defaultDirectory(), "/home/player/.local/share/ovindo");
+
+    if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    if (oldHome) {
+        ::setenv("HOME", savedHome.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+}
+
+TEST(SettingsFileFormat, SerializedEntriesParseBackUnchanged)
+{
+    ov::SettingsFile::Entries entries{{"a", true}, {"b\n=", -5}, {"c", std::string("x\\y=z\r\n")}, {"d", std::string()}};
+    auto parsed = ov::SettingsFile::parse(ov::SettingsFile::serialize(entries));
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(*parsed, entries);
+    EXPECT_TRUE(ov::SettingsFile::parse(ov::SettingsFile::serialize({})).has_value());
+}
+
+} // namespace
