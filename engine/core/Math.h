@@ -14,6 +14,9 @@ struct Vec2 {
     float x = 0;
     float y = 0;
 
+    /// The origin (0, 0).
+    static const Vec2 ZERO;
+
     constexpr Vec2() = default;
     constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
 
@@ -38,6 +41,8 @@ struct Vec2 {
     /// This vector scaled to length 1 (zero stays zero).
     Vec2 normalized() const { float l = length(); return l > 0 ? *this / l : Vec2{}; }
 };
+
+inline constexpr Vec2 Vec2::ZERO{0, 0};
 
 struct Size {
     float width = 0;

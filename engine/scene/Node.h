@@ -24,6 +24,8 @@ class Node : public Ref {
 public:
     /// Tag of a node that was given none.
     static constexpr int kInvalidTag = -1;
+    /// Repeat count of a timer that never stops.
+    static constexpr unsigned kRepeatForever = 0xffffffffu;
 
     /// An autoreleased empty node.
     static Node* create();
@@ -61,6 +63,8 @@ public:
     void setLocalZOrder(int zOrder);
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    /// Name of the most derived class, without namespace ("CoverScene"); override to rename.
+    virtual std::string getClassName() const;
     /// Untyped user pointer; owns nothing.
     void* getUserData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
@@ -70,6 +74,8 @@ public:
     const Vec2& getPosition() const { return position_; }
     virtual void setPosition(const Vec2& position);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     /// Anchor point in units of the content size (0,0 bottom left .. 1,1 top right).
@@ -171,6 +177,9 @@ public:
     /// Pauses this node's actions and timers (the director's pause is separate).
     void pause();
     void resume();
+    bool isPaused() const { return paused_; }
+    /// Running and not paused: actions, timers and listeners of the node are live.
+    bool isActive() const { return running_ && !paused_; }
 
     // --- drawing --------------------------------------------------------------------------------
     /// Visits the subtree: updates world transforms and cascaded state, draws children with
@@ -188,6 +197,9 @@ protected:
     const AffineTransform& lastWorldTransform() const { return worldTransform_; }
 
 private:
+    friend class Director;
+    /// Restarts the visit order stamps (the director does so before each visit).
+    static void resetVisitOrder();
     void insertChild(Node* child, int zOrder);
     void sortChildrenIfNeeded() const;
     void detachChild(Node* child, size_t index, bool cleanup);
@@ -212,6 +224,8 @@ private:
     float skewX_ = 0, skewY_ = 0;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+    mutable bool linearDirty_ = true;
+    bool worldDirty_ = true;
     AffineTransform worldTransform_;
 
     bool visible_ = true;

@@ -1,0 +1,61 @@
+#pragma once
+// Steps every running action once a frame. An action runs while its node runs (in the running
+// scene, not paused) and the action is not paused. Actions added during a frame first count
+// time in the next frame; done actions are stopped and dropped.
+
+#include "core/RefPtr.h"
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+namespace ov {
+
+class Action;
+class Node;
+
+class ActionManager final {
+public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    /// Starts `action` on `target` (ignored when either is nullptr).
+    void addAction(Action* action, Node* target, bool paused);
+    /// Stops and drops every action of `target` (no effect when it has none).
+    void removeAllActionsFromTarget(Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActions();
+    /// First running action of `target` with `tag`, or nullptr.
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t numberOfRunningActionsInTarget(const Node* target) const;
+    /// Holds / releases every action of `target`.
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    /// Marks the start of a frame: actions added from here on count time from the next frame.
+    void beginFrame() { frameOpen_ = true; }
+    /// Steps the actions by `dt` seconds.
+    void update(float dt);
+    /// Number of live actions.
+    size_t actionCount() const;
+
+private:
+    struct Entry {
+        RefPtr<Action> action;
+        Node* target; // not owned: a node drops its actions before it dies
+        bool paused;
+        bool deferred;
+        bool dead;
+    };
+    void kill(size_t index);
+    void compact();
+
+    std::vector<Entry> entries_;
+    std::unordered_map<const Node*, unsigned> countByTarget_;
+    bool frameOpen_ = false;
+    bool updating_ = false;
+    bool needsCompact_ = false;
+};
+
+} // namespace ov

@@ -1,0 +1,52 @@
+#pragma once
+// A full-screen node that can receive touches (one by one, swallowing) and keys. Each switch
+// registers or removes the layer's own listener, bound to the layer.
+
+#include "runtime/Event.h"
+#include "scene/Node.h"
+
+namespace ov {
+
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
+class Touch;
+
+class Layer : public Node {
+public:
+    /// An autoreleased layer of the visible size.
+    static Layer* create();
+    bool init() override;
+
+    /// Turns the layer's one-by-one touch listener on or off.
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchListener_ != nullptr; }
+    /// Whether the layer's touch listener swallows the touches it claims (default true); takes
+    /// effect the next time touches are enabled.
+    void setSwallowsTouches(bool swallows);
+    bool isSwallowsTouches() const { return swallowsTouches_; }
+    /// Turns the layer's keyboard listener on or off.
+    void setKeypadEnabled(bool enabled);
+    bool isKeypadEnabled() const { return keyboardListener_ != nullptr; }
+    /// Kept for the game's set-up calls; there is no accelerometer.
+    void setAccelerometerEnabled(bool) {}
+
+    /// A touch begins; return true to claim it (then moved/ended/cancelled follow).
+    virtual bool onTouchBegan(Touch* touch, Event* event);
+    virtual void onTouchMoved(Touch* touch, Event* event);
+    virtual void onTouchEnded(Touch* touch, Event* event);
+    virtual void onTouchCancelled(Touch* touch, Event* event);
+    virtual void onKeyPressed(KeyCode key, Event* event);
+    virtual void onKeyReleased(KeyCode key, Event* event);
+
+protected:
+    Layer() = default;
+    ~Layer() override;
+    template <class T, class... Args> friend T* createAutoreleased(Args&&...);
+
+private:
+    EventListenerTouchOneByOne* touchListener_ = nullptr; // retained while enabled
+    EventListenerKeyboard* keyboardListener_ = nullptr;   // retained while enabled
+    bool swallowsTouches_ = true;
+};
+
+} // namespace ov

@@ -1,0 +1,37 @@
+#pragma once
+// What nodes draw through: coloured, optionally textured triangles in design points. The
+// backends implement it (a window renderer, a software renderer for screenshots); a renderer
+// that is not drawing lets nodes skip building vertices while the scene is still visited.
+
+#include "core/Color.h"
+#include "core/Math.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ov {
+
+class Texture2D;
+
+/// One corner of a triangle.
+struct Vertex {
+    /// Position in design points (world space).
+    Vec2 position;
+    /// Colour multiplied into the texture (or the plain colour without a texture).
+    Color4B color;
+    /// Texture coordinates in 0..1 (ignored without a texture).
+    float u = 0, v = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    /// False when nothing will be shown for this frame: nodes then skip building vertices.
+    virtual bool isDrawing() const = 0;
+    /// Draws indexed triangles; `texture` nullptr draws the vertex colours alone. Calls come in
+    /// draw order (back to front); the renderer may batch consecutive calls of one texture.
+    virtual void drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount,
+                               const uint16_t* indices, size_t indexCount) = 0;
+};
+
+} // namespace ov
