@@ -1,0 +1,90 @@
+#include "app/SingletonGameState.h"
+
+#include "core/Random.h"
+#include "platform/AudioEngine.h"
+#include "platform/Device.h"
+#include "platform/SettingsStore.h"
+
+#include <cstdio>
+
+namespace {
+
+const char* const kFirstInitKey = "FirstInitGame";
+const char* const kBubbleCountKey = "AntivirusBubbleCount";
+
+/// The ambient loops that stand in for the music: "bgsound_00.mp3" to "bgsound_02.mp3".
+const char* const kAmbientLoopPattern = "bgsound_%02d.mp3";
+constexpr uint32_t kAmbientLoopCount = 3;
+
+constexpr float kFullVolume = 1.0f;
+
+} // namespace
+
+SingletonGameState* SingletonGameState::share()
+{
+    // Created on first use and never destroyed: the state lives as long as the process.
+    static SingletonGameState* const instance = new SingletonGameState();
+    return instance;
+}
+
+SingletonGameState::SingletonGameState() : musicAudioId(ov::AudioEngine::kInvalidId) { restoreFromSettings(); }
+
+void SingletonGameState::restoreFromSettings()
+{
+    ov::SettingsStore& store = *ov::SettingsStore::getInstance();
+    if (!store.getBoolForKey(kFirstInitKey, false)) {
+        store.setBoolForKey(kFirstInitKey, true);
+        store.setIntegerForKey(kBubbleCountKey, kFirstStartBubbles);
+        store.flush();
+    }
+    bubbleCount = store.getIntegerForKey(kBubbleCountKey, 0);
+}
+
+void SingletonGameState::setBubbleCount(int delta)
+{
+    bubbleCount += delta;
+    ov::SettingsStore& store = *ov::SettingsStore::getInstance();
+    store.setIntegerForKey(kBubbleCountKey, bubbleCount);
+    store.flush();
+}
+
+bool SingletonGameState::isCN() const
+{
+    return ov::Device::getCurrentLanguage() == ov::LanguageType::Chinese;
+}
+
+void SingletonGameState::playEffect(const char* name)
+{
+    if (!soundOn)
+        return;
+    ov::AudioEngine::play2d(name, false, kFullVolume);
+}
+
+void SingletonGameState::playBackSound(const char* name)
+{
+    if (musicName == name && musicAudioId != ov::AudioEngine::kInvalidId
+        && ov::AudioEngine::getState(musicAudioId) == ov::AudioState::Playing)
+        return;
+    ov::AudioEngine::stopAll();
+    musicName = name;
+    if (!musicOn) {
+        musicName = playRandomAmbientLoop(&musicAudioId);
+        return;
+    }
+    musicAudioId = ov::AudioEngine::play2d(musicName, true, kFullVolume);
+}
+
+void SingletonGameState::stopBackSound()
+{
+    ov::AudioEngine::stopAll();
+    int ignoredId = ov::AudioEngine::kInvalidId;
+    playRandomAmbientLoop(&ignoredId);
+}
+
+std::string SingletonGameState::playRandomAmbientLoop(int* audioId)
+{
+    char name[sizeof "bgsound_00.mp3" + 8];
+    std::snprintf(name, sizeof name, kAmbientLoopPattern, static_cast<int>(ov::Random::next() % kAmbientLoopCount));
+    *audioId = ov::AudioEngine::play2d(name, true, kFullVolume);
+    return name;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The process-wide state that outlives the scenes: the box and stage being played, the antivirus
+// bubbles owned, the sound and music switches, the counters that steer the play scene, and the one
+// place through which every sound of the game is played.
+
+#include "core/Ref.h"
+
+#include <string>
+
+class SingletonGameState final : public ov::Ref {
+public:
+    /// The one game state; the first call creates it and makes the first-start grant.
+    static SingletonGameState* share();
+
+    /// What creation does after setting the initial values: the first-start grant (true under
+    /// "FirstInitGame", 2 under "AntivirusBubbleCount") when the store holds no true marker, then
+    /// `bubbleCount` from the store (0 when missing). Tests run it again on a fresh store.
+    void restoreFromSettings();
+    /// Adds `delta` (may be negative) to `bubbleCount` and stores the new total at once.
+    void setBubbleCount(int delta);
+    /// True when the device language is Chinese; asked anew on every call.
+    bool isCN() const;
+    /// Plays the effect `name` once at full volume; nothing when `soundOn` is false.
+    void playEffect(const char* name);
+    /// Starts the looping track `name` (kept when it already runs), or a random ambient loop in its
+    /// place when `musicOn` is false.
+    void playBackSound(const char* name);
+    /// Stops every sound and starts a random ambient loop; used when the music is switched off.
+    void stopBackSound();
+
+    /// Music switch; when false a random ambient loop plays instead of the music.
+    bool musicOn = true;
+    /// Sound-effect switch; when false `playEffect` plays nothing.
+    bool soundOn = true;
+    /// Name of the looping track last started by `playBackSound`.
+    std::string musicName;
+    /// The audio engine's id of that track (the engine's invalid id while there is none).
+    int musicAudioId;
+    /// Current stage within the box, 1 to 20.
+    int stage = 1;
+    /// Current box, 0 (levels 1 to 20) or 1 (levels 21 to 40).
+    int box = 0;
+    /// Antivirus bubbles owned; changed only through setBubbleCount.
+    int bubbleCount = 0;
+    /// Eggs lost since the last advance to a new stage.
+    int failCount = 0;
+    /// Play scenes created in this process.
+    int playSceneEntries = 0;
+    /// The how-to-play picture was opened on the way into box 0 stage 1.
+    bool introBeforePlay = false;
+
+    /// Antivirus bubbles granted at the first start of an installation.
+    static constexpr int kFirstStartBubbles = 2;
+
+private:
+    SingletonGameState();
+    ~SingletonGameState() override = default;
+    /// Plays one of the ambient loops, chosen at random, and returns its name and id.
+    static std::string playRandomAmbientLoop(int* audioId);
+};

@@ -1,0 +1,198 @@
+#include "store/TvSqlGame.h"
+
+#include "app/SingletonGameState.h"
+#include "core/Log.h"
+#include "platform/SettingsStore.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace {
+
+const char* const kInitKey = "GAMEINFOS_INIT";
+const char* const kBoxKey = "GAMEINFOS_BOXID";
+const char* const kStageKey = "GAMEINFOS_STAGE";
+const char* const kSoundKey = "GAMEINFOS_ISSOUND";
+const char* const kMusicKey = "GAMEINFOS_ISMUSIC";
+const char* const kCountKey = "STAGEINFOS_COUNT";
+const char* const kRecordStageKey = "STAGEINFOS_STAGE_";
+const char* const kRecordScoreKey = "STAGEINFOS_SCORE_";
+const char* const kRecordBoxKey = "STAGEINFOS_BOXID_";
+
+/// Read default that stands for "no such key".
+constexpr int kMissing = -1;
+/// Stands for "every box" / "keep the stored value" in the arguments.
+constexpr int kAny = -1;
+
+constexpr int kFirstBox = 0;
+constexpr int kFirstStage = 1;
+constexpr int kSwitchOn = 1;
+/// Fallback of stage, sound and music when the game info is incomplete.
+constexpr int kIncompleteFallback = 1;
+
+std::string recordKey(const char* prefix, int index) { return prefix + std::to_string(index); }
+
+ov::String* decimal(int value) { return ov::String::create(std::to_string(value)); }
+
+/// The four game-info values as stored, kMissing where a key is absent.
+struct GameInfo {
+    int box;
+    int stage;
+    int sound;
+    int music;
+
+    bool complete() const { return box != kMissing && stage != kMissing && sound != kMissing && music != kMissing; }
+};
+
+GameInfo readGameInfo(ov::SettingsStore& store)
+{
+    return {store.getIntegerForKey(kBoxKey, kMissing), store.getIntegerForKey(kStageKey, kMissing),
+            store.getIntegerForKey(kSoundKey, kMissing), store.getIntegerForKey(kMusicKey, kMissing)};
+}
+
+bool boxMatches(int wanted, int recordBox) { return wanted == kAny || wanted == recordBox; }
+
+} // namespace
+
+ov::SettingsStore& TvSqlGame::settings() { return *ov::SettingsStore::getInstance(); }
+
+TvSqlGame* TvSqlGame::sharedManager()
+{
+    static TvSqlGame instance;
+    return &instance;
+}
+
+TvSqlGame::TvSqlGame() { writeFirstRunValues(); }
+
+void TvSqlGame::writeFirstRunValues()
+{
+    ov::SettingsStore& store = settings();
+    if (!store.getBoolForKey(kInitKey, false)) {
+        store.setIntegerForKey(kBoxKey, kFirstBox);
+        store.setIntegerForKey(kStageKey, kFirstStage);
+        store.setIntegerForKey(kSoundKey, kSwitchOn);
+        store.setIntegerForKey(kMusicKey, kSwitchOn);
+        store.setBoolForKey(kInitKey, true);
+    }
+    if (store.getIntegerForKey(kCountKey, kMissing) == kMissing)
+        store.setIntegerForKey(kCountKey, 0);
+    store.flush();
+}
+
+int TvSqlGame::stageRecordCount() const
+{
+    return std::clamp(settings().getIntegerForKey(kCountKey, 0), 0, kMaxStageRecords);
+}
+
+ov::Array* TvSqlGame::queryGameInfo() const
+{
+    ov::Array* list = ov::Array::create();
+    const GameInfo info = readGameInfo(settings());
+    if (info.complete()) {
+        list->addObject(decimal(info.box));
+        list->addObject(decimal(info.stage));
+        list->addObject(decimal(info.sound));
+        list->addObject(decimal(info.music));
+    }
+    return list;
+}
+
+ov::Array* TvSqlGame::queryStageInfo(int box) const
+{
+    ov::SettingsStore& store = settings();
+    ov::Array* list = ov::Array::create();
+    const int count = stageRecordCount();
+    for (int i = 0; i < count; ++i) {
+        const int stage = store.getIntegerForKey(recordKey(kRecordStageKey, i), kMissing);
+        const int score = store.getIntegerForKey(recordKey(kRecordScoreKey, i), kMissing);
+        const int recordBox = store.getIntegerForKey(recordKey(kRecordBoxKey, i), kMissing);
+        if (!boxMatches(box, recordBox) || stage == kMissing || score == kMissing)
+            continue;
+        ov::Array* pair = ov::Array::create();
+        pair->addObject(decimal(stage));
+        pair->addObject(decimal(score));
+        list->addObject(pair);
+    }
+    return list;
+}
+
+int TvSqlGame::getTotalScore(int box) const
+{
+    ov::SettingsStore& store = settings();
+    const int count = stageRecordCount();
+    // Summed in 64 bits so that hand-edited huge scores cannot overflow; the total saturates.
+    long long total = 0;
+    for (int i = 0; i < count; ++i) {
+        const int score = store.getIntegerForKey(recordKey(kRecordScoreKey, i), 0);
+        const int recordBox = store.getIntegerForKey(recordKey(kRecordBoxKey, i), kMissing);
+        if (boxMatches(box, recordBox))
+            total += score;
+    }
+    return static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int TvSqlGame::getBestScore(int box, int stage) const
+{
+    ov::SettingsStore& store = settings();
+    const int count = stageRecordCount();
+    for (int i = 0; i < count; ++i) {
+        const int recordStage = store.getIntegerForKey(recordKey(kRecordStageKey, i), kMissing);
+        const int recordBox = store.getIntegerForKey(recordKey(kRecordBoxKey, i), kMissing);
+        if (recordStage == stage && boxMatches(box, recordBox))
+            return store.getIntegerForKey(recordKey(kRecordScoreKey, i), 0);
+    }
+    return 0;
+}
+
+bool TvSqlGame::upGameInfo(int box, int stage, int sound, int music)
+{
+    ov::SettingsStore& store = settings();
+    const GameInfo stored = readGameInfo(store);
+    GameInfo fallback{box, kIncompleteFallback, kIncompleteFallback, kIncompleteFallback};
+    if (stored.complete()) {
+        fallback = stored;
+        if (box == kAny)
+            box = stored.box;
+    }
+    if (stage == kAny)
+        stage = fallback.stage;
+    if (sound == kAny)
+        sound = fallback.sound;
+    if (music == kAny)
+        music = fallback.music;
+    store.setIntegerForKey(kBoxKey, box);
+    store.setIntegerForKey(kStageKey, stage);
+    store.setIntegerForKey(kSoundKey, sound);
+    store.setIntegerForKey(kMusicKey, music);
+    store.flush();
+    return true;
+}
+
+bool TvSqlGame::upStageInfo(int stage, int score)
+{
+    ov::SettingsStore& store = settings();
+    const int box = SingletonGameState::share()->box;
+    const int count = stageRecordCount();
+    for (int i = 0; i < count; ++i) {
+        const int recordStage = store.getIntegerForKey(recordKey(kRecordStageKey, i), kMissing);
+        const int recordBox = store.getIntegerForKey(recordKey(kRecordBoxKey, i), kMissing);
+        if (recordStage != stage || recordBox != box)
+            continue;
+        const bool raised = store.getIntegerForKey(recordKey(kRecordScoreKey, i), 0) < score;
+        if (raised)
+            store.setIntegerForKey(recordKey(kRecordScoreKey, i), score);
+        store.flush();
+        return raised;
+    }
+    if (count == kMaxStageRecords) {
+        ov::log("progress store: no room for a record of stage %d", stage);
+        return false;
+    }
+    store.setIntegerForKey(recordKey(kRecordStageKey, count), stage);
+    store.setIntegerForKey(recordKey(kRecordScoreKey, count), score);
+    store.setIntegerForKey(recordKey(kRecordBoxKey, count), box);
+    store.setIntegerForKey(kCountKey, count + 1);
+    store.flush();
+    return true;
+}

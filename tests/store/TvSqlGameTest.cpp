@@ -1,0 +1,228 @@
+// The progress store against a fresh settings store per case: each case plays a few operations
+// from a fresh installation and compares one observation, written as text.
+
+#include "app/SingletonGameState.h"
+#include "core/Ref.h"
+#include "core/Value.h"
+#include "platform/SettingsStore.h"
+#include "store/TvSqlGame.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+
+namespace {
+
+ov::SettingsStore& settings() { return *ov::SettingsStore::getInstance(); }
+
+/// "a b c" from a list of texts.
+std::string texts(const ov::Array* list)
+{
+    std::string out;
+    for (size_t i = 0; i < list->count(); ++i)
+        out += (i ? " " : "") + static_cast<const ov::String*>(list->objectAt(i))->text();
+    return out;
+}
+
+/// "stage:score stage:score" from queryStageInfo.
+std::string pairs(const ov::Array* list)
+{
+    std::string out;
+    for (size_t i = 0; i < list->count(); ++i) {
+        const auto* pair = static_cast<const ov::Array*>(list->objectAt(i));
+        out += (i ? " " : "") + static_cast<const ov::String*>(pair->objectAt(0))->text() + ":"
+            + static_cast<const ov::String*>(pair->objectAt(1))->text();
+    }
+    return out;
+}
+
+std::string yes(bool b) { return b ? "true" : "false"; }
+
+std::string record(int i)
+{
+    const std::string n = std::to_string(i);
+    return std::to_string(settings().getIntegerForKey("STAGEINFOS_STAGE_" + n, -99)) + "/"
+        + std::to_string(settings().getIntegerForKey("STAGEINFOS_SCORE_" + n, -99)) + "/"
+        + std::to_string(settings().getIntegerForKey("STAGEINFOS_BOXID_" + n, -99));
+}
+
+std::string count() { return std::to_string(settings().getIntegerForKey("STAGEINFOS_COUNT", -99)); }
+
+void inBox(int box) { SingletonGameState::share()->box = box; }
+
+struct StoreCase {
+    const char* name;
+    /// What happens after a fresh installation (may edit the settings by hand first).
+    std::function<std::string(TvSqlGame&)> run;
+    std::string expected;
+};
+
+class TvSqlGameTest : public ::testing::TestWithParam<StoreCase> {
+protected:
+    void SetUp() override
+    {
+        settings().clear();
+        inBox(0);
+        TvSqlGame::sharedManager()->writeFirstRunValues();
+    }
+    void TearDown() override { ov::AutoreleasePool::instance().drain(); }
+};
+
+TEST_P(TvSqlGameTest, Case)
+{
+    EXPECT_EQ(GetParam().run(*TvSqlGame::sharedManager()), GetParam().expected);
+}
+
+const StoreCase kCases[] = {
+    {"FreshGameInfo", [](TvSqlGame& s) { return texts(s.queryGameInfo()); }, "0 1 1 1"},
+    {"FreshHasNoRecords",
+     [](TvSqlGame& s) {
+         return "[" + pairs(s.queryStageInfo(-1)) + "] " + std::to_string(s.getTotalScore(-1)) + " "
+             + std::to_string(s.getBestScore(0, 1)) + " count " + count();
+     },
+     "[] 0 0 count 0"},
+    {"NewScoreAppendsRecordAtEnd",
+     [](TvSqlGame& s) {
+         s.upStageInfo(7, 0);
+         const bool added = s.upStageInfo(3, 500);
+         return yes(added) + " count " + count() + " " + record(1);
+     },
+     "true count 2 3/500/0"},
+    {"LowerScoreKeptHigherRaised",
+     [](TvSqlGame& s) {
+         s.upStageInfo(3, 500);
+         const bool lower = s.upStageInfo(3, 400);
+         const int kept = s.getBestScore(0, 3);
+         const bool higher = s.upStageInfo(3, 600);
+         return yes(lower) + " " + std::to_string(kept) + " " + yes(higher) + " " + std::to_string(s.getBestScore(0, 3))
+             + " count " + count();
+     },
+     "false 500 true 600 count 1"},
+    {"EqualScoreIsNoChange",
+     [](TvSqlGame& s) {
+         s.upStageInfo(3, 500);
+         return yes(s.upStageInfo(3, 500));
+     },
+     "false"},
+    {"OpeningScoredStageChangesNothing",
+     [](TvSqlGame& s) {
+         s.upStageInfo(4, 300);
+         const bool changed = s.upStageInfo(4, 0);
+         return yes(changed) + " " + record(0) + " count " + count();
+     },
+     "false 4/300/0 count 1"},
+    {"OpeningNewStageWritesScoreZero",
+     [](TvSqlGame& s) {
+         const bool added = s.upStageInfo(4, 0);
+         return yes(added) + " " + pairs(s.queryStageInfo(0));
+     },
+     "true 4:0"},
+    {"SameStageInTwoBoxesIsTwoRecords",
+     [](TvSqlGame& s) {
+         s.upStageInfo(5, 100);
+         inBox(1);
+         const bool added = s.upStageInfo(5, 200);
+         return yes(added) + " count " + count() + " " + std::to_string(s.getBestScore(0, 5)) + " "
+             + std::to_string(s.getBestScore(1, 5));
+     },
+     "true count 2 100 200"},
+    {"ListingOfOneBoxTotalOfAll",
+     [](TvSqlGame& s) {
+         s.upStageInfo(2, 10);
+         inBox(1);
+         s.upStageInfo(3, 20);
+         s.upStageInfo(4, 0);
+         return pairs(s.queryStageInfo(1)) + " | " + pairs(s.queryStageInfo(-1)) + " | "
+             + std::to_string(s.getTotalScore(0)) + " " + std::to_string(s.getTotalScore(1)) + " "
+             + std::to_string(s.getTotalScore(-1));
+     },
+     "3:20 4:0 | 2:10 3:20 4:0 | 10 20 30"},
+    {"BestScoreOfAnyBoxIsFirstInRecordOrder",
+     [](TvSqlGame& s) {
+         inBox(1);
+         s.upStageInfo(6, 70);
+         inBox(0);
+         s.upStageInfo(6, 90);
+         return std::to_string(s.getBestScore(-1, 6));
+     },
+     "70"},
+    {"SoundOffKeepsTheRest",
+     [](TvSqlGame& s) {
+         s.upGameInfo(1, 12, -1, -1);
+         s.upGameInfo(-1, -1, 0, -1);
+         return texts(s.queryGameInfo());
+     },
+     "1 12 0 1"},
+    {"IncompleteGameInfoWritesBoxAsGivenAndStageOne",
+     [](TvSqlGame& s) {
+         s.upGameInfo(1, 9, 0, 0);
+         settings().removeKey("GAMEINFOS_ISMUSIC");
+         const bool done = s.upGameInfo(-1, -1, 0, -1);
+         return yes(done) + " [" + texts(s.queryGameInfo()) + "] "
+             + std::to_string(settings().getIntegerForKey("GAMEINFOS_BOXID", -99)) + " "
+             + std::to_string(settings().getIntegerForKey("GAMEINFOS_STAGE", -99)) + " "
+             + std::to_string(settings().getIntegerForKey("GAMEINFOS_ISMUSIC", -99));
+     },
+     "true [] -1 1 1"},
+    {"FirstRunKeepsAnInitialisedStore",
+     [](TvSqlGame& s) {
+         s.upGameInfo(1, 7, 0, 0);
+         s.upStageInfo(2, 5);
+         s.writeFirstRunValues();
+         return texts(s.queryGameInfo()) + " count " + count();
+     },
+     "1 7 0 0 count 1"},
+    {"RecordWithoutScoreIsLeftOut",
+     [](TvSqlGame& s) {
+         s.upStageInfo(2, 10);
+         s.upStageInfo(3, 20);
+         settings().removeKey("STAGEINFOS_SCORE_0");
+         return pairs(s.queryStageInfo(-1)) + " " + std::to_string(s.getTotalScore(-1)) + " "
+             + std::to_string(s.getBestScore(0, 2));
+     },
+     "3:20 20 0"},
+    {"HandEditedNegativeCountReadsAsNoRecords",
+     [](TvSqlGame& s) {
+         settings().setIntegerForKey("STAGEINFOS_COUNT", -7);
+         const std::string listed = "[" + pairs(s.queryStageInfo(-1)) + "]";
+         const bool added = s.upStageInfo(2, 10);
+         return listed + " " + yes(added) + " " + record(0) + " count " + count();
+     },
+     "[] true 2/10/0 count 1"},
+    {"HandEditedHugeCountIsAFullStore",
+     [](TvSqlGame& s) {
+         s.upStageInfo(2, 10);
+         settings().setIntegerForKey("STAGEINFOS_COUNT", INT_MAX);
+         const bool raised = s.upStageInfo(2, 20);
+         const bool added = s.upStageInfo(3, 10);
+         return yes(raised) + " " + yes(added) + " count " + count() + " " + pairs(s.queryStageInfo(0));
+     },
+     "true false count " + std::to_string(INT_MAX) + " 2:20"},
+    {"HandEditedScoreOfWrongTypeIsMissing",
+     [](TvSqlGame& s) {
+         s.upStageInfo(2, 10);
+         settings().setStringForKey("STAGEINFOS_SCORE_0", "lots");
+         return "[" + pairs(s.queryStageInfo(-1)) + "] " + std::to_string(s.getTotalScore(-1));
+     },
+     "[] 0"},
+    {"HandEditedHugeScoresSaturateTheTotal",
+     [](TvSqlGame& s) {
+         s.upStageInfo(2, INT_MAX);
+         s.upStageInfo(3, INT_MAX);
+         return std::to_string(s.getTotalScore(-1));
+     },
+     std::to_string(INT_MAX)},
+    {"HandEditedBoxOfWrongTypeBreaksGameInfo",
+     [](TvSqlGame& s) {
+         settings().setStringForKey("GAMEINFOS_BOXID", "one");
+         return "[" + texts(s.queryGameInfo()) + "]";
+     },
+     "[]"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Store, TvSqlGameTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
+
+} // namespace
