@@ -1,0 +1,62 @@
+#pragma once
+// Draws the triangles nodes hand over through SDL_RenderGeometry, batching consecutive calls of
+// one texture (in draw order). Design points are stretched to the whole output (exact fit:
+// aspect not kept) with y flipped, the design origin being the bottom left.
+
+#include "core/Math.h"
+#include "scene/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace ov {
+
+class SdlRenderer final : public Renderer {
+public:
+    /// Draws into `renderer` (not owned; it must outlive this object).
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    bool isDrawing() const override { return drawing_; }
+    void drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
+                       size_t indexCount) override;
+
+    /// Whether nodes should build vertices at all.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    /// Size of the design area in points (480 × 320 for the game).
+    void setDesignSize(const Size& size) { designSize_ = size; }
+    /// Starts a frame: reads the output size and clears it to `clear`.
+    void beginFrame(const Color4B& clear = {0, 0, 0, 255});
+    /// Hands the last batch to SDL.
+    void flush();
+    /// SDL_RenderGeometry calls since beginFrame().
+    size_t drawCallCount() const { return drawCalls_; }
+    /// Triangles handed over since beginFrame().
+    size_t triangleCount() const { return triangles_; }
+
+    /// Called when a texture handle dies: every live renderer drops its SDL texture.
+    static void textureRetired(uint64_t id);
+
+private:
+    SDL_Texture* textureFor(const Texture2D* texture);
+
+    SDL_Renderer* renderer_;
+    bool drawing_ = true;
+    Size designSize_{480, 320};
+    float scaleX_ = 1, scaleY_ = 1, outputHeight_ = 0;
+    const Texture2D* batchTexture_ = nullptr;
+    SDL_Texture* batchSdlTexture_ = nullptr;
+    bool batchOpen_ = false;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    size_t drawCalls_ = 0;
+    size_t triangles_ = 0;
+};
+
+} // namespace ov

@@ -1,0 +1,187 @@
+#include "backend/sdl/SdlWindowBackend.h"
+
+#include "assets/TextureCache.h"
+#include "backend/sdl/SdlInput.h"
+#include "backend/sdl/SdlRenderer.h"
+#include "backend/sdl/SdlTextRasterizer.h"
+#include "backend/sdl/SdlTextureLoader.h"
+#include "backend/sdl/SdlScreenshot.h"
+#include "core/Log.h"
+#include "runtime/Director.h"
+#include "scene/Scene.h"
+
+#include <SDL.h>
+
+namespace ov {
+namespace {
+/// The single touch the mouse stands for.
+constexpr int kMouseTouchId = 0;
+} // namespace
+
+SdlWindowBackend::SdlWindowBackend(Options options) : options_(std::move(options)) {}
+
+SdlWindowBackend::~SdlWindowBackend() { uninstall(); }
+
+bool SdlWindowBackend::displayAvailable(std::string* reason)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (reason) *reason = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_GetNumVideoDisplays() > 0;
+    if (!ok && reason) *reason = "no display found";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
+bool SdlWindowBackend::install()
+{
+    if (installed_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("window: cannot start video: %s", SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, flags);
+    if (!window_) {
+        log("window: cannot open a window: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    fullscreen_ = options_.fullscreen;
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        log("window: cannot create a renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    TextureCache::getInstance()->setLoader(std::make_unique<SdlTextureLoader>());
+    TextRasterizer::setInstance(std::make_unique<SdlTextRasterizer>());
+    Director::getInstance()->setRenderer(renderer_.get());
+    installed_ = true;
+    return true;
+}
+
+void SdlWindowBackend::uninstall()
+{
+    if (!installed_) return;
+    installed_ = false;
+    if (Director* director = Director::getInstanceIfAlive()) {
+        if (director->getRenderer() == renderer_.get()) director->setRenderer(nullptr);
+    }
+    TextRasterizer::setInstance(nullptr);
+    TextureCache::getInstance()->setLoader(nullptr);
+    renderer_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindowBackend::pumpEvents()
+{
+    if (!installed_) return false;
+    Director* director = Director::getInstance();
+    Size design = director->getVisibleSize();
+    auto toDesign = [&](int x, int y) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return windowToDesign(float(x), float(y), w, h, design);
+    };
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+                minimised_ = true;
+                notifyBackground();
+            } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                        event.window.event == SDL_WINDOWEVENT_MAXIMIZED) && minimised_) {
+                minimised_ = false;
+                notifyForeground();
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
+                mouseDown_ = false;
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                director->touchCancelled(kMouseTouchId, toDesign(x, y));
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+                mouseDown_ = true;
+                director->touchBegan(kMouseTouchId, toDesign(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) director->touchMoved(kMouseTouchId, toDesign(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                director->touchEnded(kMouseTouchId, toDesign(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym == SDLK_F11) {
+                toggleFullscreen();
+            } else if (KeyCode key = keyCodeForSdlKey(event.key.keysym.sym); key != KeyCode::None) {
+                director->keyPressed(key);
+            }
+            break;
+        case SDL_KEYUP:
+            if (KeyCode key = keyCodeForSdlKey(event.key.keysym.sym); key != KeyCode::None) director->keyReleased(key);
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+void SdlWindowBackend::toggleFullscreen()
+{
+    if (!window_) return;
+    fullscreen_ = !fullscreen_;
+    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log("window: cannot switch fullscreen: %s", SDL_GetError());
+        fullscreen_ = !fullscreen_;
+    }
+}
+
+void SdlWindowBackend::beginFrame()
+{
+    if (!renderer_) return;
+    renderer_->setDesignSize(Director::getInstance()->getVisibleSize());
+    renderer_->beginFrame();
+}
+
+void SdlWindowBackend::endFrame()
+{
+    if (!renderer_) return;
+    renderer_->flush();
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+Renderer* SdlWindowBackend::renderer() { return renderer_.get(); }
+
+bool SdlWindowBackend::saveScreenshot(const std::string& path)
+{
+    if (!renderer_) return false;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    beginFrame();
+    if (scene) scene->visit(*renderer_, AffineTransform::identity(), true);
+    renderer_->flush();
+    return saveRendererPng(sdlRenderer_, path);
+}
+
+} // namespace ov
