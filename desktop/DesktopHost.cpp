@@ -1,0 +1,286 @@
+#include "desktop/DesktopHost.h"
+
+#include "assets/FileUtils.h"
+#include "backend/Backend.h"
+#include "backend/headless/HeadlessBackend.h"
+#include "backend/sdl/SdlWindowBackend.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "desktop/GameEntry.h"
+#include "desktop/SceneName.h"
+#include "platform/AudioEngine.h"
+#include "platform/DesktopNativeBackend.h"
+#include "platform/Device.h"
+#include "platform/NativeInterface.h"
+#include "platform/RecordingAudioBackend.h"
+#include "platform/SettingsStore.h"
+#include "platform/sdl/SdlMixerAudioBackend.h"
+#include "runtime/Director.h"
+#include "runtime/Event.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace ov {
+
+namespace {
+
+/// Script times and frame times are compared with this slack, in seconds.
+constexpr double kTimeEpsilon = 1e-6;
+/// A frame that took less than this share of the interval did not wait for vsync.
+constexpr double kNoVsyncShare = 0.5;
+
+void printError(const std::string& message)
+{
+    std::fprintf(stderr, "ovindo: %s\n", message.c_str());
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(HostOptions options, std::vector<ScriptCommand> script)
+    : options_(std::move(options)), script_(std::move(script)), ads_(options_.ads)
+{
+}
+
+DesktopHost::~DesktopHost()
+{
+    tearDown();
+}
+
+int DesktopHost::run(std::unique_ptr<GameEntry> entry)
+{
+    entry_ = std::move(entry);
+    if (!setUp()) {
+        tearDown();
+        return kRuntimeError;
+    }
+    GameLaunchOptions launch;
+    launch.playBox = options_.playBox;
+    launch.playStage = options_.playStage;
+    entry_->start(launch);
+    loop();
+    tearDown();
+    return failed_ ? kRuntimeError : 0;
+}
+
+bool DesktopHost::setUp()
+{
+    if (!options_.traceFile.empty() && !trace_.open(options_.traceFile, [this] { return now_; })) {
+        printError("cannot write the trace to '" + options_.traceFile + "'");
+        return false;
+    }
+    if (!options_.headless) {
+        std::string reason;
+        if (!SdlWindowBackend::displayAvailable(&reason)) {
+            printError("no display to open a window on (" + reason + "); use --headless to run without one");
+            return false;
+        }
+    }
+    if (!options_.shotsDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options_.shotsDir, error);
+        if (!std::filesystem::is_directory(options_.shotsDir, error)) {
+            printError("cannot use '" + options_.shotsDir + "' for --shots");
+            return false;
+        }
+    }
+
+    // Every log line goes to stderr and, as `log TEXT`, into the trace.
+    setLogSink([this](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        trace_.write("log", line);
+    });
+    logSinkInstalled_ = true;
+
+    if (options_.seed) {
+        Random::seed(*options_.seed);
+    } else if (options_.headless) {
+        Random::seed(kHeadlessSeed);
+    } else {
+        Random::seed(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
+    if (!options_.lang.empty()) Device::setLanguageOverride(*Device::languageFromCode(options_.lang));
+
+    const std::string dataDir = options_.dataDir.empty() ? SettingsStore::defaultDirectory() : options_.dataDir;
+    SettingsStore::getInstance()->open(dataDir);
+    FileUtils::getInstance()->setWritablePath(dataDir + "/");
+
+    // Audio: the mixer in a window (silent recording when there is no sound device), the
+    // recorder headless; either way the trace sees what sounded.
+    std::unique_ptr<AudioBackend> audio;
+    if (!options_.headless) {
+        auto mixer = std::make_unique<SdlMixerAudioBackend>();
+        if (mixer->open()) audio = std::move(mixer);
+    }
+    if (!audio) {
+        audio = std::make_unique<RecordingAudioBackend>(
+            [](const std::string& file) { return FileUtils::getInstance()->isFileExist(file); });
+    }
+    AudioEngine::setBackend(std::move(audio));
+    AudioEngine::setObserver([this](AudioEngine::Event event, const std::string& file) {
+        switch (event) {
+        case AudioEngine::Event::PlayOnce: trace_.write("effect", file); break;
+        case AudioEngine::Event::PlayLoop: trace_.write("music", file); break;
+        case AudioEngine::Event::StopAll: trace_.write("stopall"); break;
+        case AudioEngine::Event::PauseAll:
+        case AudioEngine::Event::ResumeAll: break;
+        }
+    });
+
+    auto native = std::make_unique<DesktopNativeBackend>();
+    ads_.install(*native, [this](const std::string& method, const std::string& argument) {
+        trace_.write("host", argument.empty() ? method : method + " " + argument);
+    });
+    NativeInterface::getInstance()->setBackend(std::move(native));
+
+    if (options_.headless) {
+        backend_ = std::make_unique<HeadlessBackend>();
+    } else {
+        SdlWindowBackend::Options window;
+        window.width = options_.windowWidth;
+        window.height = options_.windowHeight;
+        window.fullscreen = options_.fullscreen;
+        backend_ = std::make_unique<SdlWindowBackend>(window);
+    }
+    if (!backend_->install()) {
+        printError(options_.headless ? "cannot start the headless renderer"
+                                     : "cannot open the window; use --headless to run without one");
+        backend_.reset();
+        return false;
+    }
+    backend_->setBackgroundCallback([this] { entry_->pause(); });
+    backend_->setForegroundCallback([this] { entry_->resume(); });
+
+    Director::getInstance()->setSceneChangeObserver([this](Scene* scene) { trace_.write("scene", SceneName::of(scene)); });
+    return true;
+}
+
+bool DesktopHost::execute(const ScriptCommand& command)
+{
+    using Kind = ScriptCommand::Kind;
+    constexpr int kTouchId = 0;
+    switch (command.kind) {
+    case Kind::Tap:
+        entry_->touchDown(kTouchId, command.x, command.y);
+        entry_->touchUp(kTouchId, command.x, command.y);
+        break;
+    case Kind::Down: entry_->touchDown(kTouchId, command.x, command.y); break;
+    case Kind::Move: entry_->touchMove(kTouchId, command.x, command.y); break;
+    case Kind::Up: entry_->touchUp(kTouchId, command.x, command.y); break;
+    case Kind::Back:
+        entry_->keyPressed(static_cast<int>(KeyCode::Back));
+        entry_->keyReleased(static_cast<int>(KeyCode::Back));
+        break;
+    case Kind::Video: entry_->nativeVideoCompleted(command.value); break;
+    case Kind::SoundStatus: entry_->nativeSoundStatusChange(command.value); break;
+    case Kind::Background: entry_->pause(); break;
+    case Kind::Foreground: entry_->resume(); break;
+    case Kind::Shot: {
+        const std::string path = options_.shotsDir + "/" + command.name + ".png";
+        if (!backend_->saveScreenshot(path)) failed_ = true;
+        break;
+    }
+    case Kind::Quit: return false;
+    }
+    return true;
+}
+
+void DesktopHost::deliverAdResults()
+{
+    ads_.deliverDue(now_, [this](int code) { entry_->nativeVideoCompleted(code); });
+}
+
+void DesktopHost::loop()
+{
+    Director* director = Director::getInstance();
+    using SteadyClock = std::chrono::steady_clock;
+    SteadyClock::time_point lastFrame = SteadyClock::now();
+    size_t next = 0;
+    uint64_t framesSinceLastCommand = 0;
+
+    while (true) {
+        ads_.setTime(now_);
+        bool quit = false;
+        while (next < script_.size() && script_[next].time <= now_ + kTimeEpsilon) {
+            framesSinceLastCommand = 0;
+            if (!execute(script_[next++])) {
+                quit = true;
+                break;
+            }
+        }
+        if (quit || entry_->hasEnded()) break;
+        deliverAdResults();
+        if (options_.frames && frames_ >= *options_.frames) break;
+        // Headless without --frames: the run ends one frame after the script's last command.
+        if (options_.headless && !options_.frames && next == script_.size() && framesSinceLastCommand >= 1) break;
+        if (!backend_->pumpEvents()) break;
+
+        double dt = kHeadlessFrame;
+        if (options_.headless) {
+            ++frames_;
+            now_ = static_cast<double>(frames_) * kHeadlessFrame;
+        } else {
+            SteadyClock::time_point start = SteadyClock::now();
+            dt = std::chrono::duration<double>(start - lastFrame).count();
+            lastFrame = start;
+            if (director->takeClockReset() || dt <= 0) dt = director->getAnimationInterval();
+            if (dt > kMaxFrameTime) dt = kMaxFrameTime;
+            ++frames_;
+            now_ += dt;
+        }
+        ++framesSinceLastCommand;
+        ads_.setTime(now_);
+
+        backend_->beginFrame();
+        if (director->isAnimating()) entry_->frame(static_cast<float>(dt));
+        backend_->endFrame();
+        if (entry_->hasEnded()) break;
+
+        if (!options_.headless) {
+            // Without vsync (no compositor, a virtual display) keep to the frame interval.
+            const double interval = director->getAnimationInterval();
+            const double spent = std::chrono::duration<double>(SteadyClock::now() - lastFrame).count();
+            if (spent < interval * kNoVsyncShare) {
+                std::this_thread::sleep_until(lastFrame + std::chrono::duration_cast<SteadyClock::duration>(
+                                                              std::chrono::duration<double>(interval)));
+            }
+        }
+    }
+}
+
+void DesktopHost::tearDown()
+{
+    if (!entry_ && !backend_ && !logSinkInstalled_ && !trace_.isOpen()) return;
+
+    SettingsStore* settings = SettingsStore::getInstance();
+    if (settings->isDirty()) settings->flush();
+    if (!options_.dumpSettingsFile.empty() && logSinkInstalled_) {
+        std::ofstream dump(options_.dumpSettingsFile, std::ios::binary | std::ios::trunc);
+        dump << settings->dumpSorted();
+        dump.close();
+        if (!dump) {
+            printError("cannot write the settings to '" + options_.dumpSettingsFile + "'");
+            failed_ = true;
+        }
+    }
+    trace_.close();
+
+    if (Director* director = Director::getInstanceIfAlive()) director->setSceneChangeObserver(nullptr);
+    AudioEngine::setObserver(nullptr);
+    AudioEngine::setBackend(nullptr);
+    NativeInterface::getInstance()->setBackend(nullptr);
+    if (backend_) {
+        backend_->uninstall();
+        backend_.reset();
+    }
+    if (logSinkInstalled_) {
+        setLogSink(nullptr);
+        logSinkInstalled_ = false;
+    }
+    entry_.reset();
+}
+
+} // namespace ov

@@ -1,0 +1,35 @@
+#pragma once
+// What the command line of `ovindo` asks for.
+
+#include "desktop/AdsMode.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ov {
+
+struct HostOptions {
+    /// Default window size, in screen pixels.
+    static constexpr int kDefaultWindowWidth = 960;
+    static constexpr int kDefaultWindowHeight = 640;
+
+    bool headless = false;          ///< no window, no audio device, virtual clock
+    bool help = false;              ///< print the usage and exit
+    std::string dataDir;            ///< "" = the default data directory
+    std::string lang;               ///< "en", "zh" or "" (the locale decides)
+    std::optional<uint32_t> seed;   ///< random seed
+    int playBox = -1;               ///< --play BOX (0 or 1), -1 when not given
+    int playStage = -1;             ///< --play STAGE (1 to 20)
+    std::string scriptFile;         ///< "" = no script
+    std::string traceFile;          ///< "" = no trace, "-" = standard output
+    std::string dumpSettingsFile;   ///< "" = no dump at exit
+    std::string shotsDir;           ///< "" = no screenshots
+    std::optional<uint64_t> frames; ///< stop after this many frames
+    AdsMode ads = AdsMode::None;    ///< the stand-in ad host
+    int windowWidth = kDefaultWindowWidth;
+    int windowHeight = kDefaultWindowHeight;
+    bool fullscreen = false;
+};
+
+} // namespace ov

@@ -1,0 +1,109 @@
+#include "desktop/Script.h"
+
+#include <gtest/gtest.h>
+
+using ov::Script;
+using ov::ScriptCommand;
+
+namespace {
+
+TEST(Script, ReadsEveryCommand)
+{
+    const std::string text = "# a run\n"
+                             "\n"
+                             "0 tap 240 160\n"
+                             "0.5 down 10.5 -2   # a comment after a command\n"
+                             "0.5 move 1e2 20\n"
+                             "1 up 100 20\r\n"
+                             "  2   back\n"
+                             "2.25 video -1\n"
+                             "3 soundstatus 0\n"
+                             "3 background\n"
+                             "4 foreground\n"
+                             "5 shot menu_en-1.x\n"
+                             "6 quit\n";
+    std::string error;
+    auto commands = Script::parse(text, error);
+    ASSERT_TRUE(commands.has_value()) << error;
+    ASSERT_EQ(commands->size(), 11u);
+    const auto& c = *commands;
+    EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Tap);
+    EXPECT_FLOAT_EQ(c[0].x, 240);
+    EXPECT_FLOAT_EQ(c[0].y, 160);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[1].kind, ScriptCommand::Kind::Down);
+    EXPECT_FLOAT_EQ(c[1].x, 10.5f);
+    EXPECT_FLOAT_EQ(c[1].y, -2);
+    EXPECT_FLOAT_EQ(c[2].x, 100);
+    EXPECT_EQ(c[3].kind, ScriptCommand::Kind::Up);
+    EXPECT_EQ(c[4].kind, ScriptCommand::Kind::Back);
+    EXPECT_DOUBLE_EQ(c[4].time, 2);
+    EXPECT_EQ(c[5].kind, ScriptCommand::Kind::Video);
+    EXPECT_EQ(c[5].value, -1);
+    EXPECT_DOUBLE_EQ(c[5].time, 2.25);
+    EXPECT_EQ(c[6].kind, ScriptCommand::Kind::SoundStatus);
+    EXPECT_EQ(c[6].value, 0);
+    EXPECT_EQ(c[7].kind, ScriptCommand::Kind::Background);
+    EXPECT_EQ(c[8].kind, ScriptCommand::Kind::Foreground);
+    EXPECT_EQ(c[9].kind, ScriptCommand::Kind::Shot);
+    EXPECT_EQ(c[9].name, "menu_en-1.x");
+    EXPECT_EQ(c[10].kind, ScriptCommand::Kind::Quit);
+    EXPECT_EQ(c[10].line, 13);
+}
+
+TEST(Script, EmptyAndCommentOnlyScriptsHaveNoCommands)
+{
+    std::string error;
+    EXPECT_TRUE(Script::parse("", error)->empty());
+    EXPECT_TRUE(Script::parse("# nothing\n   \n\t# more\n", error)->empty());
+}
+
+TEST(Script, MalformedLinesAreNamed)
+{
+    struct Case {
+        std::string text;
+        const char* expected; ///< the start of the error: the line number, then why
+    };
+    const Case cases[] = {
+        {"tap 1 2\n", "line 1: the time is not a number"},
+        {"x tap 1 2\n", "line 1: the time is not a number"},
+        {"-1 tap 1 2\n", "line 1: the time is not a number"},
+        {"nan tap 1 2\n", "line 1: the time is not a number"},
+        {"inf quit\n", "line 1: the time is not a number"},
+        {"0x10 quit\n", "line 1: the time is not a number"},
+        {"1\n", "line 1: no command"},
+        {"0 tap 1 2\n\n# c\n2 jump\n", "line 4: unknown command 'jump'"},
+        {"0 TAP 1 2\n", "line 1: unknown command 'TAP'"},
+        {"0 tap 1\n", "line 1: tap needs X and Y"},
+        {"0 tap 1 2 3\n", "line 1: tap needs X and Y"},
+        {"0 move a b\n", "line 1: X and Y must be numbers"},
+        {"0 down 1 nan\n", "line 1: X and Y must be numbers"},
+        {"0 back now\n", "line 1: back takes nothing more"},
+        {"0 quit 1\n", "line 1: quit takes nothing more"},
+        {"0 video\n", "line 1: video needs one value"},
+        {"0 video 1.5\n", "line 1: video needs a whole number"},
+        {"0 video 99999999999\n", "line 1: video needs a whole number"},
+        {"0 soundstatus on\n", "line 1: soundstatus needs a whole number"},
+        {"0 shot\n", "line 1: shot needs one value"},
+        {"0 shot ../escape\n", "line 1: a shot name"},
+        {"0 shot /tmp/x\n", "line 1: a shot name"},
+        {"0 shot .hidden\n", "line 1: a shot name"},
+        {"0 shot a b\n", "line 1: shot needs one value"},
+        {"2 back\n1 back\n", "line 2: the time goes back"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(Script::parse(c.text, error).has_value());
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+    }
+}
+
+TEST(Script, ErrorQuotesTheLine)
+{
+    std::string error;
+    EXPECT_FALSE(Script::parse("0 tap 1 2\n  3 fly away  # soon\n", error).has_value());
+    EXPECT_EQ(error, "line 2: unknown command 'fly': '3 fly away'");
+}
+
+} // namespace
