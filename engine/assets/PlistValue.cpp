@@ -105,8 +105,9 @@ bool PlistValue::asBool(bool fallback) const
 
 const PlistValue* PlistValue::find(const std::string& key) const
 {
-    for (const auto& member : members_) {
-        if (member.first == key) return &member.second;
+    // A key given twice keeps its last value, as property-list readers usually do.
+    for (auto it = members_.rbegin(); it != members_.rend(); ++it) {
+        if (it->first == key) return &it->second;
     }
     return nullptr;
 }

@@ -34,7 +34,7 @@ public:
     /// Booleans, non-zero numbers and the strings "true"/"YES"/"1" are true.
     bool asBool(bool fallback = false) const;
 
-    /// Member `key` of a dictionary, or nullptr (also for non-dictionaries).
+    /// Member `key` of a dictionary (the last one when repeated), or nullptr (also for non-dictionaries).
     const PlistValue* find(const std::string& key) const;
     /// Items of an array (empty for other types).
     const std::vector<PlistValue>& items() const { return items_; }
