@@ -40,6 +40,7 @@ protected:
     Node* target_ = nullptr; // not owned: the action manager drops actions of a node before it dies
 
 private:
+    friend class ActionManager;
     int tag_ = kInvalidTag;
 };
 

@@ -281,6 +281,8 @@ public:
     }
     Sequence* clone() const override;
     bool isDone() const override;
+    /// Drives the parts to `t` × duration (for easing a composite; time only moves forward).
+    void update(float t) override;
     void startWithTarget(Node* target) override;
     void stop() override;
     double advance(double dt) override;
@@ -303,6 +305,8 @@ public:
     }
     Spawn* clone() const override;
     bool isDone() const override;
+    /// Drives the parts to `t` × duration (for easing a composite; time only moves forward).
+    void update(float t) override;
     void startWithTarget(Node* target) override;
     void stop() override;
     double advance(double dt) override;
@@ -319,6 +323,8 @@ public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     Repeat* clone() const override;
     bool isDone() const override;
+    /// Drives the parts to `t` × duration (for easing a composite; time only moves forward).
+    void update(float t) override;
     void startWithTarget(Node* target) override;
     void stop() override;
     double advance(double dt) override;

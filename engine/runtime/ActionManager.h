@@ -3,6 +3,7 @@
 // scene, not paused) and the action is not paused. Actions added during a frame first count
 // time in the next frame; done actions are stopped and dropped.
 
+#include "action/Action.h"
 #include "core/RefPtr.h"
 
 #include <cstddef>
@@ -11,7 +12,6 @@
 
 namespace ov {
 
-class Action;
 class Node;
 
 class ActionManager final {
@@ -27,6 +27,9 @@ public:
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActions();
+    /// Drops the actions of a node that is being destroyed, without stopping them (stopping
+    /// would touch the dying node).
+    void forgetTarget(Node* target);
     /// First running action of `target` with `tag`, or nullptr.
     Action* getActionByTag(int tag, const Node* target) const;
     size_t numberOfRunningActionsInTarget(const Node* target) const;
@@ -48,7 +51,7 @@ private:
         bool deferred;
         bool dead;
     };
-    void kill(size_t index);
+    void kill(size_t index, bool stop);
     void compact();
 
     std::vector<Entry> entries_;

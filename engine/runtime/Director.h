@@ -8,6 +8,8 @@
 #include "core/Math.h"
 #include "core/RefPtr.h"
 #include "runtime/Event.h"
+#include "runtime/Touch.h"
+#include "scene/Scene.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,9 +21,7 @@ namespace ov {
 class ActionManager;
 class EventDispatcher;
 class Renderer;
-class Scene;
 class Scheduler;
-class Touch;
 
 class Director final {
 public:

@@ -5,6 +5,7 @@
 #include "core/Ref.h"
 #include "core/RefPtr.h"
 #include "runtime/Event.h"
+#include "runtime/Touch.h"
 
 #include <functional>
 #include <string>
@@ -65,7 +66,7 @@ private:
     template <class T, class... Args> friend T* createAutoreleased(Args&&...);
     friend class EventDispatcher;
     bool claims(const Touch* touch) const;
-    void release(const Touch* touch);
+    void releaseTouch(const Touch* touch);
 
     bool swallow_ = false;
     std::vector<RefPtr<Touch>> claimed_;

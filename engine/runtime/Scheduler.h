@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,7 +58,6 @@ private:
         double interval;
         double delay;
         double elapsed;
-        double sinceFired;
         unsigned repeat;
         unsigned fired;
         bool waitingDelay;
@@ -68,7 +68,8 @@ private:
     void kill(size_t index);
     void compact();
 
-    std::vector<Timer> timers_;
+    // Boxed so that a call-back keeps its address while it adds timers.
+    std::vector<std::unique_ptr<Timer>> timers_;
     std::unordered_map<const Node*, unsigned> countByTarget_;
     float timeScale_ = 1;
     bool updating_ = false;

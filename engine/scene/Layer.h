@@ -2,7 +2,9 @@
 // A full-screen node that can receive touches (one by one, swallowing) and keys. Each switch
 // registers or removes the layer's own listener, bound to the layer.
 
+#include "core/RefPtr.h"
 #include "runtime/Event.h"
+#include "runtime/EventListener.h"
 #include "scene/Node.h"
 
 namespace ov {
@@ -19,14 +21,14 @@ public:
 
     /// Turns the layer's one-by-one touch listener on or off.
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchListener_ != nullptr; }
+    bool isTouchEnabled() const;
     /// Whether the layer's touch listener swallows the touches it claims (default true); takes
     /// effect the next time touches are enabled.
     void setSwallowsTouches(bool swallows);
     bool isSwallowsTouches() const { return swallowsTouches_; }
     /// Turns the layer's keyboard listener on or off.
     void setKeypadEnabled(bool enabled);
-    bool isKeypadEnabled() const { return keyboardListener_ != nullptr; }
+    bool isKeypadEnabled() const;
     /// Kept for the game's set-up calls; there is no accelerometer.
     void setAccelerometerEnabled(bool) {}
 
@@ -44,8 +46,8 @@ protected:
     template <class T, class... Args> friend T* createAutoreleased(Args&&...);
 
 private:
-    EventListenerTouchOneByOne* touchListener_ = nullptr; // retained while enabled
-    EventListenerKeyboard* keyboardListener_ = nullptr;   // retained while enabled
+    RefPtr<EventListenerTouchOneByOne> touchListener_;
+    RefPtr<EventListenerKeyboard> keyboardListener_;
     bool swallowsTouches_ = true;
 };
 

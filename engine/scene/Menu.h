@@ -48,6 +48,7 @@ private:
 
     bool enabled_ = true;
     bool tracking_ = false;
+    bool touchOnDisabledItem_ = false;
     RefPtr<MenuItem> selectedItem_;
 };
 

@@ -191,6 +191,7 @@ public:
 protected:
     Node();
     ~Node() override;
+    template <class T, class... Args> friend T* createAutoreleased(Args&&...);
     /// Marks the cached transforms stale.
     void setTransformDirty();
     /// The world transform computed during the last visit.

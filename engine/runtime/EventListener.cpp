@@ -1,0 +1,31 @@
+#include "runtime/EventListener.h"
+
+#include "runtime/Touch.h"
+
+#include <algorithm>
+
+namespace ov {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return createAutoreleased<EventListenerTouchOneByOne>(); }
+
+bool EventListenerTouchOneByOne::claims(const Touch* touch) const
+{
+    return std::any_of(claimed_.begin(), claimed_.end(), [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
+}
+
+void EventListenerTouchOneByOne::releaseTouch(const Touch* touch)
+{
+    claimed_.erase(std::remove_if(claimed_.begin(), claimed_.end(), [touch](const RefPtr<Touch>& t) { return t.get() == touch; }),
+                   claimed_.end());
+}
+
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() { return createAutoreleased<EventListenerTouchAllAtOnce>(); }
+
+EventListenerKeyboard* EventListenerKeyboard::create() { return createAutoreleased<EventListenerKeyboard>(); }
+
+EventListenerCustom* EventListenerCustom::create(const std::string& eventName, std::function<void(EventCustom*)> callback)
+{
+    return createAutoreleased<EventListenerCustom>(eventName, std::move(callback));
+}
+
+} // namespace ov
