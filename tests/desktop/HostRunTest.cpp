@@ -1,0 +1,239 @@
+// Runs the built `ovindo` as a process and checks what a user or a script sees: exit codes,
+// messages, the trace and the settings dump.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+std::string quote(const std::string& word)
+{
+    std::string out = "'";
+    for (char c : word) {
+        if (c == '\'') {
+            out += "'\\''";
+        } else {
+            out += c;
+        }
+    }
+    return out + "'";
+}
+
+/// A scratch folder per test with a data directory inside, and a way to run the host.
+class HostRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/ovindo-host-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        data_ = dir_ / "data";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    /// Runs the host with `arguments`; `environment` is a shell prefix such as "env -u DISPLAY".
+    Result run(const std::vector<std::string>& arguments, const std::string& environment = "")
+    {
+        std::string command = environment + " " + quote(OVINDO_HOST);
+        for (const auto& a : arguments) command += " " + quote(a);
+        const fs::path out = dir_ / "stdout";
+        const fs::path err = dir_ / "stderr";
+        command += " </dev/null >" + quote(out.string()) + " 2>" + quote(err.string());
+        Result result;
+        int status = std::system(command.c_str());
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = readText(out);
+        result.err = readText(err);
+        return result;
+    }
+    /// A headless run on the scratch data directory.
+    Result runHeadless(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), {"--headless", "--data-dir", data_.string()});
+        return run(arguments);
+    }
+    fs::path script(const std::string& text)
+    {
+        const fs::path path = dir_ / "script.txt";
+        writeText(path, text);
+        return path;
+    }
+
+    fs::path dir_;
+    fs::path data_;
+};
+
+TEST_F(HostRunTest, BadFlagsStopWithCodeTwoAndNameTheFlag)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"--headless", "--lang", "fr"}, "fr"},
+        {{"--headless", "--play", "3", "1"}, "3"},
+        {{"--headless", "--frames", "x"}, "x"},
+        {{"--headless", "--ads", "maybe"}, "maybe"},
+        {{"--headless", "--seed"}, "--seed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        Result result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(HostRunTest, HelpListsTheFlags)
+{
+    Result result = run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find("--dump-settings"), std::string::npos);
+    EXPECT_NE(result.out.find("--headless"), std::string::npos);
+}
+
+TEST_F(HostRunTest, MalformedScriptStopsBeforeTheFirstFrame)
+{
+    const fs::path trace = dir_ / "trace.txt";
+    struct Case {
+        std::string text;
+        std::vector<std::string> extra;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"0 tap 10 10\n1 wave\n", {}, "line 2"},
+        {"1 back\n0.5 back\n", {}, "line 2"},
+        {"# shots need a folder\n0 shot menu\n", {}, "line 2: shot needs --shots"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> arguments{"--script", script(c.text).string(), "--trace", trace.string()};
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        Result result = runHeadless(arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+        EXPECT_FALSE(fs::exists(trace)) << "nothing ran";
+        EXPECT_FALSE(fs::exists(data_)) << "nothing ran";
+    }
+    Result missing = runHeadless({"--script", (dir_ / "absent.txt").string()});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("absent.txt"), std::string::npos) << missing.err;
+}
+
+TEST_F(HostRunTest, WithoutADisplayTheMessageNamesHeadless)
+{
+    Result result = run({"--data-dir", data_.string(), "--frames", "1"},
+                        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+}
+
+TEST_F(HostRunTest, HeadlessRunTracesTheFirstSceneAndTheEnd)
+{
+    const fs::path trace = dir_ / "trace.txt";
+    Result result = runHeadless({"--frames", "10", "--trace", trace.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> traced = lines(readText(trace));
+    ASSERT_GE(traced.size(), 2u);
+    EXPECT_EQ(traced.front().rfind("0.000 scene ", 0), 0u) << traced.front();
+    EXPECT_GT(traced.front().size(), std::string("0.000 scene ").size());
+    EXPECT_EQ(traced.back(), "0.167 end");
+}
+
+TEST_F(HostRunTest, ScriptTimesAreGameSeconds)
+{
+    const fs::path trace = dir_ / "trace.txt";
+    Result result = runHeadless({"--script", script("0 tap 100 100\n0.5 back\n0.75 quit\n").string(), "--trace",
+                                 trace.string(), "--frames", "600"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> traced = lines(readText(trace));
+    ASSERT_FALSE(traced.empty());
+    // Back may end the game early (the sample scene and the main menu both end on it);
+    // otherwise quit ends the run at 0.75 s.
+    const std::string last = traced.back();
+    EXPECT_TRUE(last == "0.750 end" || last == "0.517 end") << last;
+}
+
+TEST_F(HostRunTest, SameSeedSameTrace)
+{
+    const fs::path first = dir_ / "first.txt";
+    const fs::path second = dir_ / "second.txt";
+    const std::string steps = script("0 tap 240 160\n1 tap 100 100\n2 tap 300 200\n").string();
+    ASSERT_EQ(runHeadless({"--seed", "7", "--script", steps, "--trace", first.string()}).exitCode, 0);
+    fs::remove_all(data_);
+    ASSERT_EQ(runHeadless({"--seed", "7", "--script", steps, "--trace", second.string()}).exitCode, 0);
+    EXPECT_EQ(readText(first), readText(second));
+    EXPECT_EQ(lines(readText(first)).back(), "2.017 end") << "headless, the run stops a frame after the last command";
+}
+
+TEST_F(HostRunTest, DumpSettingsWritesSortedKeyValueLines)
+{
+    fs::create_directories(data_);
+    writeText(data_ / "settings.txt",
+              "ovindo-settings 1\nint zLast=5\nbool aFirst=false\nbool mMiddle=true\nend 3\n");
+    const fs::path dump = dir_ / "dump.txt";
+    Result result = runHeadless({"--frames", "2", "--dump-settings", dump.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> dumped = lines(readText(dump));
+    ASSERT_FALSE(dumped.empty());
+    EXPECT_TRUE(std::is_sorted(dumped.begin(), dumped.end()));
+    for (const std::string& line : dumped) {
+        EXPECT_NE(line.find('='), std::string::npos) << line;
+    }
+    auto has = [&dumped](const std::string& line) {
+        return std::find(dumped.begin(), dumped.end(), line) != dumped.end();
+    };
+    EXPECT_TRUE(has("aFirst=false"));
+    EXPECT_TRUE(has("mMiddle=true"));
+    EXPECT_TRUE(has("zLast=5"));
+}
+
+TEST_F(HostRunTest, DamagedSettingsAreMovedAsideAndTheRunGoesOn)
+{
+    fs::create_directories(data_);
+    writeText(data_ / "settings.txt", "garbage\n");
+    const fs::path trace = dir_ / "trace.txt";
+    Result result = runHeadless({"--frames", "2", "--trace", trace.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readText(data_ / "settings.txt.damaged"), "garbage\n");
+    EXPECT_NE(readText(trace).find(" log settings: "), std::string::npos);
+}
+
+} // namespace
