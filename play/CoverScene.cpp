@@ -1,0 +1,339 @@
+// The play scene's set-up: the world and its boundary, the scenery, the HUD and the level; its
+// destruction; the HUD buttons and the answer to a rewarded video.
+
+#include "play/CoverScene.h"
+
+#include "app/SceneFlow.h"
+#include "app/SingletonGameState.h"
+#include "bridge/HintVideoState.h"
+#include "bridge/LInApp_Android.h"
+#include "bridge/VideoResult.h"
+#include "physics/PhysicsDefs.h"
+#include "physics/TvSprite.h"
+#include "physics/b2Element.h"
+#include "play/PlayConstants.h"
+#include "store/TvSqlGame.h"
+
+#include "action/Actions.h"
+#include "core/Random.h"
+#include "runtime/Director.h"
+#include "runtime/EventDispatcher.h"
+#include "runtime/EventListener.h"
+#include "scene/DrawNode.h"
+#include "scene/LabelBMFont.h"
+#include "scene/Menu.h"
+#include "scene/MenuItemImage.h"
+#include "scene/ParticleSystem.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+
+#include <box2d/box2d.h>
+
+#include <cstdio>
+
+namespace {
+
+/// The HUD font.
+const char* const kHudFont = "bitmapFontTest2.fnt";
+/// The bubble count font.
+const char* const kCountFont = "bitmapFontTest.fnt";
+/// What stands before the numbers of the HUD in Chinese: blanks beside a caption picture.
+const char* const kChineseBlank = "     ";
+/// Probability of weather, and the share of it that is snow (a draw modulo 10 above this).
+constexpr double kWeatherDraw = 0.5;
+constexpr uint32_t kWeatherKinds = 10;
+constexpr uint32_t kRainAtMost = 4;
+/// Probability that the sun stands at the right.
+constexpr double kSunRightDraw = 0.5;
+
+/// printf into a std::string.
+template <class... Args>
+std::string format(const char* pattern, Args... args)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, args...);
+    return text;
+}
+
+ov::RepeatForever* spinForever()
+{
+    return ov::RepeatForever::create(ov::RotateBy::create(1.0f, kSpinDegreesPerSecond));
+}
+
+} // namespace
+
+ov::Scene* CoverScene::scene()
+{
+    ov::Scene* scene = ov::Scene::create();
+    CoverScene* layer = create();
+    if (!scene || !layer)
+        return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
+
+CoverScene* CoverScene::create() { return ov::createAutoreleased<CoverScene>(); }
+
+void CoverScene::registerScene()
+{
+    SceneFlow::registerScene(SceneId::Play, [] { return CoverScene::scene(); });
+}
+
+bool CoverScene::init()
+{
+    if (!Layer::init())
+        return false;
+    SingletonGameState* state = SingletonGameState::share();
+
+    // Listeners, all bound to this layer so that they go with it.
+    setKeypadEnabled(true);
+    ov::EventListenerCustom* video =
+        ov::EventListenerCustom::create(VideoResult::kEventName, [this](ov::EventCustom* event) { onVideoClosed(event); });
+    if (video) {
+        videoListener_ = video;
+        ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(video, this);
+    }
+
+    state->playSceneEntries += 1;
+    if (state->playSceneEntries % kPlayScenesPerAd == 0)
+        LInApp_Android::showChartBoostAd(kChartBoostAnyLocation);
+
+    setTouchEnabled(true);
+    setAccelerometerEnabled(false);
+    winSize = ov::Director::getInstance()->getVisibleSize();
+
+    createWorld();
+    createScenery();
+
+    initGame();
+    showCurrentLevelCover();
+    createMenu();
+    overlayState = 0;
+    // The story introduction of the very first level and the bubble question after repeated
+    // losses are overlays of their own; this build opens every level straight into play.
+
+    schedule([this](float dt) { tick(dt); }, 0, "tick");
+
+    guideNode = ov::DrawNode::create(kGuideLineWidth);
+    if (guideNode)
+        addChild(guideNode, kZWeather);
+    return true;
+}
+
+CoverScene::~CoverScene()
+{
+    if (ov::Director* director = ov::Director::getInstanceIfAlive())
+        director->getEventDispatcher()->removeEventListenersForTarget(this);
+    videoListener_.reset();
+    currentCover.reset();
+    covers.clear();
+    // The builder goes first (with its ropes); then the world with every body and joint. The
+    // sprites stay with the layer, which releases them after this.
+    levelBuilder.reset();
+    world.reset();
+}
+
+void CoverScene::createWorld()
+{
+    world = std::make_unique<b2World>(b2Vec2(0, kGravity));
+    world->SetAllowSleeping(false);
+    world->SetContinuousPhysics(false);
+
+    // The boundary box: the right wall at twice the screen's width, the ceiling at twice its
+    // height, the left and bottom walls far outside (in metres).
+    const float w = winSize.width;
+    const float h = winSize.height;
+    const float left = -w;
+    const float bottom = -h;
+    const float right = 2 * w / PTM_RATIO;
+    const float top = 2 * h / PTM_RATIO;
+    b2BodyDef def;
+    def.position.Set(0, 0);
+    b2Body* ground = world->CreateBody(&def);
+    const b2Vec2 edges[4][2] = {
+        {{left, bottom}, {right, bottom}},
+        {{left, top}, {right, top}},
+        {{left, top}, {left, bottom}},
+        {{right, top}, {right, bottom}},
+    };
+    for (const auto& edge : edges) {
+        b2EdgeShape shape;
+        shape.SetTwoSided(edge[0], edge[1]);
+        ground->CreateFixture(&shape, 0.0f);
+    }
+}
+
+void CoverScene::createScenery()
+{
+    SingletonGameState* state = SingletonGameState::share();
+    const ov::Vec2 centre(winSize.width / 2, winSize.height / 2);
+    if (ov::Sprite* background = ov::Sprite::create(format("gameBg_%d.jpg", state->box))) {
+        background->setPosition(centre);
+        addChild(background, kZBackground);
+    }
+    if (ov::Random::unit() > kWeatherDraw) {
+        const char* file = ov::Random::below(kWeatherKinds) > kRainAtMost ? "snow.plist" : "rain.plist";
+        if (ov::ParticleSystem* weather = ov::ParticleSystem::create(file)) {
+            weather->setPosition(winSize.width / 2, kWeatherY);
+            addChild(weather, kZWeather);
+        }
+    }
+    state->playBackSound(format("bg_%02d.mp3", state->box).c_str());
+}
+
+ov::LabelBMFont* CoverScene::addHudLabel(const std::string& text, const ov::Vec2& position, float scale, int tag)
+{
+    ov::LabelBMFont* label = ov::LabelBMFont::create(text, kHudFont);
+    if (!label)
+        return nullptr;
+    label->setPosition(position);
+    label->setScale(scale);
+    addChild(label, kZHudLabel, tag);
+    return label;
+}
+
+void CoverScene::addCaption(const char* frame, const ov::Node* label, const ov::Vec2& offset)
+{
+    if (!label)
+        return;
+    if (ov::Sprite* caption = ov::Sprite::createWithSpriteFrameName(frame)) {
+        caption->setPosition(label->getPosition() + offset);
+        addChild(caption, kZHudLabel);
+    }
+}
+
+void CoverScene::initGame()
+{
+    SingletonGameState* state = SingletonGameState::share();
+    const bool chinese = state->isCN();
+
+    scoreLabel = addHudLabel(format("%s1002", chinese ? kChineseBlank : "SCORE:"), ov::Vec2(kScoreLabelX, kScoreLabelY),
+                             kHudLabelScale, kTagScoreLabel);
+    if (chinese)
+        addCaption("curScore_cn.png", scoreLabel, ov::Vec2(kScoreCaptionDx, kScoreCaptionDy));
+
+    outcome = kOutcomeOpen;
+    rainStarted = false;
+    crowFadeTime = kCrowFadeTime;
+    score = kStartScore;
+    scoreTicks = 0;
+
+    levelBuilder = b2Element::initWithWorld(world.get(), this);
+    levelBuilder->showLevel(state->stage);
+
+    const int best = TvSqlGame::sharedManager()->getBestScore(state->box, state->stage);
+    ov::LabelBMFont* bestLabel = addHudLabel(format("%s%03d", chinese ? kChineseBlank : "BEST:", best),
+                                             ov::Vec2(winSize.width - kScoreLabelX, kScoreLabelY), kHudLabelScale,
+                                             kTagBestLabel);
+    if (chinese)
+        addCaption("bestScore_cn.png", bestLabel, ov::Vec2(kScoreCaptionDx, kScoreCaptionDy));
+
+    ov::LabelBMFont* levelLabel = addHudLabel(format("%s%d", chinese ? kChineseBlank : "LEVEL ", state->stage),
+                                              ov::Vec2(winSize.width / 2, kLevelLabelY), 1.0f, ov::Node::kInvalidTag);
+    if (chinese)
+        addCaption("level_cn.png", levelLabel, ov::Vec2(kLevelCaptionDx, kLevelCaptionDy));
+
+    createDecor();
+}
+
+void CoverScene::createDecor()
+{
+    const float sunX = ov::Random::unit() > kSunRightDraw ? winSize.width - kSunInset : kSunInset;
+    if (ov::Sprite* shine = ov::Sprite::create("shine.png")) {
+        shine->setPosition(sunX, kSunY);
+        shine->setOpacity(kSunOpacity);
+        shine->runAction(spinForever());
+        addChild(shine, kZSun);
+    }
+    if (ov::Sprite* sun = ov::Sprite::createWithSpriteFrameName("sun.png")) {
+        sun->setPosition(sunX, kSunY);
+        sun->setOpacity(kSunOpacity);
+        addChild(sun, kZSun);
+    }
+    if (ov::Sprite* bottom = ov::Sprite::create("bottom.png")) {
+        bottom->setPosition(winSize.width / 2, bottom->getContentSize().height / 2);
+        addChild(bottom, kZHudMenu);
+    }
+    if (ov::Sprite* line = ov::Sprite::create("line.png")) {
+        line->setPosition(winSize.width / 2, kBoundaryY);
+        line->setOpacity(0);
+        addChild(line, kZWeather, kTagBoundaryLine);
+    }
+}
+
+void CoverScene::createMenu()
+{
+    if (ov::Sprite* bubble = ov::Sprite::createWithSpriteFrameName("Bubble.png")) {
+        bubble->setPosition(kBubbleX, kBubbleY);
+        bubble->setScale(kBubbleScale);
+        bubble->runAction(spinForever());
+        addChild(bubble, kZHudLabel);
+    }
+    ov::MenuItemImage* bubbleButton = ov::MenuItemImage::createWithSpriteFrameNames(
+        "popg_01.png", "face_ eyelook_02.png", [this](ov::Ref* sender) { checkBubble(sender); });
+    if (bubbleButton) {
+        bubbleButton->setPosition(kBubbleX, kBubbleY);
+        bubbleButton->setScale(kBubbleScale);
+    }
+    if (ov::LabelBMFont* count = ov::LabelBMFont::create(format("%d", SingletonGameState::share()->bubbleCount), kCountFont)) {
+        count->setPosition(kBubbleX, kBubbleCountY);
+        count->setScale(kBubbleCountScale);
+        addChild(count, kZHudLabel, kTagBubbleCount);
+    }
+    const float buttonY = winSize.height - kButtonTopOffset;
+    ov::MenuItemImage* resetButton = ov::MenuItemImage::createWithSpriteFrameNames(
+        "reset.png", "reset_down.png", [this](ov::Ref* sender) { reset(sender); });
+    if (resetButton)
+        resetButton->setPosition(kResetX, buttonY);
+    ov::MenuItemImage* pauseButton = ov::MenuItemImage::createWithSpriteFrameNames(
+        "pause.png", "pause_down.png", [this](ov::Ref* sender) { goToPauseMenu(sender); });
+    if (pauseButton)
+        pauseButton->setPosition(kPauseX, buttonY);
+    if (ov::Menu* menu = ov::Menu::create(resetButton, pauseButton, bubbleButton, nullptr)) {
+        menu->setPosition(ov::Vec2::ZERO);
+        addChild(menu, kZHudMenu, kTagHudMenu);
+    }
+}
+
+void CoverScene::showScore()
+{
+    if (scoreLabel)
+        scoreLabel->setString(format("%s%03d", SingletonGameState::share()->isCN() ? kChineseBlank : "SCORE:", score));
+}
+
+ov::Node* CoverScene::boundaryLine() const { return getChildByTag(kTagBoundaryLine); }
+
+void CoverScene::reset(ov::Ref*)
+{
+    ov::RefPtr<CoverScene> keep(this); // the layer leaves its scene below; stay alive to the end
+    ov::Director::getInstance()->resume();
+    SingletonGameState::share()->playEffect("click.mp3");
+    removeFromParent(true);
+    SceneFlow::toPlay();
+}
+
+void CoverScene::goToPauseMenu(ov::Ref*)
+{
+    // The pause menu is an overlay of its own, not part of this build: the button does nothing yet.
+}
+
+void CoverScene::checkBubble(ov::Ref*)
+{
+    // The antivirus bubble is a feature of its own, not part of this build: the button does nothing yet.
+}
+
+void CoverScene::onVideoClosed(ov::EventCustom* event)
+{
+    SingletonGameState::share()->playEffect("click.mp3");
+    if (auto* menu = dynamic_cast<ov::Menu*>(getChildByTag(kTagHudMenu)))
+        menu->setEnabled(true);
+    removeChildByTag(kTagOverlay, true);
+    setTouchEnabled(true);
+    overlayState = 0;
+    ov::Director::getInstance()->resume();
+    const std::optional<int> code = VideoResult::codeOf(event);
+    if (!code)
+        return;
+    // A granted bubble is used by the antivirus bubble feature, which is not part of this build.
+    hintVideoState(*code);
+}

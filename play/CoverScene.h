@@ -1,0 +1,193 @@
+#pragma once
+// The play scene: one level in play. The layer owns the level's physics world and its builder,
+// shows the HUD, lets the player place the level's cover pieces one by one, steps the world every
+// frame (moving every sprite onto its body, righting tipped eggs, removing spent and fallen pieces,
+// polling the contacts for drops near eggs, bombs and impacts), sends the crow with its rain after
+// the last cover, and ends the level: a loss restarts it, a win stores the score, opens the next
+// stage and moves on. A new CoverScene is built for every start, restart and advance.
+//
+// Units: positions in design points (480 × 320, origin bottom left), 32 points per metre in the
+// world, speeds in m/s, times in seconds.
+
+#include "core/Math.h"
+#include "core/RefPtr.h"
+#include "core/RefVector.h"
+#include "scene/Layer.h"
+
+#include <memory>
+#include <string>
+
+class b2Body;
+class b2World;
+class b2Element;
+class RoleSprite;
+class TvSprite;
+
+namespace ov {
+class DrawNode;
+class EventListenerCustom;
+class LabelBMFont;
+class Scene;
+class Sprite;
+} // namespace ov
+
+class CoverScene final : public ov::Layer {
+public:
+    /// `outcome` while the level is open.
+    static constexpr const char* kOutcomeOpen = "";
+    /// `outcome` once the crow has left the screen of a level not lost.
+    static constexpr const char* kOutcomeLevelUp = "LevelUp";
+    /// `outcome` once the move to the next scene has been made.
+    static constexpr const char* kOutcomeAdvanced = "Level++";
+    /// `outcome` once the level is lost; the step does nothing any more.
+    static constexpr const char* kOutcomeGameOver = "GameOver";
+    /// The debug line of every loss.
+    static constexpr const char* kGameOverLine = "GameOver+++++++++++++";
+
+    /// A new scene holding a new play layer for the game state's box and stage; none when the
+    /// layer cannot be built.
+    static ov::Scene* scene();
+    /// A new play layer (autoreleased) for the game state's box and stage; none when it fails.
+    static CoverScene* create();
+    /// Registers the play scene with the scene flow, so every change into play builds a CoverScene.
+    static void registerScene();
+
+    bool init() override;
+    /// Builds the HUD labels, the level and the scenery that goes with it.
+    void initGame();
+    /// Builds the HUD menu: bubble picture and button, bubble count, reset and pause buttons.
+    void createMenu();
+
+    // --- cover placement ------------------------------------------------------------------------
+    /// Lays the level's cover pieces out as a row of icons and offers the first after 0.7 s.
+    void showCurrentLevelCover();
+    /// Offers the front piece of the queue (`dt` is the timer's and unused).
+    void addCurrentCover(float dt);
+    /// After a placement: offers the next piece after 0.6 s, or sends the crow after the last.
+    void removeCurCover();
+    /// Moves the offered piece by `delta` points, keeping its lower edge on or above the line.
+    void checkLoaction(const ov::Vec2& delta);
+    bool onTouchBegan(ov::Touch* touch, ov::Event* event) override;
+    void onTouchMoved(ov::Touch* touch, ov::Event* event) override;
+    void onTouchEnded(ov::Touch* touch, ov::Event* event) override;
+    /// Draws the scene, then the guide lines of the offered piece into `guideNode`.
+    void visit(ov::Renderer& renderer, const ov::AffineTransform& parentToWorld, bool parentDirty) override;
+    /// Draws a dashed line of `dash`-point dashes and gaps from `from` to `to` on `drawNode`.
+    static void drawDashedLine(ov::DrawNode* drawNode, const ov::Vec2& from, const ov::Vec2& to, float dash);
+
+    // --- the step -------------------------------------------------------------------------------
+    /// One frame of play: the score countdown, one world step of `dt` seconds, the body walk, the
+    /// contact poll, the ropes and the bubbles.
+    void tick(float dt);
+    /// Polls the world's contacts: drops near eggs, bombs lit, lethal blasts, impact sounds.
+    void manageB2Contact();
+
+    // --- crow and rain --------------------------------------------------------------------------
+    /// Shows the crow at the upper left; it hovers, then flies and rains.
+    void startCrow();
+    /// End of the crow's fade-in: the rain begins and the eggs pray.
+    void CloudFadeInCallBack(ov::Node* crow);
+    /// One step of the flight: 10 points in 0.2 s, two drops.
+    void rain();
+    /// End of a step: the crow leaves (the level is won) or goes on.
+    void rainCallBack(ov::Node* crow);
+
+    // --- outcome --------------------------------------------------------------------------------
+    /// The crow has left the screen: the level is won, its score and the next stage are stored.
+    void levelWon();
+    /// End of a winning egg's 2.5 s: the first moves on to the next stage (or the stage selection).
+    void LevelUpCallBack(ov::Node* node);
+    /// End of a hit egg's 2.5 s: the level is lost and starts again.
+    void GameOverCallBack();
+    /// A bomb's fuse has burnt down: it explodes and throws its blast.
+    void bombFinish(ov::Node* node);
+    /// The explosion has ended: `node` leaves the scene.
+    void bombForceFinish(ov::Node* node);
+
+    // --- HUD buttons ----------------------------------------------------------------------------
+    /// Starts the level again through a 0.8 s white fade.
+    void reset(ov::Ref* sender);
+    /// The pause button (the pause menu comes with a later change; until then it does nothing).
+    void goToPauseMenu(ov::Ref* sender);
+    /// The bubble button (the antivirus bubble comes with a later change; until then it does nothing).
+    void checkBubble(ov::Ref* sender);
+
+    // --- state ----------------------------------------------------------------------------------
+    /// The level's physics world; owned. Declared before the builder so the builder goes first.
+    std::unique_ptr<b2World> world;
+    /// The level builder bound to `world` and this layer; holds the eggs and the ropes.
+    ov::RefPtr<b2Element> levelBuilder;
+    /// The visible size at init, in points.
+    ov::Size winSize;
+    /// Cover pieces still to be offered, front first.
+    ov::RefVector<TvSprite> covers;
+    /// The piece now offered or dragged, or none.
+    ov::RefPtr<TvSprite> currentCover;
+    /// The last touch point, in points.
+    ov::Vec2 lastTouch;
+    /// Receives the guide lines every frame (a child of this layer).
+    ov::DrawNode* guideNode = nullptr;
+    /// The HUD score text (a child of this layer; none when its font is missing).
+    ov::LabelBMFont* scoreLabel = nullptr;
+    /// The crow has faded in and the rain runs.
+    bool rainStarted = false;
+    /// The eggs are shielded by an antivirus bubble.
+    bool bubbleActive = false;
+    /// An egg was killed in this level.
+    bool eggLost = false;
+    /// The level's score.
+    int score = 0;
+    /// Frames since the last score decrement.
+    int scoreTicks = 0;
+    /// 0 in play; 1 to 3 a story page; 9 a bubble dialog. The score counts down only at 0 or less.
+    int overlayState = 0;
+    /// Seconds of the crow's fade-in.
+    float crowFadeTime = 0;
+    /// "", "LevelUp", "Level++" or "GameOver".
+    std::string outcome;
+
+private:
+    CoverScene() = default;
+    ~CoverScene() override;
+    template <class T, class... Args> friend T* ov::createAutoreleased(Args&&...);
+
+    /// Creates the world and its boundary box.
+    void createWorld();
+    /// The background, the weather and the music.
+    void createScenery();
+    /// The sun, the bottom strip and the boundary line.
+    void createDecor();
+    /// A HUD label in the small font at z 21, or none when the font is missing.
+    ov::LabelBMFont* addHudLabel(const std::string& text, const ov::Vec2& position, float scale, int tag);
+    /// A Chinese caption picture `frame` at `offset` from `label`.
+    void addCaption(const char* frame, const ov::Node* label, const ov::Vec2& offset);
+    /// Shows `score` in the score label.
+    void showScore();
+    /// The boundary line (tag 41), or none.
+    ov::Node* boundaryLine() const;
+    /// Handles the result of a rewarded video.
+    void onVideoClosed(ov::EventCustom* event);
+
+    /// The body rules for one body whose sprite is `sprite`; may destroy the body.
+    void stepBody(b2Body* body, ov::Sprite* sprite);
+    /// Replaces a righted egg by a fresh upright one of the same colour and bubble.
+    void rebuildEgg(b2Body* body, RoleSprite* egg);
+    /// Starts turning a tipped egg upright.
+    void startRighting(RoleSprite* egg);
+    /// Destroys the body of a spent or fallen piece and takes its sprite away (a drop splashes).
+    void removePiece(b2Body* body, ov::Sprite* sprite);
+    /// The faces, the fall-out and the win of one egg.
+    void stepEgg(b2Body* body, RoleSprite* egg);
+    /// Kills `egg`: it cries and the level is lost 2.5 s later.
+    void killEgg(RoleSprite* egg, int newTag);
+    /// The contact rules for one side of a contact.
+    void handleContactSide(ov::Sprite* sprite, b2Body* body, float speed, ov::Sprite* spriteA, ov::Sprite* spriteB,
+                           bool* skipContact);
+    /// The impact sound of `sprite` (its tag `tag`) hit at `speed` m/s.
+    void impactSound(ov::Sprite* sprite, b2Body* body, int tag, float speed);
+    /// Marks the level lost and restarts it through the orange fade (once).
+    void loseLevel();
+
+    /// The video-result listener (retained while registered).
+    ov::RefPtr<ov::EventListenerCustom> videoListener_;
+};

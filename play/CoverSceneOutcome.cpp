@@ -1,0 +1,191 @@
+// The crow with its rain, and the end of a level: the win at the crow's exit, the callbacks that
+// move on or start again, and the explosion of a bomb.
+
+#include "play/CoverScene.h"
+
+#include "app/SceneFlow.h"
+#include "app/SingletonGameState.h"
+#include "bridge/__Platform.h"
+#include "characters/RoleSprite.h"
+#include "physics/PhysicsDefs.h"
+#include "physics/b2Element.h"
+#include "play/PlayConstants.h"
+#include "store/TvSqlGame.h"
+
+#include "action/Actions.h"
+#include "action/Animation.h"
+#include "assets/SpriteFrameCache.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "scene/Sprite.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+template <class... Args>
+std::string format(const char* pattern, Args... args)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, args...);
+    return text;
+}
+
+constexpr float kDegreesPerDirection = 360.0f / kBlastDirections;
+constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
+
+} // namespace
+
+// --- crow and rain -------------------------------------------------------------------------------
+
+void CoverScene::startCrow()
+{
+    ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
+    std::vector<ov::SpriteFrame*> frames;
+    for (int i = 0; i < kCrowFrameCount; ++i) {
+        const std::string name = format("cloud_%02d.png", i);
+        if (ov::SpriteFrame* frame = cache->findSpriteFrame(name))
+            frames.push_back(frame);
+        else
+            ov::log("警告：找不到帧 %s", name.c_str());
+    }
+    if (frames.empty()) {
+        ov::log("错误：动画帧数组为空！");
+        return;
+    }
+    ov::Sprite* crow = ov::Sprite::createWithSpriteFrame(frames.front());
+    if (!crow)
+        return;
+    ov::Animation* wings = ov::Animation::createWithSpriteFrames(frames, kCrowFrameTime);
+    wings->setRestoreOriginalFrame(false);
+    crow->runAction(ov::RepeatForever::create(ov::Animate::create(wings)));
+    const ov::Size size = crow->getContentSize();
+    crow->setPosition(-size.width / 2, winSize.height - size.height / 2 - kCrowTopGap);
+    addChild(crow, kZHudLabel, kTagCrow);
+    crow->runAction(ov::Sequence::create(ov::FadeIn::create(crowFadeTime),
+                                         ov::CallFuncN::create([this](ov::Node* node) { CloudFadeInCallBack(node); }),
+                                         nullptr));
+}
+
+void CoverScene::CloudFadeInCallBack(ov::Node*)
+{
+    rain();
+    rainStarted = true;
+    SingletonGameState::share()->playEffect(format("cloud_%d.mp3", kCrowSoundNumber).c_str());
+    for (RoleSprite* egg : levelBuilder->eggs)
+        egg->facePray();
+}
+
+void CoverScene::rain()
+{
+    ov::Node* crow = getChildByTag(kTagCrow);
+    if (!crow)
+        return;
+    const ov::Vec2 at = crow->getPosition();
+    crow->stopAllActions();
+    crow->runAction(ov::Sequence::create(ov::MoveTo::create(kCrowStepTime, ov::Vec2(at.x + kCrowStep, at.y)),
+                                         ov::CallFuncN::create([this](ov::Node* node) { rainCallBack(node); }),
+                                         nullptr));
+    levelBuilder->addRain(ov::Vec2(at.x + kDropRightDx, at.y + kDropDy), kDropDiameter);
+    levelBuilder->addRain(ov::Vec2(at.x + kDropLeftDx, at.y + kDropDy), kDropDiameter);
+    if (ov::Random::unit() > kCawDraw)
+        SingletonGameState::share()->playEffect("bird-crash.mp3");
+}
+
+void CoverScene::rainCallBack(ov::Node* crow)
+{
+    if (outcome == kOutcomeGameOver)
+        return;
+    const float crowWidth = crow->getContentSize().width;
+    if (crow->getPositionX() > winSize.width + crowWidth / 2) {
+        crow->removeFromParent(true);
+        levelWon();
+        return;
+    }
+    for (RoleSprite* egg : levelBuilder->eggs) {
+        if (egg->getTag() == TAG_EGG_HIT || !egg->canFunk)
+            continue;
+        const int ahead = static_cast<int>(egg->getPositionX() - crow->getPositionX());
+        if (crowWidth > static_cast<float>(ahead)) {
+            egg->faceFunk();
+            SingletonGameState::share()->playEffect(
+                format("say_%d.mp3", static_cast<int>(std::floor(ov::Random::unit() * kSaySoundCount))).c_str());
+        }
+    }
+    rain();
+}
+
+// --- outcome -------------------------------------------------------------------------------------
+
+void CoverScene::levelWon()
+{
+    outcome = kOutcomeLevelUp;
+    TvSqlGame* store = TvSqlGame::sharedManager();
+    const int stage = SingletonGameState::share()->stage;
+    if (score >= 1)
+        store->upStageInfo(stage, score);
+    if (stage < kStagesPerBox)
+        store->upStageInfo(stage + 1, 0);
+}
+
+void CoverScene::LevelUpCallBack(ov::Node*)
+{
+    if (outcome == kOutcomeAdvanced)
+        return;
+    if (outcome == kOutcomeGameOver) {
+        // A hit egg's loss came first and its restart is already on its way: one restart is enough.
+        ov::log("%s", kGameOverLine);
+        return;
+    }
+    SingletonGameState* state = SingletonGameState::share();
+    state->failCount = 0;
+    outcome = kOutcomeAdvanced;
+    if (state->stage >= kStagesPerBox) {
+        SceneFlow::toStageSelection();
+    } else {
+        state->stage += 1;
+        SceneFlow::toPlay();
+    }
+    __Platform::showInterstitialAd();
+}
+
+void CoverScene::GameOverCallBack()
+{
+    loseLevel();
+}
+
+void CoverScene::loseLevel()
+{
+    if (outcome == kOutcomeGameOver)
+        return;
+    ov::log("%s", kGameOverLine);
+    outcome = kOutcomeGameOver;
+    SceneFlow::restartAfterLoss();
+}
+
+void CoverScene::bombFinish(ov::Node* node)
+{
+    node->setTag(TAG_BLAST_SPENT);
+    const ov::Vec2 at = node->getPosition();
+    if (RoleSprite* explosion = RoleSprite::createWithSpriteFrameName("bomb_fuse_00.png")) {
+        explosion->setPosition(at);
+        addChild(explosion, kZExplosion, TAG_BOMB);
+        explosion->bombBoom(this, [this](ov::Node* done) { bombForceFinish(done); });
+    }
+    for (int i = 0; i < kBlastDirections; ++i) {
+        const float theta = i * kDegreesPerDirection * kRadiansPerDegree;
+        const ov::Vec2 direction(std::sin(theta), std::cos(theta));
+        levelBuilder->addBombForce(at + direction * kBlastOffset,
+                                   b2Vec2(direction.x * kBlastForce, direction.y * kBlastForce));
+    }
+    SingletonGameState::share()->playEffect("bomb.mp3");
+}
+
+void CoverScene::bombForceFinish(ov::Node* node)
+{
+    node->removeFromParent(true);
+}

@@ -1,0 +1,209 @@
+#pragma once
+// The play scene's own numbers: the tags and z-orders of its nodes, the HUD layout, the timing of
+// the cover offer and of the crow, and the thresholds of the step and the contact poll. The tags
+// and z-orders of the level pieces are the builder's (physics/PhysicsDefs.h).
+
+// --- node tags of the scene's own nodes ------------------------------------------------------
+/// The HUD menu (reset, pause and bubble buttons).
+constexpr int kTagHudMenu = 2;
+/// The score label.
+constexpr int kTagScoreLabel = 5;
+/// The best-score label.
+constexpr int kTagBestLabel = 8;
+/// The crow; at most one is on the scene.
+constexpr int kTagCrow = 9;
+/// The bubble count label.
+constexpr int kTagBubbleCount = 14;
+/// The placement boundary line.
+constexpr int kTagBoundaryLine = 41;
+/// The overlay shown over the play (a story page or a dialog).
+constexpr int kTagOverlay = 99999;
+
+// --- z-orders --------------------------------------------------------------------------------
+/// The background picture.
+constexpr int kZBackground = -10;
+/// The sun and its glow.
+constexpr int kZSun = -1;
+/// Weather particles, the guide lines and the boundary line.
+constexpr int kZWeather = 0;
+/// The cover piece on offer.
+constexpr int kZCurrentCover = 2;
+/// The explosion of a bomb.
+constexpr int kZExplosion = 10;
+/// The HUD menu and the bottom strip.
+constexpr int kZHudMenu = 20;
+/// HUD labels and pictures, and the crow.
+constexpr int kZHudLabel = 21;
+
+// --- the world -------------------------------------------------------------------------------
+/// Gravity, in m/s² (downwards).
+constexpr float kGravity = -10.0f;
+/// Velocity and position iterations of one world step.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 1;
+
+// --- score -----------------------------------------------------------------------------------
+/// A level's score when it opens.
+constexpr int kStartScore = 1002;
+/// The score falls by one every this many frames until the rain begins.
+constexpr int kScoreFramesPerPoint = 8;
+/// A play scene of every this many asks the host for an interstitial ad (a power of two).
+constexpr int kPlayScenesPerAd = 8;
+/// The argument the game always passes with the interstitial request of the host class.
+constexpr int kChartBoostAnyLocation = -1;
+
+// --- HUD layout, in points ---------------------------------------------------------------------
+/// Scale of the HUD texts in the small bitmap font.
+constexpr float kHudLabelScale = 0.63f;
+/// Score label position; the best score mirrors it at the right.
+constexpr float kScoreLabelX = 100.0f;
+constexpr float kScoreLabelY = 6.0f;
+/// Level label height.
+constexpr float kLevelLabelY = 8.0f;
+/// Chinese caption pictures beside the score labels: left of and above the label.
+constexpr float kScoreCaptionDx = -27.0f;
+constexpr float kScoreCaptionDy = 2.0f;
+/// Chinese caption picture beside the level label.
+constexpr float kLevelCaptionDx = -10.0f;
+constexpr float kLevelCaptionDy = 4.0f;
+/// The sun: its distance from the left (or right) edge and its height.
+constexpr float kSunInset = 75.0f;
+constexpr float kSunY = 255.0f;
+/// Opacity of the sun and its glow.
+constexpr int kSunOpacity = 150;
+/// Turning speed of the sun glow and the bubble pictures, degrees per second.
+constexpr float kSpinDegreesPerSecond = 45.0f;
+/// Where the bubble picture and button sit, and their scale.
+constexpr float kBubbleX = 460.0f;
+constexpr float kBubbleY = 300.0f;
+constexpr float kBubbleScale = 0.8f;
+/// Bubble count label position and scale.
+constexpr float kBubbleCountY = 282.0f;
+constexpr float kBubbleCountScale = 0.5f;
+/// Reset and pause buttons: x positions and distance below the top.
+constexpr float kResetX = 23.0f;
+constexpr float kPauseX = 455.0f;
+constexpr float kButtonTopOffset = 301.0f;
+/// Height of the boundary line; no cover piece may go below it.
+constexpr float kBoundaryY = 176.0f;
+/// Where the weather particles start (centre of the top edge).
+constexpr float kWeatherY = 320.0f;
+
+// --- cover offer -------------------------------------------------------------------------------
+/// Icons of the waiting pieces: height, gap, left margin and distance of their centre below the top.
+constexpr float kIconHeight = 30.0f;
+constexpr float kIconGap = 6.0f;
+constexpr float kIconTopOffset = 21.0f;
+/// Opacity of the waiting icons.
+constexpr int kIconOpacity = 180;
+/// Seconds before the first offer, and between a placement and the next offer.
+constexpr float kFirstOfferDelay = 0.7f;
+constexpr float kNextOfferDelay = 0.6f;
+/// The offered piece fades to this opacity over kOfferFadeTime seconds; below it a release does nothing.
+constexpr int kOfferOpacity = 120;
+constexpr float kOfferFadeTime = 1.0f;
+/// Seconds of the offered piece's move to the top centre, of its elastic scale and of the queue's shift.
+constexpr float kOfferMoveTime = 0.3f;
+/// Elastic period of the offered piece's scale.
+constexpr float kOfferElasticPeriod = 0.3f;
+/// The offered piece's centre stops this far below the top edge plus half its height.
+constexpr float kOfferTopOffset = 36.0f;
+/// A touch puts the piece this far above the finger before the lower limit applies...
+constexpr float kTouchLift = 40.0f;
+/// ...and then moves it to sit this far above the finger.
+constexpr float kTouchHold = 30.0f;
+/// Dash length of the guide lines, points; their radius and colour (half-transparent green).
+constexpr float kGuideDash = 1.8f;
+constexpr float kGuideRadius = 1.0f;
+/// Default line width of the guide draw node.
+constexpr float kGuideLineWidth = 2.0f;
+
+// --- the step ------------------------------------------------------------------------------------
+/// An egg slower than this (m/s) and tipped more than kTippedDegrees is turned upright.
+constexpr float kRestingSpeed = 0.01f;
+constexpr float kTippedDegrees = 6.0f;
+/// Seconds of the righting turn and of the pause after it.
+constexpr float kRightingTurnTime = 0.6f;
+constexpr float kRightingPauseTime = 1.0f;
+/// Below this speed (m/s) a resting egg may show an idle face...
+constexpr float kIdleSpeed = 0.1f;
+/// ...when a draw in [0, 1) is above this.
+constexpr double kIdleFaceDraw = 0.9;
+/// At this speed (m/s) or more a moving egg shows fear.
+constexpr float kFearSpeed = 1.0f;
+/// An egg below this height (points) has fallen out of the scene.
+constexpr float kFallOutY = -150.0f;
+/// Seconds of each frame of a drop's splash, and of its fade-out.
+constexpr float kSplashFrameTime = 0.2f;
+constexpr float kSplashFadeTime = 0.5f;
+/// Number of splash sounds to pick from.
+constexpr int kSplashSoundCount = 3;
+/// Extra push of a stopped move-joint scoop: added to its centre's x (as in the original tuning).
+constexpr float kMoveJointPush = 2000.0f;
+/// The vertical lift turns round outside these heights (points).
+constexpr float kLiftVerticalLow = 15.0f;
+constexpr float kLiftVerticalHigh = 166.0f;
+/// The horizontal lift turns round outside these x positions (points).
+constexpr float kLiftHorizontalLow = 55.0f;
+constexpr float kLiftHorizontalHigh = 392.0f;
+/// Seconds of an egg's lose action and of the scene's win action (fades that change practically nothing).
+constexpr float kOutcomeDelay = 2.5f;
+constexpr int kOutcomeFadeOpacity = 253;
+/// Number of win sounds to pick from.
+constexpr int kWinSoundCount = 3;
+
+// --- contacts ------------------------------------------------------------------------------------
+/// A drop whose centre is at most this far from an egg's centre, in x and in y (points), kills it.
+constexpr float kDropHitDistance = 19.5f;
+/// A bomb is lit by an impact faster than this (m/s).
+constexpr float kBombLightSpeed = 0.2f;
+/// A blast particle kills at more than this speed (m/s).
+constexpr float kBlastSpeed = 0.05f;
+/// Impacts faster than this (m/s) sound; the other body's speed is used for B from this speed on.
+constexpr float kImpactSpeed = 0.3f;
+/// A tyre sounds only above this impact speed (m/s).
+constexpr float kTyreSoundSpeed = 1.0f;
+/// An egg knocked sideways at this speed (m/s) or more cries out.
+constexpr float kOuchSpeed = 1.0f;
+/// Physics steps before a drop, and any other piece, may sound again.
+constexpr int kDropSoundCooldown = 200;
+constexpr int kPieceSoundCooldown = 60;
+/// Number of drop and ouch sounds to pick from.
+constexpr int kDropSoundCount = 2;
+constexpr int kOuchSoundCount = 5;
+/// The stage (in either box) whose wooden boxes never light a bomb.
+constexpr int kStageWithoutBoxFuse = 10;
+
+// --- bombs -----------------------------------------------------------------------------------------
+/// A bomb throws this many blast particles, evenly spread, the first straight up.
+constexpr int kBlastDirections = 12;
+/// Distance of the particles' birthplaces from the bomb (points) and their push (newtons).
+constexpr float kBlastOffset = 20.0f;
+constexpr float kBlastForce = 340.0f;
+
+// --- crow and rain -----------------------------------------------------------------------------------
+/// Number of wing-beat frames and seconds per frame.
+constexpr int kCrowFrameCount = 2;
+constexpr float kCrowFrameTime = 0.1f;
+/// The crow's top stays this far below the top edge (points).
+constexpr float kCrowTopGap = 6.0f;
+/// Seconds the crow hovers (fading in from full opacity) before the rain.
+constexpr float kCrowFadeTime = 2.0f;
+/// One step of the flight: distance (points) and seconds.
+constexpr float kCrowStep = 10.0f;
+constexpr float kCrowStepTime = 0.2f;
+/// The two drops of a step, relative to the crow's position before the move (points), and their size.
+constexpr float kDropRightDx = 25.0f;
+constexpr float kDropLeftDx = 5.0f;
+constexpr float kDropDy = 5.0f;
+constexpr float kDropDiameter = 10.0f;
+/// A step caws when a draw in [0, 1) is above this.
+constexpr double kCawDraw = 0.91;
+/// The crow's sound when the rain begins.
+constexpr int kCrowSoundNumber = 3;
+/// Number of alarmed sounds of an egg to pick from.
+constexpr int kSaySoundCount = 2;
+
+// --- stages ------------------------------------------------------------------------------------------
+/// Stages of a box; winning the last leads to the stage selection.
+constexpr int kStagesPerBox = 20;

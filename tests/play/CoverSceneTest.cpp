@@ -1,0 +1,262 @@
+// Opening a play scene (HUD, world, ad requests, release) and placing its cover pieces.
+
+#include "PlayFixture.h"
+
+#include "app/SingletonGameState.h"
+#include "physics/BodySprite.h"
+#include "physics/PhysicsDefs.h"
+#include "physics/TvSprite.h"
+#include "play/CoverScene.h"
+#include "play/CoverSet.h"
+#include "store/TvSqlGame.h"
+
+#include "platform/Device.h"
+#include "runtime/Director.h"
+#include "scene/LabelBMFont.h"
+
+#include <box2d/box2d.h>
+
+namespace {
+
+constexpr float kLine = 176.0f;
+
+/// The first body with a sprite tagged `tag`, or none.
+b2Body* bodyWithTag(b2World* world, int tag)
+{
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag)
+            return body;
+    }
+    return nullptr;
+}
+
+std::string labelText(CoverScene* scene, int tag)
+{
+    auto* label = dynamic_cast<ov::LabelBMFont*>(scene->getChildByTag(tag));
+    return label ? label->getString() : "<none>";
+}
+
+} // namespace
+
+// --- opening --------------------------------------------------------------------------------------
+
+TEST_F(PlayFixture, OpensWithTheWorldTheHudAndTheLevelState)
+{
+    SingletonGameState::share()->box = 0;
+    TvSqlGame::sharedManager()->upStageInfo(3, 640);
+    open(0, 3);
+    b2World* world = scene->world.get();
+    EXPECT_EQ(world->GetGravity(), b2Vec2(0, -10));
+    EXPECT_FALSE(world->GetAllowSleeping());
+    EXPECT_FALSE(world->GetContinuousPhysics());
+    EXPECT_EQ(scene->score, 1002);
+    EXPECT_EQ(scene->outcome, "");
+    EXPECT_FLOAT_EQ(scene->crowFadeTime, 2.0f);
+    EXPECT_EQ(labelText(scene, 5), "SCORE:1002");
+    EXPECT_EQ(labelText(scene, 8), "BEST:640");
+    EXPECT_NE(scene->getChildByTag(2), nullptr);
+    EXPECT_NE(scene->getChildByTag(41), nullptr);
+    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 0);
+    EXPECT_EQ(scene->levelBuilder->eggs.size(), 1u);
+    EXPECT_TRUE(scene->isTouchEnabled());
+}
+
+struct LabelCase {
+    ov::LanguageType language;
+    int box, stage;
+    const char* score;
+    const char* best;
+    const char* level;
+};
+
+class HudLabels : public PlayFixture, public ::testing::WithParamInterface<LabelCase> {
+protected:
+    void TearDown() override
+    {
+        ov::Device::clearLanguageOverride();
+        PlayFixture::TearDown();
+    }
+};
+
+TEST_P(HudLabels, ShowTheStageWithinTheBoxAndBlanksInChinese)
+{
+    const LabelCase& c = GetParam();
+    ov::Device::setLanguageOverride(c.language);
+    open(c.box, c.stage);
+    EXPECT_EQ(labelText(scene, 5), c.score);
+    EXPECT_EQ(labelText(scene, 8), c.best);
+    const ov::Node* level = nullptr;
+    for (ov::Node* child : scene->getChildren()) {
+        auto* label = dynamic_cast<ov::LabelBMFont*>(child);
+        if (label && child->getTag() == ov::Node::kInvalidTag)
+            level = label;
+    }
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(static_cast<const ov::LabelBMFont*>(level)->getString(), c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, HudLabels,
+                         ::testing::Values(LabelCase{ov::LanguageType::English, 1, 1, "SCORE:1002", "BEST:000", "LEVEL 1"},
+                                           LabelCase{ov::LanguageType::English, 0, 14, "SCORE:1002", "BEST:000", "LEVEL 14"},
+                                           LabelCase{ov::LanguageType::Chinese, 1, 9, "     1002", "     000", "     9"}));
+
+TEST_F(PlayFixture, EveryEighthPlaySceneAsksForAnInterstitial)
+{
+    for (int i = 1; i <= 16; ++i) {
+        open(0, 1);
+        EXPECT_EQ(chartBoostRequests(), i / 8) << "play scene " << i;
+        ov::Director::getInstance()->reset();
+    }
+}
+
+TEST_F(PlayFixture, ResetRestartsTheLevelThroughTheSceneFlow)
+{
+    open(1, 12);
+    frames(30);
+    ov::RefPtr<CoverScene> old(scene);
+    scene->reset(nullptr);
+    EXPECT_EQ(old->getParent(), nullptr);
+    EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
+    EXPECT_TRUE(played("click.mp3"));
+    EXPECT_EQ(SingletonGameState::share()->failCount, 0);
+    seconds(1); // the old level (with its ropes) goes with the fade
+}
+
+// --- the cover sets -------------------------------------------------------------------------------
+
+struct SetCase {
+    int box, stage;
+    size_t pieces;
+};
+
+class CoverSets : public PlayFixture, public ::testing::WithParamInterface<SetCase> {};
+
+TEST_P(CoverSets, AreLaidOutAsARowOfIconsThirtyPointsHigh)
+{
+    const SetCase& c = GetParam();
+    open(c.box, c.stage);
+    ASSERT_EQ(scene->covers.size(), c.pieces);
+    float right = 0;
+    for (TvSprite* icon : scene->covers) {
+        const ov::Rect box = icon->getBoundingBox();
+        EXPECT_NEAR(box.size.height, 30, 0.01);
+        EXPECT_NEAR(icon->getPositionY(), 320 - 21, 0.01);
+        EXPECT_NEAR(box.origin.x - right, 6, 0.01);
+        EXPECT_EQ(icon->getOpacity(), 180);
+        right = box.origin.x + box.size.width;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, CoverSets,
+                         ::testing::Values(SetCase{0, 1, 1}, SetCase{0, 10, 5}, SetCase{0, 18, 4}, SetCase{1, 1, 3},
+                                           SetCase{1, 13, 7}, SetCase{1, 16, 5}));
+
+TEST(CoverSet, EveryStageOfBothBoxesHasPiecesAndNothingElseHas)
+{
+    for (int box = 0; box < 2; ++box) {
+        for (int stage = 1; stage <= 20; ++stage)
+            EXPECT_FALSE(CoverSet::piecesFor(box, stage).empty()) << box << "/" << stage;
+    }
+    EXPECT_TRUE(CoverSet::piecesFor(0, 0).empty());
+    EXPECT_TRUE(CoverSet::piecesFor(0, 21).empty());
+    EXPECT_TRUE(CoverSet::piecesFor(2, 1).empty());
+}
+
+// --- placing ----------------------------------------------------------------------------------------
+
+struct TapCase {
+    ov::Vec2 tap;
+    float expectedY;   ///< 0: on the line (176 + half the piece's height)
+    bool lineShown;
+};
+
+class TapPlacement : public PlayFixture, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapPlacement, PutsThePieceThirtyPointsAboveTheFingerButNotBelowTheLine)
+{
+    const TapCase& c = GetParam();
+    open(0, 1); // one wooden box
+    seconds(0.8);
+    ASSERT_TRUE(scene->currentCover);
+    const float half = scene->currentCover->getContentSize().height / 2;
+    ov::Director::getInstance()->touchBegan(0, c.tap);
+    frames(1);
+    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), c.lineShown ? 255 : 0);
+    ov::Director::getInstance()->touchEnded(0, c.tap);
+    frames(1);
+
+    EXPECT_FALSE(scene->currentCover);
+    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 0);
+    EXPECT_TRUE(played("release.mp3"));
+    b2Body* box = bodyWithTag(scene->world.get(), TAG_WOOD_BOX);
+    ASSERT_NE(box, nullptr);
+    const float y = c.expectedY > 0 ? c.expectedY : kLine + half;
+    // One frame of falling separates the release from the reading.
+    EXPECT_NEAR(box->GetPosition().x * 32, c.tap.x, 0.01);
+    EXPECT_NEAR(box->GetPosition().y * 32, y, 0.5);
+    // The last piece is down: the crow comes at once.
+    EXPECT_NE(scene->getChildByTag(9), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, TapPlacement,
+                         ::testing::Values(TapCase{{240, 250}, 280, false}, TapCase{{100, 100}, 0, true},
+                                           TapCase{{400, 160}, 0, true}));
+
+TEST_F(PlayFixture, DragFollowsTheFingerAndStopsOnTheLine)
+{
+    open(0, 2); // a drum, then a wooden box
+    seconds(0.8);
+    ASSERT_TRUE(scene->currentCover);
+    ov::Director* director = ov::Director::getInstance();
+    director->touchBegan(0, {200, 250});
+    frames(1);
+    const ov::Vec2 start = scene->currentCover->getPosition();
+    EXPECT_EQ(start, ov::Vec2(200, 280));
+    director->touchMoved(0, {230, 240});
+    frames(1);
+    EXPECT_EQ(scene->currentCover->getPosition(), ov::Vec2(230, 270));
+    director->touchMoved(0, {230, 20});
+    frames(1);
+    const float lowest = kLine + scene->currentCover->getContentSize().height / 2;
+    EXPECT_FLOAT_EQ(scene->currentCover->getPositionY(), lowest);
+    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 255);
+    director->touchMoved(0, {230, 240});
+    frames(1);
+    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 0);
+    director->touchEnded(0, {230, 240});
+    frames(1);
+    EXPECT_FALSE(scene->currentCover);
+    ASSERT_NE(bodyWithTag(scene->world.get(), TAG_DRUM), nullptr);
+    // The wooden box comes 0.6 s later; no crow before it is down.
+    EXPECT_EQ(scene->getChildByTag(9), nullptr);
+    seconds(0.6);
+    ASSERT_TRUE(scene->currentCover);
+    EXPECT_EQ(scene->currentCover->getTag(), TAG_WOOD_BOX);
+}
+
+TEST_F(PlayFixture, ReleasingAPieceStillFadingInAfterAnEarlyTouchDoesNothing)
+{
+    open(0, 1);
+    ov::Director* director = ov::Director::getInstance();
+    director->touchBegan(0, {240, 250}); // before the offer at 0.7 s
+    seconds(0.75);
+    ASSERT_TRUE(scene->currentCover);
+    EXPECT_LT(scene->currentCover->getOpacity(), 120);
+    director->touchEnded(0, {240, 250});
+    frames(1);
+    EXPECT_TRUE(scene->currentCover);
+    EXPECT_EQ(bodyWithTag(scene->world.get(), TAG_WOOD_BOX), nullptr);
+    EXPECT_FALSE(played("release.mp3"));
+}
+
+TEST_F(PlayFixture, GuideLinesFollowTheOfferedPiece)
+{
+    open(0, 1);
+    seconds(0.3);
+    EXPECT_EQ(scene->guideNode->getTriangleCount(), 0u);
+    seconds(1.5); // offered and faded in to 120
+    EXPECT_GT(scene->guideNode->getTriangleCount(), 0u);
+    tap({240, 250});
+    frames(1);
+    EXPECT_EQ(scene->guideNode->getTriangleCount(), 0u);
+}

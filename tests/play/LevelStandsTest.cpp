@@ -1,0 +1,73 @@
+// Each laid-out level opened in the real play scene settles and stays standing for 5 s with no
+// cover placed: no egg lost, no piece removed, and nothing still moving at the end except the
+// machines that have motors.
+
+#include "PlayFixture.h"
+
+#include "characters/RoleSprite.h"
+#include "physics/BodySprite.h"
+#include "physics/PhysicsDefs.h"
+#include "physics/b2Element.h"
+#include "play/CoverScene.h"
+
+#include <box2d/box2d.h>
+
+#include <set>
+
+namespace {
+
+/// Fastest a resting body may still move at the end, in m/s.
+constexpr float kRestingSpeed = 0.05f;
+
+struct LevelCase {
+    int box, stage;
+    std::set<int> movingTags;   ///< tags of the parts that are driven and keep moving
+};
+
+int bodiesWithSprites(b2World* world)
+{
+    int count = 0;
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+        count += BodySprite::of(body) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class LevelStands : public PlayFixture, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelStands, ForFiveSecondsWithoutCovers)
+{
+    const LevelCase& c = GetParam();
+    open(c.box, c.stage);
+    const size_t eggs = scene->levelBuilder->eggs.size();
+    ASSERT_GT(eggs, 0u);
+    const int bodies = bodiesWithSprites(scene->world.get());
+
+    seconds(5);
+
+    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeOpen);
+    EXPECT_TRUE(sceneChanges().empty());
+    EXPECT_EQ(bodiesWithSprites(scene->world.get()), bodies);
+    ASSERT_EQ(scene->levelBuilder->eggs.size(), eggs);
+    for (RoleSprite* egg : scene->levelBuilder->eggs) {
+        EXPECT_EQ(egg->getTag(), TAG_EGG);
+        EXPECT_GT(egg->getPositionY(), 0);
+    }
+    for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
+        ov::Sprite* sprite = BodySprite::of(body);
+        if (!sprite || body->GetType() != b2_dynamicBody || c.movingTags.count(sprite->getTag()))
+            continue;
+        EXPECT_LT(body->GetLinearVelocity().Length(), kRestingSpeed)
+            << "tag " << sprite->getTag() << " at " << sprite->getPositionX() << ", " << sprite->getPositionY();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, LevelStands,
+                         ::testing::Values(LevelCase{0, 1, {}}, LevelCase{0, 3, {}}, LevelCase{0, 5, {}},
+                                           LevelCase{0, 14, {TAG_ROOD_JOINT}}, LevelCase{0, 17, {}},
+                                           LevelCase{1, 3, {}}, LevelCase{1, 8, {TAG_LIFT_VERTICAL}},
+                                           LevelCase{1, 9, {}}, LevelCase{1, 12, {}}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                             return "Level" + std::to_string(info.param.box * 20 + info.param.stage);
+                         });

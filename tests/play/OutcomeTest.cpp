@@ -1,0 +1,278 @@
+// The end of a level: the crow's flight and exit, the win and loss callbacks in every order, the
+// store writes, and the bomb's blast.
+
+#include "PlayFixture.h"
+
+#include "app/SingletonGameState.h"
+#include "characters/RoleSprite.h"
+#include "physics/BodySprite.h"
+#include "physics/PhysicsDefs.h"
+#include "physics/b2Element.h"
+#include "play/CoverScene.h"
+#include "store/TvSqlGame.h"
+
+#include "assets/SpriteFrameCache.h"
+#include "core/Value.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int kQuietStage = 4;
+
+/// The stored score of (box, stage), or nothing when the stage has no record.
+std::optional<int> recordOf(int box, int stage)
+{
+    ov::Array* records = TvSqlGame::sharedManager()->queryStageInfo(box);
+    for (size_t i = 0; i < records->count(); ++i) {
+        auto* pair = static_cast<ov::Array*>(records->objectAt(i));
+        if (static_cast<ov::String*>(pair->objectAt(0))->intValue() == stage)
+            return static_cast<ov::String*>(pair->objectAt(1))->intValue();
+    }
+    return std::nullopt;
+}
+
+int liveDrops(b2World* world)
+{
+    int count = 0;
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == TAG_DROP)
+            ++count;
+    }
+    return count;
+}
+
+/// Seconds from the crow's appearance to its exit: 2 s of hovering, then steps of 10 points in
+/// 0.2 s until it is past the right edge by half its width.
+double exitTime(float crowWidth)
+{
+    int steps = 0;
+    while (10.0f * steps <= 480.0f + crowWidth)
+        ++steps;
+    return 2.0 + 0.2 * steps;
+}
+
+} // namespace
+
+// --- the callbacks, in every order ----------------------------------------------------------------
+
+enum class Step { Win, LevelUp, GameOver };
+
+struct CallbackCase {
+    const char* name;
+    int stage;
+    std::vector<Step> steps;
+    std::vector<std::string> changes;   ///< scene changes asked for
+    int stageAfter;
+    int interstitials;
+    int failCountAfter;                  ///< starting from 2
+};
+
+class Callbacks : public PlayFixture, public ::testing::WithParamInterface<CallbackCase> {};
+
+TEST_P(Callbacks, EachDecisionIsMadeOnce)
+{
+    const CallbackCase& c = GetParam();
+    open(0, c.stage);
+    SingletonGameState::share()->failCount = 2;
+    for (Step step : c.steps) {
+        switch (step) {
+        case Step::Win: scene->levelWon(); break;
+        case Step::LevelUp: scene->LevelUpCallBack(scene); break;
+        case Step::GameOver: scene->GameOverCallBack(); break;
+        }
+    }
+    EXPECT_EQ(sceneChanges(), c.changes);
+    EXPECT_EQ(SingletonGameState::share()->stage, c.stageAfter);
+    EXPECT_EQ(interstitialRequests(), c.interstitials);
+    EXPECT_EQ(SingletonGameState::share()->failCount, c.failCountAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, Callbacks,
+    ::testing::Values(
+        CallbackCase{"TwoWinnersMoveOnOnce", 5, {Step::Win, Step::LevelUp, Step::LevelUp}, {"CoverScene"}, 6, 1, 0},
+        CallbackCase{"LastStageLeadsToTheStageSelection", 20, {Step::Win, Step::LevelUp, Step::LevelUp}, {"other"}, 20, 1, 0},
+        CallbackCase{"LossBeforeTheWinCallbacksRestartsOnce", 5,
+                     {Step::Win, Step::GameOver, Step::LevelUp, Step::LevelUp}, {"CoverScene"}, 5, 0, 2},
+        CallbackCase{"TwoLossesRestartOnce", 5, {Step::GameOver, Step::GameOver}, {"CoverScene"}, 5, 0, 2}),
+    [](const ::testing::TestParamInfo<CallbackCase>& info) { return std::string(info.param.name); });
+
+// --- what a win stores ------------------------------------------------------------------------------
+
+struct StoreCase {
+    int stage;
+    std::optional<int> storedBefore;
+    int score;
+    std::optional<int> storedAfter;
+    std::optional<int> nextAfter;
+};
+
+class WinStore : public PlayFixture, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(WinStore, KeepsTheBetterScoreAndOpensTheNextStage)
+{
+    const StoreCase& c = GetParam();
+    if (c.storedBefore) {
+        SingletonGameState::share()->box = 1;
+        TvSqlGame::sharedManager()->upStageInfo(c.stage, *c.storedBefore);
+    }
+    open(1, c.stage);
+    scene->score = c.score;
+    scene->levelWon();
+    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeLevelUp);
+    EXPECT_EQ(recordOf(1, c.stage), c.storedAfter);
+    EXPECT_EQ(recordOf(1, c.stage + 1), c.nextAfter);
+    EXPECT_EQ(recordOf(0, c.stage), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, WinStore,
+                         ::testing::Values(StoreCase{1, std::nullopt, 500, 500, 0}, StoreCase{7, 3, 2, 3, 0},
+                                           StoreCase{7, std::nullopt, 3, 3, 0}, StoreCase{7, std::nullopt, 0, std::nullopt, 0},
+                                           StoreCase{20, std::nullopt, 7, 7, std::nullopt}));
+
+// --- the crow's flight --------------------------------------------------------------------------------
+
+TEST_F(PlayFixture, CrowHoversTwoSecondsThenRainsUntilItLeavesAndTheLevelIsWon)
+{
+    open(0, kQuietStage);
+    clearLevel(true); // weightless: the drops stay up there and never reach the egg
+    RoleSprite* egg = addEgg({240, 60});
+    scene->startCrow();
+    ov::Node* crow = scene->getChildByTag(9);
+    ASSERT_NE(crow, nullptr);
+    const float crowWidth = crow->getContentSize().width;
+    EXPECT_FLOAT_EQ(crow->getPositionX(), -crowWidth / 2);
+
+    frames(119);
+    EXPECT_EQ(liveDrops(scene->world.get()), 0);
+    EXPECT_FALSE(scene->rainStarted);
+    frames(2);
+    EXPECT_EQ(liveDrops(scene->world.get()), 2);
+    EXPECT_TRUE(scene->rainStarted);
+    EXPECT_TRUE(played("cloud_3.mp3"));
+
+    const int scoreAtRain = scene->score;
+    seconds(exitTime(crowWidth) - 2.0 - 0.1);
+    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeOpen);
+    EXPECT_EQ(scene->score, scoreAtRain);
+    EXPECT_FALSE(egg->canFunk); // the crow has passed over it
+    seconds(0.2);
+    EXPECT_EQ(scene->getChildByTag(9), nullptr);
+    EXPECT_EQ(egg->getTag(), TAG_NONE); // the egg is winning
+    EXPECT_EQ(recordOf(0, kQuietStage), scoreAtRain);
+    EXPECT_EQ(recordOf(0, kQuietStage + 1), 0);
+    EXPECT_TRUE(played("win_0.mp3") || played("win_1.mp3") || played("win_2.mp3"));
+    EXPECT_TRUE(sceneChanges().empty());
+
+    seconds(2.5);
+    EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
+    EXPECT_EQ(SingletonGameState::share()->stage, kQuietStage + 1);
+    EXPECT_EQ(interstitialRequests(), 1);
+}
+
+TEST_F(PlayFixture, WithoutCrowFramesNoCrowComesAndTheLevelStaysOpen)
+{
+    open(0, kQuietStage);
+    clearLevel(true);
+    ov::RefPtr<ov::SpriteFrame> first(ov::SpriteFrameCache::getInstance()->findSpriteFrame("cloud_00.png"));
+    ov::RefPtr<ov::SpriteFrame> second(ov::SpriteFrameCache::getInstance()->findSpriteFrame("cloud_01.png"));
+    ASSERT_TRUE(first && second);
+    ov::SpriteFrameCache::getInstance()->removeSpriteFrameByName("cloud_00.png");
+    ov::SpriteFrameCache::getInstance()->removeSpriteFrameByName("cloud_01.png");
+    scene->startCrow();
+    ov::SpriteFrameCache::getInstance()->addSpriteFrame(first, "cloud_00.png");
+    ov::SpriteFrameCache::getInstance()->addSpriteFrame(second, "cloud_01.png");
+
+    EXPECT_EQ(scene->getChildByTag(9), nullptr);
+    const auto& lines = logLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "错误：动画帧数组为空！"), lines.end());
+    seconds(15);
+    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeOpen);
+}
+
+struct LateLossCase {
+    double hitBeforeExit;   ///< seconds between the drop hit and the crow's exit
+};
+
+class LossBeforeExit : public PlayFixture, public ::testing::WithParamInterface<LateLossCase> {};
+
+TEST_P(LossBeforeExit, OpensTheNextStageYetRestartsThisOne)
+{
+    open(0, kQuietStage);
+    clearLevel(true);
+    RoleSprite* hit = addEgg({150, 60});
+    RoleSprite* survivor = addEgg({330, 60});
+    scene->startCrow();
+    const double exit = exitTime(scene->getChildByTag(9)->getContentSize().width);
+    seconds(exit - GetParam().hitBeforeExit);
+    scene->levelBuilder->addRain(hit->getPosition(), 10);
+    frames(2);
+    ASSERT_EQ(hit->getTag(), TAG_EGG_HIT);
+    EXPECT_EQ(scene->score, 0);
+
+    seconds(GetParam().hitBeforeExit + 0.1);
+    EXPECT_EQ(survivor->getTag(), TAG_NONE); // it has started its win
+    EXPECT_EQ(recordOf(0, kQuietStage + 1), 0); // the next stage is open...
+    EXPECT_EQ(recordOf(0, kQuietStage), std::nullopt); // ...but the score 0 is not stored
+
+    seconds(4);
+    EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
+    EXPECT_EQ(SingletonGameState::share()->stage, kQuietStage);
+    EXPECT_EQ(SingletonGameState::share()->failCount, 1);
+    EXPECT_EQ(interstitialRequests(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, LossBeforeExit, ::testing::Values(LateLossCase{1.0}, LateLossCase{0.2}));
+
+// --- the bomb ------------------------------------------------------------------------------------------
+
+TEST_F(PlayFixture, BombThrowsTwelveBlastPiecesThirtyDegreesApartFirstStraightUp)
+{
+    open(1, kQuietStage);
+    clearLevel(true);
+    ov::RefPtr<RoleSprite> bomb(scene->levelBuilder->addbomb({240, 100}, b2Element::kBombDiameter, false));
+    ASSERT_TRUE(bomb);
+    scene->bombFinish(bomb);
+    EXPECT_EQ(bomb->getTag(), TAG_BLAST_SPENT);
+    EXPECT_TRUE(played("bomb.mp3"));
+    std::vector<ov::Vec2> blasts;
+    for (ov::Node* child : scene->getChildren()) {
+        if (child->getTag() == TAG_BLAST)
+            blasts.push_back(child->getPosition());
+    }
+    ASSERT_EQ(blasts.size(), 12u);
+    for (size_t i = 0; i < blasts.size(); ++i) {
+        const float theta = static_cast<float>(i) * 30.0f * 3.14159265f / 180.0f;
+        EXPECT_NEAR(blasts[i].x, 240 + 20 * std::sin(theta), 1e-3) << i;
+        EXPECT_NEAR(blasts[i].y, 100 + 20 * std::cos(theta), 1e-3) << i;
+    }
+    frames(1);
+    EXPECT_EQ(bomb->getParent(), nullptr);
+}
+
+class Blast : public PlayFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Blast, KillsANearEggEvenInsideABubbleAndKeepsTheScore)
+{
+    open(1, kQuietStage);
+    clearLevel(true);
+    scene->bubbleActive = GetParam();
+    RoleSprite* egg = addEgg({240, 140});
+    ov::RefPtr<RoleSprite> bomb(scene->levelBuilder->addbomb({240, 110}, b2Element::kBombDiameter, false));
+    scene->score = 700;
+    scene->bombFinish(bomb);
+    frames(3);
+    EXPECT_EQ(egg->getTag(), TAG_NONE);
+    EXPECT_EQ(SingletonGameState::share()->failCount, 1);
+    EXPECT_TRUE(scene->eggLost);
+    EXPECT_EQ(scene->score, 700);
+    seconds(2.6);
+    EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, Blast, ::testing::Bool());

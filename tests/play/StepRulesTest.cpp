@@ -1,0 +1,282 @@
+// The rules of the play scene's step, each on a level emptied down to the pieces the case needs.
+
+#include "PlayFixture.h"
+
+#include "app/SingletonGameState.h"
+#include "characters/RoleSprite.h"
+#include "physics/BodySprite.h"
+#include "physics/PhysicsDefs.h"
+#include "physics/TvSprite.h"
+#include "physics/b2Element.h"
+#include "play/CoverScene.h"
+
+#include "scene/LabelBMFont.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+
+namespace {
+
+/// The stage used for cases that need an empty level around them (its own level is cleared).
+constexpr int kQuietStage = 4;
+
+b2Body* bodyOf(b2World* world, const ov::Node* sprite)
+{
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (BodySprite::of(body) == sprite)
+            return body;
+    }
+    return nullptr;
+}
+
+b2Body* bodyWithTag(b2World* world, int tag)
+{
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag)
+            return body;
+    }
+    return nullptr;
+}
+
+int bodiesWithTag(b2World* world, int tag)
+{
+    int count = 0;
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// --- drops near eggs ------------------------------------------------------------------------------
+
+struct DropCase {
+    float dx, dy;   ///< drop centre relative to the egg's, points
+    bool bubble;    ///< eggs shielded
+    bool kills;
+};
+
+class DropRule : public PlayFixture, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropRule, KillsOnlyWithinNineteenAndAHalfPointsBothWays)
+{
+    const DropCase c = GetParam();
+    open(0, kQuietStage);
+    clearLevel(true);
+    scene->bubbleActive = c.bubble;
+    const ov::Vec2 eggAt(240, 100);
+    RoleSprite* egg = addEgg(eggAt);
+    ASSERT_NE(egg, nullptr);
+    scene->levelBuilder->addRain(eggAt + ov::Vec2(c.dx, c.dy), 10);
+    frames(2);
+
+    EXPECT_EQ(egg->getTag(), c.kills ? TAG_EGG_HIT : TAG_EGG);
+    EXPECT_EQ(scene->score == 0, c.kills);
+    EXPECT_EQ(scene->eggLost, c.kills);
+    EXPECT_EQ(SingletonGameState::share()->failCount, c.kills ? 1 : 0);
+    EXPECT_EQ(played("lose_0.mp3"), c.kills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, DropRule,
+                         ::testing::Values(DropCase{0, 0, false, true}, DropCase{19, 0, false, true},
+                                           DropCase{-19, 0, false, true}, DropCase{0, 19.5f, false, true},
+                                           DropCase{19, -19, false, true}, DropCase{20, 0, false, false},
+                                           DropCase{0, -20, false, false}, DropCase{19, 20, false, false},
+                                           DropCase{0, 0, true, false}));
+
+TEST_F(PlayFixture, SecondEggHitWithinTheDelayCountsAgain)
+{
+    open(0, kQuietStage);
+    clearLevel(true);
+    RoleSprite* first = addEgg({150, 100});
+    RoleSprite* second = addEgg({330, 100});
+    scene->levelBuilder->addRain({150, 100}, 10);
+    frames(30);
+    scene->levelBuilder->addRain({330, 100}, 10);
+    frames(2);
+    EXPECT_EQ(first->getTag(), TAG_EGG_HIT);
+    EXPECT_EQ(second->getTag(), TAG_EGG_HIT);
+    EXPECT_EQ(SingletonGameState::share()->failCount, 2);
+}
+
+// --- the score ------------------------------------------------------------------------------------
+
+struct ScoreCase {
+    int frames;
+    int overlayState;
+    bool rainStarted;
+    int startScore;
+    int expected;
+};
+
+class ScoreCountdown : public PlayFixture, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(ScoreCountdown, FallsOnePerEightFramesOnlyBeforeTheRain)
+{
+    const ScoreCase c = GetParam();
+    open(0, kQuietStage);
+    clearLevel(true);
+    scene->overlayState = c.overlayState;
+    scene->rainStarted = c.rainStarted;
+    scene->score = c.startScore;
+    frames(c.frames);
+    EXPECT_EQ(scene->score, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, ScoreCountdown,
+                         ::testing::Values(ScoreCase{7, 0, false, 1002, 1002}, ScoreCase{8, 0, false, 1002, 1001},
+                                           ScoreCase{80, 0, false, 1002, 992}, ScoreCase{80, 0, true, 1002, 1002},
+                                           ScoreCase{80, 9, false, 1002, 1002}, ScoreCase{80, 2, false, 1002, 1002},
+                                           ScoreCase{80, -1, false, 1002, 992}, ScoreCase{80, 0, false, 3, 0}));
+
+TEST_F(PlayFixture, ScoreLabelFollowsTheCountdown)
+{
+    open(0, kQuietStage);
+    frames(80);
+    ASSERT_NE(scene->scoreLabel, nullptr);
+    EXPECT_EQ(scene->scoreLabel->getString(), "SCORE:992");
+}
+
+// --- righting a tipped egg ------------------------------------------------------------------------
+
+struct TipCase {
+    float degrees;   ///< clockwise tilt of the resting egg
+    bool righted;
+};
+
+class Righting : public PlayFixture, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(Righting, TurnsEggsTippedMoreThanSixDegreesUpright)
+{
+    const TipCase c = GetParam();
+    open(0, kQuietStage);
+    clearLevel(true);
+    RoleSprite* egg = scene->levelBuilder->addOrange({240, 100}, b2Element::kEggDiameter, false, EGG_COLOR_GREEN);
+    ASSERT_NE(egg, nullptr);
+    b2Body* body = bodyOf(scene->world.get(), egg);
+    ASSERT_NE(body, nullptr);
+    body->SetTransform(body->GetPosition(), c.degrees / -57.29578f);
+    ov::RefPtr<RoleSprite> old(egg);
+
+    seconds(4.0); // the turn (0.6 s), the pause (1 s) and the rebuild, with room for an idle face that interrupts it
+
+    ASSERT_EQ(scene->levelBuilder->eggs.size(), 1u);
+    RoleSprite* now = scene->levelBuilder->eggs.at(0);
+    EXPECT_EQ(now != old.get(), c.righted);
+    EXPECT_EQ(now->frogColor, EGG_COLOR_GREEN);
+    EXPECT_NEAR(now->getPositionX(), 240, 0.01);
+    if (c.righted) {
+        EXPECT_EQ(old->getParent(), nullptr);
+        EXPECT_NEAR(now->getRotation(), 0, 0.01);
+        EXPECT_NEAR(bodyOf(scene->world.get(), now)->GetAngle(), 0, 1e-6);
+    } else {
+        EXPECT_NEAR(now->getRotation(), c.degrees, 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, Righting,
+                         ::testing::Values(TipCase{7, true}, TipCase{-7, true}, TipCase{5, false}, TipCase{-5, false}));
+
+// --- falling out of the scene ---------------------------------------------------------------------
+
+struct FallCase {
+    ov::Vec2 at;   ///< where the egg is put, points
+    bool lost;
+};
+
+class FallOut : public PlayFixture, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(FallOut, LosesAtOnceOutsideTheScreenSidesOrFarBelow)
+{
+    const FallCase c = GetParam();
+    open(0, kQuietStage);
+    clearLevel(true);
+    RoleSprite* egg = addEgg(c.at);
+    frames(1);
+
+    EXPECT_EQ(scene->outcome, c.lost ? CoverScene::kOutcomeGameOver : CoverScene::kOutcomeOpen);
+    EXPECT_EQ(egg->getTag(), c.lost ? TAG_NONE : TAG_EGG);
+    EXPECT_EQ(played("drop_00.mp3") || played("drop_01.mp3"), c.lost);
+    EXPECT_EQ(sceneChanges().size(), c.lost ? 1u : 0u);
+    // A fall-out is no kill: it never leads to the bubble question.
+    EXPECT_EQ(SingletonGameState::share()->failCount, 0);
+    if (c.lost) {
+        EXPECT_EQ(sceneChanges().front(), "CoverScene");
+        // The world stands still from now on.
+        const float y = egg->getPositionY();
+        frames(5);
+        EXPECT_EQ(egg->getPositionY(), y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, FallOut,
+                         ::testing::Values(FallCase{{481, 100}, true}, FallCase{{479, 100}, false},
+                                           FallCase{{-1, 100}, true}, FallCase{{1, 100}, false},
+                                           FallCase{{240, -151}, true}, FallCase{{240, -149}, false}));
+
+TEST_F(PlayFixture, TwoEggsFallingOutInOneFrameRestartOnce)
+{
+    open(0, kQuietStage);
+    clearLevel(true);
+    addEgg({490, 100});
+    addEgg({-10, 100});
+    frames(3);
+    EXPECT_EQ(sceneChanges().size(), 1u);
+}
+
+// --- pieces below the screen ----------------------------------------------------------------------
+
+TEST_F(PlayFixture, PiecesFallenBelowTheEdgeAreRemovedButEggsStay)
+{
+    open(0, kQuietStage);
+    clearLevel(true);
+    TvSprite* box = scene->levelBuilder->addWoodBox({240, 100}, false);
+    ASSERT_EQ(box, nullptr); // with a body the builder returns none
+    ASSERT_EQ(bodiesWithTag(scene->world.get(), TAG_WOOD_BOX), 1);
+    scene->levelBuilder->addWoodBox({240, -100}, false);
+    RoleSprite* egg = addEgg({240, -100});
+    frames(1);
+    EXPECT_EQ(bodiesWithTag(scene->world.get(), TAG_WOOD_BOX), 1);
+    EXPECT_EQ(bodiesWithTag(scene->world.get(), TAG_EGG), 1);
+    EXPECT_NE(egg->getParent(), nullptr);
+}
+
+// --- bombs and wooden boxes -----------------------------------------------------------------------
+
+struct BombCase {
+    int box;
+    int stage;
+    int hitterTag;   ///< what falls onto the bomb
+    bool lit;
+};
+
+class BombFuse : public PlayFixture, public ::testing::WithParamInterface<BombCase> {};
+
+TEST_P(BombFuse, WoodenBoxesNeverLightABombInStageTen)
+{
+    const BombCase c = GetParam();
+    open(c.box, c.stage);
+    clearLevel(true);
+    b2Element* builder = scene->levelBuilder.get();
+    ov::RefPtr<RoleSprite> bomb(builder->addbomb({240, 100}, b2Element::kBombDiameter, false));
+    ASSERT_TRUE(bomb);
+    seconds(1.6); // the bomb's fade-in, during which nothing lights it
+    ASSERT_FALSE(bomb->isAnimating);
+    if (c.hitterTag == TAG_WOOD_BOX)
+        builder->addWoodBox({240, 160}, false);
+    else
+        builder->addBarrel({240, 160}, false, c.hitterTag);
+    b2Body* hitter = bodyWithTag(scene->world.get(), c.hitterTag);
+    ASSERT_NE(hitter, nullptr);
+    hitter->SetLinearVelocity(b2Vec2(0, -3));
+    seconds(1.0);
+    EXPECT_EQ(bomb->isAnimating, c.lit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, BombFuse,
+                         ::testing::Values(BombCase{0, 10, TAG_WOOD_BOX, false}, BombCase{1, 10, TAG_WOOD_BOX, false},
+                                           BombCase{0, 9, TAG_WOOD_BOX, true}, BombCase{1, 11, TAG_WOOD_BOX, true},
+                                           BombCase{0, 10, TAG_DRUM, true}));
