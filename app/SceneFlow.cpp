@@ -1,0 +1,85 @@
+#include "app/SceneFlow.h"
+
+#include "core/Log.h"
+#include "runtime/Director.h"
+#include "runtime/TransitionFade.h"
+#include "scene/Scene.h"
+
+#include <map>
+
+namespace {
+
+std::map<SceneId, SceneFlow::Factory>& factories()
+{
+    static std::map<SceneId, SceneFlow::Factory> table;
+    return table;
+}
+
+SceneId firstScene = SceneId::MainMenu;
+
+const char* nameOf(SceneId id)
+{
+    switch (id) {
+    case SceneId::MainMenu: return "main menu";
+    case SceneId::BoxSelection: return "box selection";
+    case SceneId::StageSelection: return "stage selection";
+    case SceneId::Play: return "play scene";
+    case SceneId::HowToPlay: return "how-to-play picture";
+    case SceneId::Credits: return "credits";
+    }
+    return "scene";
+}
+
+} // namespace
+
+void SceneFlow::registerScene(SceneId id, Factory factory) { factories()[id] = std::move(factory); }
+
+bool SceneFlow::hasScene(SceneId id)
+{
+    auto found = factories().find(id);
+    return found != factories().end() && found->second;
+}
+
+void SceneFlow::clearScenes() { factories().clear(); }
+
+void SceneFlow::setFirstScene(SceneId id) { firstScene = id; }
+
+SceneId SceneFlow::getFirstScene() { return firstScene; }
+
+void SceneFlow::change(SceneId id, float seconds, ov::Color3B color)
+{
+    if (!hasScene(id)) {
+        ov::log("scene flow: no %s in this build", nameOf(id));
+        return;
+    }
+    ov::Scene* next = factories()[id]();
+    if (!next) {
+        ov::log("scene flow: the %s could not be built", nameOf(id));
+        return;
+    }
+    ov::Scene* fade = ov::TransitionFade::create(seconds, next, color);
+    if (!fade)
+        return;
+    ov::Director* director = ov::Director::getInstance();
+    if (director->getRunningScene())
+        director->replaceScene(fade);
+    else
+        director->runWithScene(fade);
+}
+
+void SceneFlow::runFirstScene()
+{
+    // A first scene the build lacks (a --play start without a play scene) falls back to the menu.
+    SceneId id = hasScene(firstScene) ? firstScene : SceneId::MainMenu;
+    change(id, kFadeSeconds, kFadeColor);
+}
+
+void SceneFlow::toMainMenu() { change(SceneId::MainMenu, kFadeSeconds, kFadeColor); }
+void SceneFlow::toBoxSelection() { change(SceneId::BoxSelection, kFadeSeconds, kFadeColor); }
+void SceneFlow::toStageSelection() { change(SceneId::StageSelection, kFadeSeconds, kFadeColor); }
+void SceneFlow::toPlay() { change(SceneId::Play, kFadeSeconds, kFadeColor); }
+void SceneFlow::restartAfterLoss() { change(SceneId::Play, kFadeSeconds, kLossFadeColor); }
+void SceneFlow::toHowToPlay() { change(SceneId::HowToPlay, kFadeSeconds, kFadeColor); }
+void SceneFlow::toCredits() { change(SceneId::Credits, kFadeSeconds, kFadeColor); }
+void SceneFlow::creditsToHowToPlay() { change(SceneId::HowToPlay, kCreditsFadeSeconds, kFadeColor); }
+void SceneFlow::creditsToMainMenu() { change(SceneId::MainMenu, kCreditsFadeSeconds, kFadeColor); }

@@ -1,0 +1,5 @@
+#pragma once
+
+/// What the host calls first when it starts the native side: writes one debug line and puts a
+/// new GameApplication in the application slot (replacing, then deleting, an earlier one).
+void gameStartHook();

@@ -1,0 +1,44 @@
+#include "bridge/DesktopGameEntry.h"
+
+#include "app/SceneFlow.h"
+#include "app/SingletonGameState.h"
+#include "bridge/HostCallbacks.h"
+#include "core/Log.h"
+
+namespace {
+
+constexpr int kBoxCount = 2;
+constexpr int kFirstStage = 1;
+constexpr int kStagesPerBox = 20;
+
+} // namespace
+
+void DesktopGameEntry::start(const ov::GameLaunchOptions& options)
+{
+    HostCallbacks::start();
+    if (options.playBox >= 0) {
+        if (options.playBox < kBoxCount && options.playStage >= kFirstStage && options.playStage <= kStagesPerBox) {
+            SingletonGameState* state = SingletonGameState::share();
+            state->box = options.playBox;
+            state->stage = options.playStage;
+            SceneFlow::setFirstScene(SceneId::Play);
+        } else {
+            ov::log("no box %d stage %d: the game starts at its menu", options.playBox, options.playStage);
+        }
+    }
+    HostCallbacks::launch();
+}
+
+void DesktopGameEntry::frame(float dt) { HostCallbacks::frame(dt); }
+void DesktopGameEntry::touchDown(int id, float x, float y) { HostCallbacks::touchDown(id, x, y); }
+void DesktopGameEntry::touchMove(int id, float x, float y) { HostCallbacks::touchMove(id, x, y); }
+void DesktopGameEntry::touchUp(int id, float x, float y) { HostCallbacks::touchUp(id, x, y); }
+void DesktopGameEntry::keyPressed(int keyCode) { HostCallbacks::keyPressed(keyCode); }
+void DesktopGameEntry::keyReleased(int keyCode) { HostCallbacks::keyReleased(keyCode); }
+void DesktopGameEntry::pause() { HostCallbacks::pause(); }
+void DesktopGameEntry::resume() { HostCallbacks::resume(); }
+void DesktopGameEntry::nativeVideoCompleted(int code) { HostCallbacks::videoCompleted(code); }
+void DesktopGameEntry::nativeSoundStatusChange(int status) { HostCallbacks::soundStatusChange(status); }
+bool DesktopGameEntry::hasEnded() const { return HostCallbacks::hasEnded(); }
+
+std::unique_ptr<ov::GameEntry> ov::createGameEntry() { return std::make_unique<DesktopGameEntry>(); }

@@ -1,0 +1,22 @@
+#pragma once
+// The desktop host's way into the game: the same entry points the Android host reaches through
+// the JNI natives, called in-process.
+
+#include "desktop/GameEntry.h"
+
+class DesktopGameEntry final : public ov::GameEntry {
+public:
+    /// Start hook, then launch at once (the desktop window exists); `--play` opens the play scene.
+    void start(const ov::GameLaunchOptions& options) override;
+    void frame(float dt) override;
+    void touchDown(int id, float x, float y) override;
+    void touchMove(int id, float x, float y) override;
+    void touchUp(int id, float x, float y) override;
+    void keyPressed(int keyCode) override;
+    void keyReleased(int keyCode) override;
+    void pause() override;
+    void resume() override;
+    void nativeVideoCompleted(int code) override;
+    void nativeSoundStatusChange(int status) override;
+    bool hasEnded() const override;
+};

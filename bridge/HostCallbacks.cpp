@@ -1,0 +1,91 @@
+#include "bridge/HostCallbacks.h"
+
+#include "app/ApplicationSlot.h"
+#include "app/StartHook.h"
+#include "bridge/GameScenes.h"
+#include "bridge/VideoResult.h"
+#include "core/Math.h"
+#include "platform/AudioEngine.h"
+#include "runtime/Director.h"
+#include "runtime/Event.h"
+
+#include <cmath>
+
+namespace {
+
+bool finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+
+} // namespace
+
+void HostCallbacks::start()
+{
+    registerGameScenes();
+    gameStartHook();
+}
+
+void HostCallbacks::launch()
+{
+    if (ov::Application* application = ApplicationSlot::get())
+        application->launch();
+}
+
+void HostCallbacks::frame(float dt)
+{
+    ov::Application* application = ApplicationSlot::get();
+    if (!application)
+        return;
+    if (!application->hasLaunched())
+        application->launch();
+    ov::Director* director = ov::Director::getInstance();
+    if (!director->isAnimating() || director->hasEnded())
+        return;
+    director->drawFrame(std::isfinite(dt) && dt > 0 ? dt : 0.0f);
+}
+
+void HostCallbacks::touchDown(int id, float x, float y)
+{
+    if (finite(x, y))
+        ov::Director::getInstance()->touchBegan(id, ov::Vec2(x, y));
+}
+
+void HostCallbacks::touchMove(int id, float x, float y)
+{
+    if (finite(x, y))
+        ov::Director::getInstance()->touchMoved(id, ov::Vec2(x, y));
+}
+
+void HostCallbacks::touchUp(int id, float x, float y)
+{
+    if (finite(x, y))
+        ov::Director::getInstance()->touchEnded(id, ov::Vec2(x, y));
+}
+
+void HostCallbacks::keyPressed(int keyCode) { ov::Director::getInstance()->keyPressed(static_cast<ov::KeyCode>(keyCode)); }
+
+void HostCallbacks::keyReleased(int keyCode) { ov::Director::getInstance()->keyReleased(static_cast<ov::KeyCode>(keyCode)); }
+
+void HostCallbacks::pause()
+{
+    if (ov::Application* application = ApplicationSlot::get())
+        application->applicationDidEnterBackground();
+}
+
+void HostCallbacks::resume()
+{
+    if (ov::Application* application = ApplicationSlot::get())
+        application->applicationWillEnterForeground();
+}
+
+void HostCallbacks::videoCompleted(int code) { VideoResult::deliver(code); }
+
+void HostCallbacks::soundStatusChange(int status)
+{
+    if (status == kSoundOn)
+        ov::AudioEngine::resumeAll();
+    else
+        ov::AudioEngine::pauseAll();
+}
+
+void HostCallbacks::exitGame() { ov::Director::getInstance()->end(); }
+
+bool HostCallbacks::hasEnded() { return ov::Director::getInstance()->hasEnded(); }

@@ -1,0 +1,7 @@
+package com.framework.common;
+
+public final class GooglePlayFunction {
+    public static native void nativegetAchievementsCallback();
+
+    private GooglePlayFunction() {}
+}
