@@ -19,6 +19,7 @@
 #include "runtime/Event.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,22 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 /// A frame that took less than this share of the interval did not wait for vsync.
 constexpr double kNoVsyncShare = 0.5;
+
+bool isSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && value[0] != '\0';
+}
+
+/// False when nothing in the environment points at a display. (SDL would otherwise fall back on
+/// its invisible offscreen driver and "open" a window nobody sees.) SDL_VIDEODRIVER names a
+/// driver on purpose, e.g. kmsdrm on a bare console.
+bool displayInEnvironment(std::string& reason)
+{
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER")) return true;
+    reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+}
 
 void printError(const std::string& message)
 {
@@ -74,7 +91,7 @@ bool DesktopHost::setUp()
     }
     if (!options_.headless) {
         std::string reason;
-        if (!SdlWindowBackend::displayAvailable(&reason)) {
+        if (!displayInEnvironment(reason) || !SdlWindowBackend::displayAvailable(&reason)) {
             printError("no display to open a window on (" + reason + "); use --headless to run without one");
             return false;
         }

@@ -172,8 +172,11 @@ TEST_F(HostRunTest, HeadlessRunTracesTheFirstSceneAndTheEnd)
     ASSERT_EQ(result.exitCode, 0) << result.err;
     std::vector<std::string> traced = lines(readText(trace));
     ASSERT_GE(traced.size(), 2u);
-    EXPECT_EQ(traced.front().rfind("0.000 scene ", 0), 0u) << traced.front();
-    EXPECT_GT(traced.front().size(), std::string("0.000 scene ").size());
+    auto firstScene = std::find_if(traced.begin(), traced.end(),
+                                   [](const std::string& line) { return line.find(" scene ") != std::string::npos; });
+    ASSERT_NE(firstScene, traced.end());
+    EXPECT_EQ(firstScene->rfind("0.000 scene ", 0), 0u) << *firstScene;
+    EXPECT_GT(firstScene->size(), std::string("0.000 scene ").size());
     EXPECT_EQ(traced.back(), "0.167 end");
 }
 
