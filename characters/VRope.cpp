@@ -175,6 +175,10 @@ void VRope::step(const ov::Vec2& pointA, const ov::Vec2& pointB, float gxdt, flo
     for (int pass = 0; pass < kRelaxationPasses; ++pass) {
         for (const auto& stick : sticks) stick->contract();
     }
+    // The relaxation moves the ends too; put them back so the chain always starts and ends on
+    // its anchors.
+    points.front()->setPos(pointA.x, pointA.y);
+    points.back()->setPos(pointB.x, pointB.y);
 }
 
 void VRope::reset()

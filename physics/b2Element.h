@@ -79,6 +79,8 @@ public:
     static constexpr float kCoverTyreDiameter = 60.0f;
     /// Width a kind-34 rope end (a ball) is drawn at, in pixels.
     static constexpr float kRopeBallDiameter = 30.0f;
+    /// Below this share of its length a rope is slack enough to go without its joint.
+    static constexpr float kRopeSlackShare = 0.5f;
     /// Seconds a drop stays lethal before it turns spent.
     static constexpr float kDropLifetime = 3.2f;
     /// Seconds a blast particle lives before it turns spent.
@@ -288,6 +290,22 @@ protected:
     ~b2Element() override;
 
 private:
+    /// The physics of one rope: a distance joint that holds the end piece within `length` of the
+    /// anchor. Box2D 2.4's distance joint always keeps a minimum length of a few millimetres, which
+    /// would catch an end piece falling straight through its anchor; a slack rope therefore goes
+    /// without its joint, which is made again before the rope can be taut.
+    struct RopeLink {
+        b2Body* anchor = nullptr;   ///< static, owned by the world
+        b2Body* end = nullptr;      ///< dynamic, owned by the world
+        b2Joint* joint = nullptr;   ///< owned by the world; none while the rope is slack
+        float length = 0.0f;        ///< metres
+    };
+    /// Creates the distance joint of `link`.
+    void tieRope(RopeLink& link);
+
+    /// The physics of `ropes`, in the same order.
+    std::vector<RopeLink> ropeLinks_;
+
     /// Points in pixels relative to a picture's centre, made from its size w × h.
     using Outline = std::function<std::vector<ov::Vec2>(float w, float h)>;
 

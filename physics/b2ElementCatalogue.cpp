@@ -6,6 +6,8 @@
 #include "characters/RoleSprite.h"
 #include "physics/TvSprite.h"
 
+#include "app/SingletonGameState.h"
+
 #include "action/Actions.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -461,6 +463,11 @@ void b2Element::addHouse(const ov::Vec2& position)
 }
 
 // --- cover pieces ------------------------------------------------------------------------------
+
+void b2Element::addb2ByTag(const ov::Vec2& position, int tag)
+{
+    addb2ByTag(position, tag, SingletonGameState::share()->box);
+}
 
 void b2Element::addb2ByTag(const ov::Vec2& position, int tag, int box)
 {

@@ -347,25 +347,47 @@ void b2Element::addRope(const std::string& frameName, const ov::Vec2& anchor, co
     BodySprite::set(def, anchorSprite);
     b2Body* anchorBody = world->CreateBody(&def);
 
+    RopeLink link;
+    link.anchor = anchorBody;
+    link.end = endBody;
+    link.length = (endBody->GetPosition() - anchorBody->GetPosition()).Length();
+    tieRope(link);
+    ropeLinks_.push_back(link);
+
+    // The chain hangs between the two bodies' origins, which are the joint's anchors.
+    ropes.push_back(std::make_unique<VRope>(anchorBody, endBody, ropePicture));
+}
+
+void b2Element::tieRope(RopeLink& link)
+{
     // Box2D 2.4 has no rope joint: a distance joint free between 0 and the rope's length.
     b2DistanceJointDef rope;
-    rope.bodyA = anchorBody;
-    rope.bodyB = endBody;
+    rope.bodyA = link.anchor;
+    rope.bodyB = link.end;
     rope.localAnchorA.SetZero();
     rope.localAnchorB.SetZero();
-    const float length = (endBody->GetPosition() - anchorBody->GetPosition()).Length();
-    rope.length = length;
+    rope.length = link.length;
     rope.minLength = 0.0f;
-    rope.maxLength = length;
+    rope.maxLength = link.length;
     rope.stiffness = 0.0f;
     rope.damping = 0.0f;
-    b2Joint* joint = world->CreateJoint(&rope);
-
-    ropes.push_back(std::make_unique<VRope>(joint, ropePicture));
+    link.joint = world->CreateJoint(&rope);
 }
 
 void b2Element::upRopephysics(float dt)
 {
+    // Between world steps: a slack rope lets go of its joint and ties it again before it can be
+    // taut (the end piece moves far less than half the rope in one step).
+    for (RopeLink& link : ropeLinks_) {
+        const float distance = (link.end->GetPosition() - link.anchor->GetPosition()).Length();
+        const bool slack = distance < link.length * kRopeSlackShare;
+        if (slack && link.joint) {
+            world->DestroyJoint(link.joint);
+            link.joint = nullptr;
+        } else if (!slack && !link.joint) {
+            tieRope(link);
+        }
+    }
     for (const auto& rope : ropes) {
         rope->update(dt);
         rope->updateSprites();
