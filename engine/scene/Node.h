@@ -148,6 +148,8 @@ public:
     virtual void onExit();
     /// Order stamp of the last visit (front-most drawn last = higher); used for touch priority.
     uint32_t getVisitOrder() const { return visitOrder_; }
+    /// Restarts the visit order stamps (done before each visit of the running scene).
+    static void resetVisitOrder();
 
     // --- actions --------------------------------------------------------------------------------
     /// Starts `action` on this node; returns it.
@@ -198,9 +200,6 @@ protected:
     const AffineTransform& lastWorldTransform() const { return worldTransform_; }
 
 private:
-    friend class Director;
-    /// Restarts the visit order stamps (the director does so before each visit).
-    static void resetVisitOrder();
     void insertChild(Node* child, int zOrder);
     void sortChildrenIfNeeded() const;
     void detachChild(Node* child, size_t index, bool cleanup);

@@ -1,0 +1,238 @@
+// Action timing in exact game time, the composites' leftover time, easing curves, and actions on
+// nodes that go away.
+
+#include "EngineTest.h"
+
+#include "action/Actions.h"
+#include "runtime/ActionManager.h"
+
+#include <functional>
+
+namespace ov::test {
+namespace {
+
+using ActionsTest = EngineTest;
+
+struct TimingCase {
+    const char* name;
+    std::function<Action*()> make;
+    /// The frame (1/60 s each) in which the action is done.
+    int doneFrame;
+};
+
+TEST_F(ActionsTest, ActionsEndInTheFrameTheirTimeIsUp)
+{
+    const TimingCase cases[] = {
+        {"move 0.3 s", [] { return MoveTo::create(0.3f, {100, 50}); }, 18},
+        {"delay 1 s", [] { return DelayTime::create(1.0f); }, 60},
+        // 0.025 s is 1.5 frames: without carrying the leftover the second part would end in frame 4.
+        {"sequence carries leftover",
+         [] { return Sequence::create(MoveBy::create(0.025f, {10, 0}), MoveBy::create(0.025f, {0, 10}), nullptr); }, 3},
+        {"three delays", [] { return Sequence::create(DelayTime::create(0.1f), DelayTime::create(0.1f), DelayTime::create(0.1f), nullptr); }, 18},
+        {"repeat", [] { return Repeat::create(DelayTime::create(0.025f), 4); }, 6},
+        {"spawn ends with its longest part", [] { return Spawn::create(DelayTime::create(0.3f), MoveBy::create(0.1f, {1, 1}), nullptr); }, 18},
+        {"instants only", [] { return Sequence::create(CallFunc::create([] {}), Show::create(), Place::create({1, 1}), nullptr); }, 1},
+        {"eased", [] { return EaseSineInOut::create(MoveTo::create(0.5f, {10, 0})); }, 30},
+        {"elastic", [] { return EaseElasticOut::create(ScaleTo::create(0.4f, 2)); }, 24},
+    };
+    for (const auto& c : cases) {
+        Node* node = Node::create();
+        scene->addChild(node);
+        node->runAction(c.make());
+        frames(static_cast<uint64_t>(c.doneFrame - 1));
+        EXPECT_EQ(node->getNumberOfRunningActions(), 1u) << c.name << ": done too early";
+        frames(1);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << c.name << ": not done in time";
+        node->removeFromParent();
+    }
+}
+
+TEST_F(ActionsTest, AMoveReachesItsTargetExactlyInItsLastFrame)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(MoveTo::create(0.3f, {100, 50}));
+    frames(17);
+    EXPECT_LT(node->getPositionX(), 100);
+    frames(1);
+    EXPECT_EQ(node->getPosition(), Vec2(100, 50));
+}
+
+TEST_F(ActionsTest, TheNextPartStartsWithTheLeftoverTime)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(Sequence::create(MoveBy::create(0.025f, {10, 0}), MoveBy::create(0.025f, {0, 10}), nullptr));
+    frames(2); // 0.0333 s: the first move is over and the second has had 0.0083 s of its 0.025
+    EXPECT_EQ(node->getPositionX(), 10);
+    EXPECT_NEAR(node->getPositionY(), 10.0 / 3, 1e-3);
+}
+
+TEST_F(ActionsTest, InstantsInARowHappenInOneFrame)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<uint64_t> calls;
+    auto record = [this, &calls] { calls.push_back(director->getTotalFrames()); };
+    node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create(record), CallFunc::create(record),
+                                     CallFuncN::create([&](Node*) { record(); }), nullptr));
+    frames(10);
+    EXPECT_EQ(calls, (std::vector<uint64_t>{6, 6, 6}));
+}
+
+struct EaseCase {
+    const char* name;
+    std::function<float(float)> curve;
+    float half; // value at t = 0.5
+};
+
+TEST(EaseCurves, EndPointsAreExactAndTheMiddleIsRight)
+{
+    const EaseCase cases[] = {
+        {"sine in", ease::sineIn, 0.29289f},
+        {"sine out", ease::sineOut, 0.70711f},
+        {"sine in-out", ease::sineInOut, 0.5f},
+        {"back out", ease::backOut, 1.08770f},
+        {"bounce out", ease::bounceOut, 0.765625f},
+        {"bounce in", ease::bounceIn, 0.234375f},
+        {"elastic out", [](float t) { return ease::elasticOut(t, 0.3f); }, 1.015625f},
+        {"power in", [](float t) { return ease::powerIn(t, 2); }, 0.25f},
+        {"power out", [](float t) { return ease::powerOut(t, 2); }, 0.70711f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.curve(0), 0) << c.name;
+        EXPECT_EQ(c.curve(1), 1) << c.name;
+        EXPECT_NEAR(c.curve(0.5f), c.half, 1e-4) << c.name;
+    }
+}
+
+struct EndStateCase {
+    const char* name;
+    std::function<Action*()> make;
+    std::function<void(Node*)> before;
+    std::function<bool(const Node*)> check;
+};
+
+TEST_F(ActionsTest, ActionsLeaveTheirNodeInTheEndState)
+{
+    const EndStateCase cases[] = {
+        {"rotate to takes the short way", [] { return RotateTo::create(0.1f, 10); }, [](Node* n) { n->setRotation(350); },
+         [](const Node* n) { return n->getRotation() == 370; }},
+        {"rotate by", [] { return RotateBy::create(0.1f, -45); }, [](Node* n) { n->setRotation(10); },
+         [](const Node* n) { return n->getRotation() == -35; }},
+        {"scale by", [] { return ScaleBy::create(0.1f, 2, 3); }, [](Node* n) { n->setScale(2); },
+         [](const Node* n) { return n->getScaleX() == 4 && n->getScaleY() == 6; }},
+        {"fade from the current opacity", [] { return FadeOut::create(0.1f); }, [](Node* n) { n->setOpacity(100); },
+         [](const Node* n) { return n->getOpacity() == 0; }},
+        {"fade in", [] { return FadeIn::create(0.1f); }, [](Node* n) { n->setOpacity(0); },
+         [](const Node* n) { return n->getOpacity() == 255; }},
+        {"tint", [] { return TintTo::create(0.1f, 10, 20, 30); }, [](Node*) {},
+         [](const Node* n) { return n->getColor() == Color3B{10, 20, 30}; }},
+        {"skew", [] { return SkewTo::create(0.1f, 15, -5); }, [](Node*) {},
+         [](const Node* n) { return n->getSkewX() == 15 && n->getSkewY() == -5; }},
+        {"jump lands on the target", [] { return JumpBy::create(0.5f, {30, 0}, 40, 3); }, [](Node* n) { n->setPosition(5, 5); },
+         [](const Node* n) { return n->getPosition() == Vec2(35, 5); }},
+        {"blink restores the visibility", [] { return Blink::create(0.5f, 3); }, [](Node*) {},
+         [](const Node* n) { return n->isVisible(); }},
+        {"hide", [] { return Hide::create(); }, [](Node*) {}, [](const Node* n) { return !n->isVisible(); }},
+        {"moves add up", [] { return Spawn::create(MoveBy::create(0.2f, {10, 0}), JumpBy::create(0.1f, {0, 10}, 5, 1), nullptr); },
+         [](Node*) {}, [](const Node* n) { return n->getPosition().distance({10, 10}) < 1e-4f; }},
+    };
+    for (const auto& c : cases) {
+        Node* node = Node::create();
+        scene->addChild(node);
+        c.before(node);
+        node->runAction(c.make());
+        frames(40);
+        EXPECT_TRUE(c.check(node)) << c.name;
+        node->removeFromParent();
+    }
+}
+
+TEST_F(ActionsTest, AJumpPeaksHalfwayThroughAHop)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(JumpBy::create(0.5f, {0, 0}, 40, 1));
+    frames(15);
+    EXPECT_NEAR(node->getPositionY(), 40, 1e-3);
+}
+
+TEST_F(ActionsTest, RemoveSelfAndStoppingFromACallBackAreSafe)
+{
+    ProbeNode* node = ProbeNode::create();
+    scene->addChild(node);
+    bool after = false;
+    node->runAction(Sequence::create(DelayTime::create(0.05f), RemoveSelf::create(), CallFunc::create([&] { after = true; }), nullptr));
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }),
+                                      CallFunc::create([&] { after = true; }), nullptr));
+    frames(5);
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(ProbeNode::destroyed, 1);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionsTest, ActionsOfNodesOutsideTheRunningSceneWait)
+{
+    RefPtr<Node> node(Node::create());
+    node->runAction(MoveTo::create(0.1f, {10, 0}));
+    frames(10);
+    EXPECT_EQ(node->getPositionX(), 0);
+    scene->addChild(node);
+    frames(6);
+    EXPECT_EQ(node->getPositionX(), 10);
+}
+
+TEST_F(ActionsTest, AnActionOnANodeThatIsGoneDoesNothing)
+{
+    RefPtr<Action> move = MoveBy::create(1.0f, {10, 0});
+    {
+        ProbeNode* node = ProbeNode::create();
+        scene->addChild(node);
+        node->runAction(move);
+        frames(2);
+        node->removeFromParent(false); // no clean-up: the node dies with its action still listed
+    }
+    frames(3);
+    EXPECT_EQ(ProbeNode::destroyed, 1);
+    EXPECT_EQ(director->getActionManager()->actionCount(), 0u);
+    EXPECT_EQ(move->getTarget(), nullptr);
+    // Stopping it or running it on nothing is harmless.
+    Node::create()->stopAction(move);
+    scene->runAction(nullptr);
+}
+
+TEST_F(ActionsTest, CleanUpStopsActions)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(RepeatForever::create(RotateBy::create(0.1f, 10)));
+    node->runAction(MoveBy::create(1, {10, 0}))->setTag(4);
+    EXPECT_NE(node->getActionByTag(4), nullptr);
+    frames(3);
+    node->retain();
+    node->removeFromParent(true);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    float rotation = node->getRotation();
+    scene->addChild(node);
+    node->release();
+    frames(3);
+    EXPECT_EQ(node->getRotation(), rotation);
+}
+
+TEST_F(ActionsTest, RepeatForeverKeepsExactTime)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    int loops = 0;
+    node->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { ++loops; }), nullptr)));
+    frames(600);
+    EXPECT_EQ(loops, 50);
+}
+
+} // namespace
+} // namespace ov::test
