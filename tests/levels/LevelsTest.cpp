@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,8 +24,9 @@ namespace {
 constexpr float kSettleTime = 2.0f;
 /// Seconds a settled level must then stand.
 constexpr float kStandTime = 5.0f;
-/// An egg that drifts farther than this while the level stands (points) is lost.
-constexpr float kEggDrift = 3.0f;
+/// An egg that drifts farther than this while the level stands (points, half an egg) has rolled
+/// away. Less is allowed: level 1's egg lands hard and rocks slowly on its brick for a while.
+constexpr float kEggDrift = b2Element::kEggDiameter / 2;
 /// Every body must end slower than this (m/s), machines with motors aside.
 constexpr float kRestSpeed = 0.05f;
 /// Positions are compared to within this (points).
@@ -174,16 +174,6 @@ TEST_F(LevelsTest, LevelOneRestsItsBrickRowAndDrumsWhereTheyArePlaced)
 
 // --- every level stands ------------------------------------------------------------------------
 
-/// Tags of the machines of a level that keep moving on their own.
-std::set<int> motorTags(int level)
-{
-    switch (level) {
-    case 14: return {TAG_ROOD_JOINT};
-    case 28: return {TAG_LIFT_VERTICAL};
-    default: return {};
-    }
-}
-
 class LevelStands : public LevelsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LevelStands, SettlesAndStaysStandingWithoutCovers)
@@ -197,8 +187,8 @@ TEST_P(LevelStands, SettlesAndStaysStandingWithoutCovers)
     const std::vector<LevelRun::BodyState> now = run.bodies();
     ASSERT_EQ(now.size(), bodyCount);
 
-    const std::set<int> motors = motorTags(level);
     int eggs = 0;
+    int motorDriven = 0;
     for (size_t i = 0; i < now.size(); ++i) {
         const LevelRun::BodyState& body = now[i];
         SCOPED_TRACE("body " + std::to_string(body.index) + " tag " + std::to_string(body.tag) + " " + body.frameName);
@@ -211,12 +201,16 @@ TEST_P(LevelStands, SettlesAndStaysStandingWithoutCovers)
                 << "egg moved from (" << settled[i].position.x << ", " << settled[i].position.y << ") to ("
                 << body.position.x << ", " << body.position.y << ")";
         }
-        if (!motors.count(body.tag)) {
+        if (body.drivenByMotor) {
+            motorDriven += body.type == b2_dynamicBody;
+        } else {
             EXPECT_LE(body.speed, kRestSpeed) << "still moving at (" << body.position.x << ", " << body.position.y
                                               << ")";
         }
     }
     EXPECT_EQ(size_t(eggs), run.builder().eggs.size()) << "an egg is no longer an egg";
+    // Only the turning cross of level 14 and the lift of level 28 are machines with a motor.
+    EXPECT_EQ(motorDriven, level == 14 || level == 28 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(LaidOutLevels, LevelStands, ::testing::Values(1, 3, 5, 14, 17, 23, 28, 29, 32),

@@ -31,6 +31,24 @@ constexpr const char* kAtlases[] = {"tex-img.plist", "img-box2.plist"};
 /// The sub-folder of the resource root the game's files are in.
 constexpr const char* kSearchPath = "iPhoneHD";
 
+/// Whether a joint of `body` has a motor that turns or pushes it.
+bool drivenByMotor(const b2Body* body)
+{
+    for (const b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next) {
+        const b2Joint* joint = edge->joint;
+        if (joint->GetType() == e_revoluteJoint) {
+            const auto* revolute = static_cast<const b2RevoluteJoint*>(joint);
+            if (revolute->IsMotorEnabled() && revolute->GetMotorSpeed() != 0 && revolute->GetMaxMotorTorque() > 0)
+                return true;
+        } else if (joint->GetType() == e_prismaticJoint) {
+            const auto* prismatic = static_cast<const b2PrismaticJoint*>(joint);
+            if (prismatic->IsMotorEnabled() && prismatic->GetMotorSpeed() != 0 && prismatic->GetMaxMotorForce() > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 float LevelRun::BodyState::moved() const
@@ -146,6 +164,7 @@ std::vector<LevelRun::BodyState> LevelRun::bodies() const
         state.position = ov::Vec2(body->GetPosition().x * PTM_RATIO, body->GetPosition().y * PTM_RATIO);
         state.speed = body->GetLinearVelocity().Length();
         state.angularSpeed = body->GetAngularVelocity();
+        state.drivenByMotor = drivenByMotor(body);
         if (ov::Sprite* sprite = BodySprite::of(body)) {
             state.hasSprite = true;
             state.tag = sprite->getTag();

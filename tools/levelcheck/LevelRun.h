@@ -49,6 +49,8 @@ public:
         float angularSpeed = 0;
         /// Half the larger side of the sprite's content size, in points (0 without a sprite).
         float halfExtent = 0;
+        /// Whether a joint's motor drives it (a turning cross, a lift): such machines never rest.
+        bool drivenByMotor = false;
         /// Whether the play scene would count it gone: an egg off the screen's sides or more than
         /// 150 points below it, any other piece more than half its size below the lower edge.
         bool fellOut = false;

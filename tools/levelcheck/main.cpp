@@ -11,8 +11,10 @@
 // body after --settle seconds (default 2) and --seconds more (default 5): creation index, tag,
 // frame, body type, position when built and at the end (points), drift since it settled, speed
 // (m/s), angular speed (rad/s), "OUT" when the play scene would count it fallen out (and remove
-// it) and "LOST" for an egg that drifted more than a few points. --moving prints only the bodies
-// that moved. The exit code is 1 when a level did not stand, 2 on bad arguments.
+// it), "LOST" for an egg that rolled away (more than half its size), "MOVING" for a body still
+// faster than 0.05 m/s that no motor drives. A level stands when none of these is printed.
+// --moving prints only the bodies that moved. The exit code is 1 when a level did not stand, 2 on
+// bad arguments.
 
 #include "tools/levelcheck/LevelRun.h"
 
@@ -30,8 +32,9 @@ namespace {
 constexpr float kDefaultSeconds = 5.0f;
 /// Seconds a level is given to settle before it is watched, when none are given.
 constexpr float kDefaultSettle = 2.0f;
-/// An egg that ends farther than this from where it settled (points) counts as lost.
-constexpr float kEggDrift = 3.0f;
+/// An egg that ends farther than this from where it settled (points, half an egg) has rolled
+/// away: lost.
+constexpr float kEggDrift = b2Element::kEggDiameter / 2;
 /// Longest run accepted, in seconds.
 constexpr float kLongestRun = 3600.0f;
 /// A body moving at most this fast (m/s) is at rest.
@@ -96,7 +99,8 @@ bool checkLevel(int box, int stage, float settle, float seconds, bool movingOnly
         const LevelRun::BodyState& body = now[i];
         const float drift = body.position.distance(settled[i].position);
         const bool lost = body.fellOut || settled[i].fellOut || (body.tag == TAG_EGG && drift > kEggDrift);
-        stood = stood && !lost;
+        const bool restless = !body.drivenByMotor && body.speed > kRestSpeed;
+        stood = stood && !lost && !restless;
         if (movingOnly && drift <= kStill && body.speed <= kRestSpeed && body.moved() <= kStill && !lost)
             continue;
         std::printf("  %3d tag %3d %-18s %-7s (%7.2f, %7.2f) -> (%7.2f, %7.2f) drift %6.2f speed %6.3f spin %6.3f%s\n",
@@ -104,7 +108,11 @@ bool checkLevel(int box, int stage, float settle, float seconds, bool movingOnly
                     body.hasSprite ? (body.frameName.empty() ? "-" : body.frameName.c_str()) : "(no sprite)",
                     typeName(body.type), double(body.start.x), double(body.start.y), double(body.position.x),
                     double(body.position.y), double(drift), double(body.speed), double(body.angularSpeed),
-                    body.fellOut || settled[i].fellOut ? " OUT" : (lost ? " LOST" : ""));
+                    body.fellOut || settled[i].fellOut ? " OUT"
+                    : lost                             ? " LOST"
+                    : restless                         ? " MOVING"
+                    : body.drivenByMotor               ? " (motor)"
+                                                       : "");
     }
     std::printf("  %s\n", stood ? "stands" : "DOES NOT STAND");
     return stood;
