@@ -2,9 +2,11 @@
 
 #include "app/SceneFlow.h"
 #include "app/StartLayer.h"
+#include "play/CoverScene.h"
 
 void registerGameScenes()
 {
-    // Each scene registers here once it exists: SceneFlow::registerScene(SceneId::Play, &CoverScene::scene).
+    // Each scene registers here once it exists.
     SceneFlow::registerScene(SceneId::MainMenu, &StartLayer::scene);
+    CoverScene::registerScene();
 }

@@ -21,6 +21,8 @@ public:
     /// The scene being left (nullptr when the first scene fades in).
     Scene* getOutScene() const { return out_; }
     float getDuration() const { return duration_; }
+    /// The colour the change fades through.
+    const Color3B& getFadeColor() const { return color_; }
     /// Seconds since the transition started.
     double getElapsed() const { return elapsed_; }
     /// Opacity of the colour now (0..255).
