@@ -11,8 +11,8 @@ public final class ExitTest {
         OvindoActivity.nativeStart(data, "");
         Probe.frames(3);
         OvindoActivity.nativeStart(data, ""); // the activity was recreated
-        Probe.frames(60);
-        Probe.check(Probe.runningLayer().equals("StartLayer"), "a second start runs the first scene again");
+        Probe.frames(120); // the first fade ends, then the second start's fade runs
+        Probe.check(Probe.runningLayer().equals("StartLayer"), "a second start runs the first scene again: " + Probe.runningLayer());
         OvindoActivity.nativeFrame(Float.NaN);
         OvindoActivity.nativeFrame(-1.0f);
         OvindoActivity.nativeTouchDown(0, Float.NaN, 10);
