@@ -169,8 +169,8 @@ TEST_F(ActionsTest, RemoveSelfAndStoppingFromACallBackAreSafe)
     other->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }),
                                       CallFunc::create([&] { after = true; }), nullptr));
     frames(5);
-    EXPECT_EQ(node->getParent(), nullptr);
-    EXPECT_EQ(ProbeNode::destroyed, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(ProbeNode::destroyed, 1); // freed at the end of the frame it removed itself in
     EXPECT_FALSE(after);
     EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
 }
