@@ -16,7 +16,7 @@ struct ShellColors {
 };
 
 ShellColors shellColors(Shell shell) {
-    if (shell == Shell::Plain) return {hex(0xfffaf0), hex(0xf0d7a4), hex(0xe8c890)};
+    if (shell == Shell::Plain) return {hex(0xfffef8), hex(0xf6e3bc), hex(0xecd09c)};
     return {hex(0xe4f8b0), hex(0x8ccd4e), hex(0x74b83c)};
 }
 
@@ -27,8 +27,8 @@ void eggPath(cairo_t* cr, double cx, double bottom, double w, double h) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx, bottom);
     cairo_curve_to(cr, cx + rx * 1.05, bottom, cx + rx, mid + h * 0.18, cx + rx, mid);
-    cairo_curve_to(cr, cx + rx, mid - h * 0.35, cx + rx * 0.55, top, cx, top);
-    cairo_curve_to(cr, cx - rx * 0.55, top, cx - rx, mid - h * 0.35, cx - rx, mid);
+    cairo_curve_to(cr, cx + rx, mid - h * 0.38, cx + rx * 0.5, top, cx, top);
+    cairo_curve_to(cr, cx - rx * 0.5, top, cx - rx, mid - h * 0.38, cx - rx, mid);
     cairo_curve_to(cr, cx - rx, mid + h * 0.18, cx - rx * 1.05, bottom, cx, bottom);
     cairo_close_path(cr);
 }
@@ -188,7 +188,7 @@ void drawTear(cairo_t* cr, double x, double y, double len, double k) {
 void drawEgg(cairo_t* cr, double cx, double bottom, double width, Shell shell, const EggFace& f) {
     const double k = width / 27.0;
     const double w = width * (1 + f.squash * 0.5);
-    const double h = width * (28.0 / 27.0) * (1 - f.squash);
+    const double h = width * (29.0 / 27.0) * (1 - f.squash);
     cx += f.dx * k;
     bottom += f.dy * k;
     ShellColors col = shellColors(shell);
@@ -216,6 +216,7 @@ void drawEgg(cairo_t* cr, double cx, double bottom, double width, Shell shell, c
     setColor(cr, Rgb{0.35, 0.2, 0.05, 0.10});
     cairo_fill(cr);
     cairo_restore(cr);
+    eggPath(cr, cx, bottom, w, h);
     ink(cr, 1.4 * k);
     gloss(cr, cx - w * 0.2, bottom - h * 0.78, w * 0.16, h * 0.12, 0.7);
 
@@ -243,8 +244,8 @@ void drawEgg(cairo_t* cr, double cx, double bottom, double width, Shell shell, c
     }
     if (f.hands) {
         for (int side = -1; side <= 1; side += 2) {
-            ellipse(cr, cx + side * 1.6 * k, bottom - h * 0.2, 2.0 * k, 3.8 * k);
-            solid(cr, bottom - h * 0.3, bottom - h * 0.1, col.top, col.bottom, 1.0 * k);
+            ellipse(cr, cx + side * 1.5 * k, bottom - h * 0.13, 1.7 * k, 3.0 * k);
+            solid(cr, bottom - h * 0.24, bottom - h * 0.02, col.top, col.bottom, 1.0 * k);
         }
     }
     if (f.sparkle) {
@@ -321,11 +322,12 @@ void drawSun(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void drawCloud(cairo_t* cr, double x, double y, double w, double h) {
-    const double bumps[][3] = {{0.22, 0.62, 0.22}, {0.42, 0.42, 0.3}, {0.64, 0.45, 0.26}, {0.8, 0.64, 0.19}, {0.5, 0.7, 0.26}};
+    // Bumps as (x, y) fractions of the box and radius as a fraction of its height.
+    const double bumps[][3] = {{0.2, 0.66, 0.3}, {0.38, 0.45, 0.42}, {0.6, 0.42, 0.4}, {0.8, 0.64, 0.3}, {0.5, 0.68, 0.3}};
     cairo_new_path(cr);
     for (const auto& b : bumps) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x + b[0] * w, y + b[1] * h, b[2] * w, 0, 2 * M_PI);
+        cairo_arc(cr, x + b[0] * w, y + b[1] * h, b[2] * h, 0, 2 * M_PI);
     }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_path_t* path = cairo_copy_path(cr);

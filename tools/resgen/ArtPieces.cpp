@@ -77,7 +77,7 @@ void brick(cairo_t* cr, double x, double y, double w, double h, const Rgb& base,
     cairo_set_line_width(cr, 1.6);
     cairo_stroke_preserve(cr);
     setColor(cr, kInk);
-    cairo_set_line_width(cr, 0.6);
+    cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
 }
 

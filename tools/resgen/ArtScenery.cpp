@@ -25,12 +25,6 @@ void poly(cairo_t* cr, double w, double h, const Pts& pts) {
     cairo_close_path(cr);
 }
 
-Pts mirror(const Pts& pts) {
-    Pts out;
-    for (auto it = pts.rbegin(); it != pts.rend(); ++it) out.emplace_back(-it->first, it->second);
-    return out;
-}
-
 void stone(cairo_t* cr, double w, double h, const Pts& pts, std::uint64_t seed) {
     cairo_new_path(cr);
     poly(cr, w, h, pts);
@@ -43,14 +37,15 @@ void grassEdge(cairo_t* cr, double w, double h, double x0, double x1, double yUp
     const double y = h / 2 - yUp;
     const double a = w / 2 + x0, b = w / 2 + x1;
     cairo_new_path(cr);
-    cairo_move_to(cr, a, y + 3.5);
+    cairo_move_to(cr, a, y + 5);
     for (double t = a; t < b - 1; t += 3) {
-        cairo_line_to(cr, t + 1.5, y - rng.range(1.0, 3.0));
+        cairo_line_to(cr, t + 1.5, y - rng.range(1.5, 3.5));
         cairo_line_to(cr, std::min(b, t + 3), y + 0.5);
     }
-    cairo_line_to(cr, b, y + 3.5);
+    cairo_line_to(cr, b, y + 5);
+    cairo_curve_to(cr, b - (b - a) * 0.3, y + 6.5, a + (b - a) * 0.3, y + 6.5, a, y + 5);
     cairo_close_path(cr);
-    solid(cr, y - 3, y + 3.5, hex(0xa8f060), hex(0x3c9a28), 1.0);
+    solid(cr, y - 3.5, y + 6.5, hex(0xb0f468), hex(0x3c9a28), 1.1);
 }
 
 void woodPoly(cairo_t* cr, double w, double h, const Pts& pts, const Rgb& base, std::uint64_t seed) {
@@ -201,8 +196,7 @@ void registerScenery(ArtRegistry& r) {
         woodPoly(cr, w, h, {{w / 2, h / 2}, {w / 2 - 213, h / 2}, {-w / 2, h / 2 - 11}, {-w / 2 + 3, h / 2 - 25},
                             {w / 2 - 213, h / 2 - 15}, {w / 2, h / 2 - 15}}, hex(0xd09050), 1035);
     });
-    const Pts shelfL = {{48, 9 - 8}, {48 - 16, 9 - 8}, {48 - 16, 9}, {-48, 9}, {-48, -9}, {48, -9}};
-    r.add("img-14-L.png", [shelfL](cairo_t* cr, double w, double h) {
+    r.add("img-14-L.png", [](cairo_t* cr, double w, double h) {
         woodPoly(cr, w, h, {{w / 2, h / 2 - 8}, {w / 2 - 16, h / 2 - 8}, {w / 2 - 16, h / 2}, {-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}},
                  hex(0xc88848), 1041);
     });
@@ -293,8 +287,6 @@ void registerScenery(ArtRegistry& r) {
     };
     r.add("trapezia.png", trapezia);
     r.add("img-12.png", [](cairo_t* cr, double w, double h) { turf(cr, 0, 0, w, h, 1131); });
-    (void)shelfL;
-    (void)mirror;
 }
 
 } // namespace resgen

@@ -214,13 +214,6 @@ void howToPlay(cairo_t* cr, double w, double h) {
     setColor(cr, hex(0xffffff));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    // The crow waiting at the top left with its drops.
-    cairo_save(cr);
-    cairo_translate(cr, 20, 18);
-    cairo_scale(cr, 0.8, 0.8);
-    cairo_push_group(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_restore(cr);
     // Steps, written beside the pictures.
     const Rgb top = hex(0xffffff), bottom = hex(0xfff0a0);
     bigText(cr, Face::Latin, 22, "HOW TO PLAY", w / 2, 26, hex(0xfff8c0), hex(0xffb020), 2.4);
