@@ -42,7 +42,11 @@ TextPainter::TextPainter() {
 TextPainter::~TextPainter() {
     if (latin_ != nullptr) cairo_font_face_destroy(latin_);
     if (cjk_ != nullptr) cairo_font_face_destroy(cjk_);
-    // The FreeType faces stay with the process: Cairo may still hold them in its caches.
+    // Cairo's caches may still hold the faces: empty them before FreeType lets go.
+    cairo_debug_reset_static_data();
+    if (latinFt_ != nullptr) FT_Done_Face(static_cast<FT_Face>(latinFt_));
+    if (cjkFt_ != nullptr) FT_Done_Face(static_cast<FT_Face>(cjkFt_));
+    if (library_ != nullptr) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
 Face TextPainter::faceFor(const std::string& text) {
