@@ -1,0 +1,142 @@
+// The per-frame rope step and the building of a machine level, each beside one bare world step of
+// the same world, over the game's real atlases. A frame at 60 Hz lasts 16.7 ms; both must be a
+// negligible share of it.
+//
+//   RopeStep/TwoRopes         one upRopephysics of level 32 (two ropes)
+//   WorldStep/Level32         one b2World::Step of level 32's world
+//   BuildLevel/Level14        building level 14 (76 bricks, a turning cross) into a fresh world
+//   WorldStep/Level14         one b2World::Step of level 14's world
+
+#include "physics/b2Element.h"
+
+#include "assets/ContentScale.h"
+#include "assets/FileUtils.h"
+#include "assets/SpriteFrameCache.h"
+#include "core/Ref.h"
+#include "core/RefPtr.h"
+#include "runtime/Director.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <memory>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 1;
+/// Frames a level is stepped before it is measured, so that it is settling rather than falling.
+constexpr int kSettleFrames = 60;
+
+constexpr int kRopeBox = 1;
+constexpr int kRopeStage = 12; // level 32: two balls on ropes
+constexpr int kMachineBox = 0;
+constexpr int kMachineStage = 14; // level 14: the most bodies of any level with a machine
+
+bool loadAtlases()
+{
+    static bool loaded = [] {
+        ov::setContentScaleFactor(ov::kDefaultContentScale);
+        ov::FileUtils::getInstance()->addResourceRoot(OVINDO_RESOURCE_ROOT);
+        ov::FileUtils::getInstance()->setSearchPaths({"iPhoneHD", ""});
+        ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
+        return cache->addSpriteFramesWithFile("tex-img.plist") && cache->addSpriteFramesWithFile("img-box2.plist");
+    }();
+    return loaded;
+}
+
+/// One level in a world of its own, on a layer of a running scene.
+struct Level {
+    Level(int box, int stage)
+    {
+        ov::Director::getInstance()->reset();
+        ov::Scene* scene = ov::Scene::create();
+        ov::Director::getInstance()->runWithScene(scene);
+        layer = ov::Node::create();
+        scene->addChild(layer.get());
+        world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
+        builder = b2Element::initWithWorld(world.get(), layer.get());
+        builder->showLevel(box, stage);
+    }
+
+    ~Level()
+    {
+        builder.reset();
+        layer->removeFromParent();
+        layer.reset();
+        world.reset();
+        ov::Director::getInstance()->reset();
+    }
+
+    void step() { world->Step(kFrame, kVelocityIterations, kPositionIterations); }
+
+    ov::RefPtr<ov::Node> layer;
+    std::unique_ptr<b2World> world;
+    ov::RefPtr<b2Element> builder;
+};
+
+bool ready(benchmark::State& state)
+{
+    if (loadAtlases()) return true;
+    state.SkipWithError("the game's atlases did not load");
+    return false;
+}
+
+void RopeStep(benchmark::State& state)
+{
+    if (!ready(state)) return;
+    Level level(kRopeBox, kRopeStage);
+    for (int i = 0; i < kSettleFrames; ++i) {
+        level.step();
+        level.builder->upRopephysics(kFrame);
+    }
+    for (auto _ : state) level.builder->upRopephysics(kFrame);
+    state.counters["ropes"] = static_cast<double>(level.builder->ropes.size());
+}
+BENCHMARK(RopeStep)->Name("RopeStep/TwoRopes");
+
+void WorldStep(benchmark::State& state, int box, int stage)
+{
+    if (!ready(state)) return;
+    Level level(box, stage);
+    for (int i = 0; i < kSettleFrames; ++i) level.step();
+    for (auto _ : state) level.step();
+    int awake = 0;
+    for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext()) awake += b->IsAwake() ? 1 : 0;
+    state.counters["bodies"] = level.world->GetBodyCount();
+    state.counters["awake"] = awake;
+}
+BENCHMARK_CAPTURE(WorldStep, Level32, kRopeBox, kRopeStage)->Name("WorldStep/Level32");
+BENCHMARK_CAPTURE(WorldStep, Level14, kMachineBox, kMachineStage)->Name("WorldStep/Level14");
+
+void BuildLevel(benchmark::State& state)
+{
+    if (!ready(state)) return;
+    ov::Director::getInstance()->reset();
+    ov::Scene* scene = ov::Scene::create();
+    ov::Director::getInstance()->runWithScene(scene);
+    int bodies = 0;
+    for (auto _ : state) {
+        ov::RefPtr<ov::Node> layer(ov::Node::create());
+        scene->addChild(layer.get());
+        auto world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
+        ov::RefPtr<b2Element> builder = b2Element::initWithWorld(world.get(), layer.get());
+        builder->showLevel(kMachineBox, kMachineStage);
+        bodies = world->GetBodyCount();
+        state.PauseTiming();
+        builder.reset();
+        layer->removeFromParent();
+        layer.reset();
+        world.reset();
+        ov::AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+    state.counters["bodies"] = bodies;
+    ov::Director::getInstance()->reset();
+}
+BENCHMARK(BuildLevel)->Name("BuildLevel/Level14")->Unit(benchmark::kMicrosecond);
+
+} // namespace
