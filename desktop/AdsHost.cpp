@@ -40,7 +40,8 @@ void AdsHost::install(DesktopNativeBackend& backend, CallObserver observer)
 
 void AdsHost::requestVideo()
 {
-    // The result always comes in a later frame, never inside the game's own call.
+    // The result never comes inside the game's own call: at the earliest between frames,
+    // after the input that asked for it has been handled.
     switch (mode_) {
     case AdsMode::Complete: pending_.push_back({now_ + kVideoLength, kWatched}); break;
     case AdsMode::Fail: pending_.push_back({now_, kFailed}); break;

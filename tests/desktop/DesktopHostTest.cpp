@@ -1,0 +1,202 @@
+// The host loop in-process: which game entry calls arrive at which game time, when a headless
+// run stops, and what the stand-in ad host answers.
+
+#include "desktop/DesktopHost.h"
+#include "desktop/GameEntry.h"
+#include "desktop/Script.h"
+#include "platform/NativeInterface.h"
+#include "runtime/Director.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A game entry that writes down every call as "<t> call", with the host's game time.
+class RecordingEntry final : public ov::GameEntry {
+public:
+    RecordingEntry(const ov::DesktopHost& host, std::vector<std::string>& calls) : host_(host), calls_(calls) {}
+
+    void start(const ov::GameLaunchOptions& options) override
+    {
+        note("start " + std::to_string(options.playBox) + " " + std::to_string(options.playStage));
+    }
+    void frame(float) override { ++frames; }
+    void touchDown(int, float x, float y) override { note("down " + point(x, y)); }
+    void touchMove(int, float x, float y) override { note("move " + point(x, y)); }
+    void touchUp(int, float x, float y) override
+    {
+        note("up " + point(x, y));
+        // A tap asks the host for a rewarded video, as the game's video button does.
+        ov::NativeInterface::getInstance()->callStaticVoidMethod("ads/AdsMgr", "showVideo", "()V");
+    }
+    void keyPressed(int key) override { note("keydown " + std::to_string(key)); }
+    void keyReleased(int key) override { note("keyup " + std::to_string(key)); }
+    void pause() override
+    {
+        note("pause");
+        ov::Director::getInstance()->stopAnimation();
+    }
+    void resume() override
+    {
+        note("resume");
+        ov::Director::getInstance()->startAnimation();
+    }
+    void nativeVideoCompleted(int code) override { note("video " + std::to_string(code)); }
+    void nativeSoundStatusChange(int status) override { note("sound " + std::to_string(status)); }
+    bool hasEnded() const override { return false; }
+
+    int frames = 0;
+
+private:
+    static std::string point(float x, float y)
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%g %g", x, y);
+        return text;
+    }
+    void note(const std::string& call)
+    {
+        char time[32];
+        std::snprintf(time, sizeof time, "%.3f ", host_.now());
+        calls_.push_back(time + call + " @" + std::to_string(frames));
+    }
+
+    const ov::DesktopHost& host_;
+    std::vector<std::string>& calls_;
+};
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/ovindo-loop-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        options_.headless = true;
+        options_.dataDir = (dir_ / "data").string();
+        options_.traceFile = (dir_ / "trace.txt").string();
+    }
+    void TearDown() override
+    {
+        ov::Director::getInstance()->startAnimation();
+        fs::remove_all(dir_);
+    }
+
+    /// Runs the host on `scriptText`; returns the exit code.
+    int run(const std::string& scriptText)
+    {
+        std::string error;
+        auto script = ov::Script::parse(scriptText, error);
+        EXPECT_TRUE(script.has_value()) << error;
+        ov::DesktopHost host(options_, *script);
+        auto entry = std::make_unique<RecordingEntry>(host, calls_);
+        RecordingEntry* recorder = entry.get();
+        recorder->frames = 0;
+        int code = host.run(std::move(entry));
+        frames_ = host.now();
+        return code;
+    }
+    std::vector<std::string> trace() const
+    {
+        std::ifstream in(dir_ / "trace.txt");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    fs::path dir_;
+    ov::HostOptions options_;
+    std::vector<std::string> calls_;
+    double frames_ = 0;
+};
+
+TEST_F(DesktopHostTest, CommandsArriveBeforeTheFrameAtTheirTime)
+{
+    ASSERT_EQ(run("0 tap 10 20\n0.5 down 1 2\n0.5 move 3 4\n1 up 5 6\n1 back\n1.25 soundstatus 0\n1.5 video 5\n"),
+              0);
+    const std::vector<std::string> expected{
+        "0.000 start -1 -1 @0",
+        "0.000 down 10 20 @0",
+        "0.000 up 10 20 @0",
+        "0.000 video -1 @0", // the default stand-in has no ad: it answers once the tap is handled
+        "0.500 down 1 2 @30",
+        "0.500 move 3 4 @30",
+        "1.000 up 5 6 @60",
+        "1.000 keydown 6 @60",
+        "1.000 keyup 6 @60",
+        "1.000 video -1 @60",
+        "1.250 sound 0 @75",
+        "1.500 video 5 @90",
+    };
+    EXPECT_EQ(calls_, expected);
+    EXPECT_EQ(trace().back(), "1.517 end") << "headless, one frame after the last command";
+}
+
+TEST_F(DesktopHostTest, WatchedVideoIsReportedTwoSecondsAfterTheRequest)
+{
+    options_.ads = ov::AdsMode::Complete;
+    options_.frames = 200;
+    ASSERT_EQ(run("0.5 tap 1 1\n"), 0);
+    ASSERT_EQ(calls_.size(), 4u);
+    EXPECT_EQ(calls_[3], "2.500 video 1 @150");
+    std::vector<std::string> traced = trace();
+    EXPECT_NE(std::find(traced.begin(), traced.end(), "0.500 host showVideo"), traced.end());
+    EXPECT_EQ(traced.back(), "3.333 end") << "--frames 200 keeps the run going";
+}
+
+TEST_F(DesktopHostTest, SilentAndAbsentHostsNeverAnswer)
+{
+    for (ov::AdsMode mode : {ov::AdsMode::Silent, ov::AdsMode::Absent}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        calls_.clear();
+        options_.ads = mode;
+        options_.frames = 300;
+        ASSERT_EQ(run("0 tap 1 1\n"), 0);
+        EXPECT_EQ(calls_.size(), 3u) << "start, down, up and nothing after";
+        std::vector<std::string> traced = trace();
+        const bool called = std::find(traced.begin(), traced.end(), "0.000 host showVideo") != traced.end();
+        EXPECT_EQ(called, mode == ov::AdsMode::Silent);
+    }
+}
+
+TEST_F(DesktopHostTest, BackgroundStopsTheFramesButNotTheClock)
+{
+    ASSERT_EQ(run("0.5 background\n1.5 foreground\n2 quit\n"), 0);
+    const std::vector<std::string> expected{"0.000 start -1 -1 @0", "0.500 pause @30", "1.500 resume @30"};
+    EXPECT_EQ(calls_, expected);
+    EXPECT_EQ(trace().back(), "2.000 end");
+}
+
+TEST_F(DesktopHostTest, FramesLimitAndQuitEndTheRun)
+{
+    options_.frames = 10;
+    ASSERT_EQ(run("5 tap 1 1\n"), 0);
+    EXPECT_EQ(calls_.size(), 1u) << "the tap at 5 s never comes";
+    EXPECT_EQ(trace().back(), "0.167 end");
+
+    calls_.clear();
+    options_.frames.reset();
+    ASSERT_EQ(run("0.25 quit\n9 tap 1 1\n"), 0);
+    EXPECT_EQ(calls_.size(), 1u);
+    EXPECT_EQ(trace().back(), "0.250 end");
+}
+
+TEST_F(DesktopHostTest, LaunchOptionsReachTheGame)
+{
+    options_.playBox = 1;
+    options_.playStage = 7;
+    options_.frames = 1;
+    ASSERT_EQ(run(""), 0);
+    ASSERT_FALSE(calls_.empty());
+    EXPECT_EQ(calls_[0], "0.000 start 1 7 @0");
+}
+
+} // namespace
