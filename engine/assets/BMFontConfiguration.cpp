@@ -133,6 +133,8 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
     }
     bool haveCommon = false;
     int64_t pageCount = -1;
+    int64_t declaredChars = -1;
+    int64_t charLines = 0;
     std::vector<bool> pageSeen;
     size_t start = 0;
     int lineNumber = 0;
@@ -197,6 +199,9 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             glyph.xAdvance = int(xa);
             glyph.page = int(page);
             glyphs_[glyph.id] = glyph;
+            ++charLines;
+        } else if (line.tag == "chars") {
+            if (!line.integer("count", declaredChars) || declaredChars < 0) return fail("bad chars line", lineNumber);
         } else if (line.tag == "kerning") {
             int64_t first, second, amount;
             if (!line.integer("first", first) || !line.integer("second", second) || !line.integer("amount", amount) ||
@@ -205,7 +210,7 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             }
             kerning_[kerningKey(uint32_t(first), uint32_t(second))] = int(amount);
         }
-        // info, chars, kernings and unknown tags carry nothing we need.
+        // info, kernings and unknown tags carry nothing we need.
     }
     if (!haveCommon) {
         *error = "no common line";
@@ -230,6 +235,10 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             *error = "char " + std::to_string(entry.first) + " on a missing page";
             return false;
         }
+    }
+    if (declaredChars > charLines) {
+        *error = "cut short: " + std::to_string(charLines) + " of " + std::to_string(declaredChars) + " glyphs";
+        return false;
     }
     if (glyphs_.empty()) {
         *error = "no glyphs";

@@ -134,11 +134,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
             texturePath = replaceExtension(fullPath, ".png");
         }
     }
-    Texture2D* texture = TextureCache::getInstance()->addImage(texturePath);
-    if (!texture) {
-        log("atlas: \"%s\" has no usable texture", plist.c_str());
+    if (!FileUtils::getInstance()->isFileExist(texturePath)) {
+        log("atlas: \"%s\" needs the missing picture \"%s\"", plist.c_str(), texturePath.c_str());
         return false;
     }
+    Texture2D* texture = TextureCache::getInstance()->addImage(texturePath); // logs a damaged picture
+    if (!texture) return false;
     addSpriteFramesWithDictionary(*atlas, texture, plist);
     loadedFiles_.insert(plist);
     return true;

@@ -1,6 +1,7 @@
 #include "scene/LabelBMFont.h"
 
 #include "assets/ContentScale.h"
+#include "assets/FileUtils.h"
 #include "assets/TextureCache.h"
 #include "core/Log.h"
 #include "scene/Renderer.h"
@@ -30,11 +31,12 @@ bool LabelBMFont::initWithFont(const std::string& text, const std::string& fntFi
     if (!config) return false;
     std::vector<RefPtr<Texture2D>> pages;
     for (const std::string& page : config->getPages()) {
-        Texture2D* texture = TextureCache::getInstance()->addImage(page);
-        if (!texture) {
+        if (!FileUtils::getInstance()->isFileExist(page)) {
             log("bitmap font: \"%s\" lacks its page \"%s\"", fntFile.c_str(), page.c_str());
             return false;
         }
+        Texture2D* texture = TextureCache::getInstance()->addImage(page); // logs a damaged page
+        if (!texture) return false;
         pages.emplace_back(texture);
     }
     config_ = config;

@@ -52,7 +52,11 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile)
                                   ? config->textureFileName
                                   : FileUtils::directoryOf(path) + config->textureFileName;
     if (!FileUtils::getInstance()->isFileExist(texturePath)) texturePath = config->textureFileName;
-    Texture2D* texture = TextureCache::getInstance()->addImage(texturePath); // logs when missing
+    if (!FileUtils::getInstance()->isFileExist(texturePath)) {
+        log("particles: \"%s\" needs the missing picture \"%s\"", plistFile.c_str(), config->textureFileName.c_str());
+        return nullptr;
+    }
+    Texture2D* texture = TextureCache::getInstance()->addImage(texturePath); // logs a damaged picture
     if (!texture) return nullptr;
     return createWithConfig(*config, texture);
 }
@@ -106,7 +110,7 @@ void ParticleSystem::addParticle()
     const ParticleConfig& c = config_;
     Particle p{};
     p.timeToLive = std::max(0.0f, c.life + c.lifeVariance * minusOneToOne());
-    p.startPosition = lastWorldTransform().apply(Vec2());
+    p.startPosition = emitterWorld_;
     p.position = Vec2(c.sourcePositionVariance.x * minusOneToOne(), c.sourcePositionVariance.y * minusOneToOne());
 
     Color4F start{clamp01(c.startColor.r + c.startColorVariance.r * minusOneToOne()),
@@ -155,6 +159,8 @@ void ParticleSystem::update(float dt)
     dt = std::clamp(dt, 0.0f, kMaxStep);
     const size_t capacity = size_t(config_.maxParticles);
     if (active_ && config_.emissionRate > 0) {
+        // Where the emitter is now (not where the last frame drew it: it may have just been added).
+        emitterWorld_ = getNodeToWorldTransform().apply(getAnchorPointInPoints());
         float rate = 1.0f / config_.emissionRate;
         if (particles_.size() < capacity) emitCounter_ += dt;
         while (particles_.size() < capacity && emitCounter_ > rate) {

@@ -70,6 +70,7 @@ private:
     bool autoRemove_ = false;
     float elapsed_ = 0;
     float emitCounter_ = 0;
+    Vec2 emitterWorld_;   ///< World position of the emitter during this update.
 };
 
 } // namespace ov

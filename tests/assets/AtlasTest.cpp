@@ -101,8 +101,7 @@ TEST_F(AtlasTest, MissingOrDamagedAtlasGivesNoFramesAndOneLogLine)
     for (const char* file : {"missing.plist", "truncated.plist", "noframes.plist", "notexture.plist", "badpng.plist"}) {
         test::LogRecorder log;
         EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file)) << file;
-        EXPECT_EQ(log.lines.size(), 1u + (std::string(file) == "notexture.plist" || std::string(file) == "badpng.plist"))
-            << file; // a missing texture names the picture, then the atlas
+        EXPECT_EQ(log.lines.size(), 1u) << file;
         EXPECT_EQ(SpriteFrameCache::getInstance()->size(), 0u) << file;
     }
     test::LogRecorder log;

@@ -63,8 +63,12 @@ bool HeadlessBackend::renderFrame()
     renderer_->setDesignSize(Director::getInstance()->getVisibleSize());
     renderer_->setDrawing(true);
     renderer_->beginFrame();
-    if (scene) scene->visit(*renderer_, AffineTransform::identity(), true);
+    if (scene) {
+        Node::resetVisitOrder();
+        scene->visit(*renderer_, AffineTransform::identity(), false);
+    }
     renderer_->flush();
+    SDL_RenderFlush(sdlRenderer_); // SDL queues commands; the surface must hold the picture now
     renderer_->setDrawing(false);
     ++rasterised_;
     return scene != nullptr;

@@ -9,6 +9,10 @@
 namespace ov {
 namespace {
 
+/// The shape of a sprite's call: four corners, two triangles.
+constexpr size_t kQuadVertices = 4;
+constexpr size_t kQuadIndices = 6;
+
 std::vector<SdlRenderer*>& liveRenderers()
 {
     static std::vector<SdlRenderer*> renderers;
@@ -20,6 +24,8 @@ std::vector<SdlRenderer*>& liveRenderers()
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer)
 {
     liveRenderers().push_back(this);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -103,6 +109,31 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
         out.tex_coord.y = v.v;
         vertices_.push_back(out);
     }
+    if (software_ && texture && vertexCount == kQuadVertices && indexCount == kQuadIndices && quarterTurned(base)) {
+        // SDL's software renderer draws two triangles forming an upright rectangle as a plain
+        // (possibly mirrored) copy, which loses a quarter turn between the picture and the
+        // rectangle (rotated atlas frames, nodes turned by 90°). A centre vertex keeps such a
+        // quad from looking like a rectangle.
+        SDL_Vertex centre = vertices_[size_t(base)];
+        centre.position.x = centre.tex_coord.x = centre.position.y = centre.tex_coord.y = 0;
+        for (int i = 0; i < 4; ++i) {
+            const SDL_Vertex& v = vertices_[size_t(base + i)];
+            centre.position.x += v.position.x / 4;
+            centre.position.y += v.position.y / 4;
+            centre.tex_coord.x += v.tex_coord.x / 4;
+            centre.tex_coord.y += v.tex_coord.y / 4;
+        }
+        vertices_.push_back(centre);
+        const int c = base + 4;
+        // Around the rim: bottom left, bottom right, top right, top left.
+        const int rim[5] = {0, 1, 3, 2, 0};
+        for (int i = 0; i < 4; ++i) {
+            indices_.push_back(c);
+            indices_.push_back(base + rim[i]);
+            indices_.push_back(base + rim[i + 1]);
+        }
+        return;
+    }
     size_t whole = indexCount - indexCount % 3;
     for (size_t i = 0; i < whole; ++i) {
         // An index past the call's vertices is a caller's bug: draw the first vertex instead of
@@ -110,6 +141,18 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
         uint16_t index = indices[i] < vertexCount ? indices[i] : 0;
         indices_.push_back(base + index);
     }
+}
+
+bool SdlRenderer::quarterTurned(int base) const
+{
+    // Corners in the sprite order: bottom left, bottom right, top left, top right.
+    const SDL_Vertex& a = vertices_[size_t(base)];
+    const SDL_Vertex& b = vertices_[size_t(base + 1)];
+    float dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
+    float du = b.tex_coord.x - a.tex_coord.x, dv = b.tex_coord.y - a.tex_coord.y;
+    bool upright = dx == 0 || dy == 0;
+    bool swapped = (dy == 0 && dv != 0) || (dx == 0 && du != 0);
+    return upright && swapped;
 }
 
 void SdlRenderer::flush()

@@ -44,9 +44,12 @@ public:
 
 private:
     SDL_Texture* textureFor(const Texture2D* texture);
+    /// True when the quad whose corners start at `base` shows its picture turned by a quarter.
+    bool quarterTurned(int base) const;
 
     SDL_Renderer* renderer_;
     bool drawing_ = true;
+    bool software_ = false;
     Size designSize_{480, 320};
     float scaleX_ = 1, scaleY_ = 1, outputHeight_ = 0;
     const Texture2D* batchTexture_ = nullptr;

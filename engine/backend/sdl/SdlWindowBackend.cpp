@@ -179,7 +179,10 @@ bool SdlWindowBackend::saveScreenshot(const std::string& path)
     if (!renderer_) return false;
     Scene* scene = Director::getInstance()->getRunningScene();
     beginFrame();
-    if (scene) scene->visit(*renderer_, AffineTransform::identity(), true);
+    if (scene) {
+        Node::resetVisitOrder();
+        scene->visit(*renderer_, AffineTransform::identity(), false);
+    }
     renderer_->flush();
     return saveRendererPng(sdlRenderer_, path);
 }
