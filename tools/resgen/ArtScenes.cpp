@@ -217,18 +217,17 @@ void howToPlay(cairo_t* cr, double w, double h) {
     // Steps, written beside the pictures.
     const Rgb top = hex(0xffffff), bottom = hex(0xfff0a0);
     bigText(cr, Face::Latin, 22, "HOW TO PLAY", w / 2, 26, hex(0xfff8c0), hex(0xffb020), 2.4);
-    const char* steps[] = {"1  Drag each cover into place,", "    above the red line.", "2  Let go: it drops.",
-                           "3  After the last cover the crow", "    comes: keep the eggs away", "    from its poison drops!"};
-    for (int i = 0; i < 6; ++i) {
+    const char* steps[] = {"1  Drag each cover into place", "    above the red line.", "2  Let go: it drops.",
+                           "3  After the last cover", "    the crow comes: keep", "    the eggs away from", "    its poison drops!"};
+    for (int i = 0; i < 7; ++i) {
         LabelStyle st;
         st.top = top;
         st.bottom = bottom;
-        st.outlineWidth = 1.4;
+        st.outlineWidth = 1.3;
         TextPainter& tp = TextPainter::shared();
-        const double tw = tp.width(cr, Face::Latin, 12.5, steps[i]);
-        tp.label(cr, Face::Latin, 12.5, steps[i], 300 + tw / 2, 62 + i * 20, st);
+        const double tw = tp.width(cr, Face::Latin, 11.5, steps[i]);
+        tp.label(cr, Face::Latin, 11.5, steps[i], 290 + tw / 2, 54 + i * 13.5, st);
     }
-    bigText(cr, Face::Latin, 12, "TOUCH TO GO ON", w / 2, h - 18, hex(0xffffff), hex(0xd8f0ff), 1.4);
 }
 
 void drawCrowSmall(cairo_t* cr, double x, double y) {

@@ -314,7 +314,7 @@ void registerUi(ArtRegistry& r) {
         cairo_pattern_destroy(p);
     });
     r.add("popBgYellow.png", [](cairo_t* cr, double, double) { panel(cr, 96, 38, 288, 248, hex(0xffc848)); });
-    r.add("popBgGreen.png", [](cairo_t* cr, double, double) { panel(cr, 96, 38, 298, 248, hex(0x7ccc52)); });
+    r.add("popBgGreen.png", [](cairo_t* cr, double, double) { panel(cr, 92, 36, 312, 252, hex(0x7ccc52)); });
     r.add("gameMenuBg.png", [](cairo_t* cr, double w, double h) {
         panel(cr, 4, 4, w - 10, h - 12, hex(0x58b0e0));
         LabelStyle st;

@@ -177,8 +177,12 @@ int ResourceGenerator::run(const Options& opt) {
     for (const ManifestEntry& e : tables.ofKind("file")) {
         cairo_surface_t* s = picture(e);
         if (s == nullptr) continue;
-        if (sheets) fileSheet.emplace_back(e.name, s);
-        else {
+        if (sheets) {
+            // Full-size copies as PNG, for a close look at the big pictures.
+            mkdir((out + "/pictures").c_str(), 0755);
+            if (!ImageWriter::png(s, out + "/pictures/" + e.name + ".png")) ++problems;
+            fileSheet.emplace_back(e.name, s);
+        } else {
             if (!ImageWriter::write(s, out + "/" + e.name)) ++problems;
             cairo_surface_destroy(s);
         }

@@ -2,6 +2,7 @@
 //
 //   resgen RESOURCE_DIR [OUT_DIR]             write everything into OUT_DIR (default RESOURCE_DIR/iPhoneHD)
 //   resgen --contact-sheet DIR RESOURCE_DIR   write review sheets of every frame and every image file
+//                                             (and full-size PNG copies of the image files in DIR/pictures)
 
 #include "ResourceGenerator.h"
 
