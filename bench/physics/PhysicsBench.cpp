@@ -3,9 +3,10 @@
 // negligible share of it.
 //
 //   RopeStep/TwoRopes         one upRopephysics of level 32 (two ropes)
-//   WorldStep/Level32         one b2World::Step of level 32's world
+//   WorldStep/Level32         one b2World::Step of level 32's world (settled: mostly asleep)
+//   WorldStep/Level32Awake    the same with every body woken first (the wake-up is not timed)
 //   BuildLevel/Level14        building level 14 (76 bricks, a turning cross) into a fresh world
-//   WorldStep/Level14         one b2World::Step of level 14's world
+//   WorldStep/Level14         one b2World::Step of level 14's world, and ...Awake as above
 
 #include "physics/b2Element.h"
 
@@ -98,19 +99,29 @@ void RopeStep(benchmark::State& state)
 }
 BENCHMARK(RopeStep)->Name("RopeStep/TwoRopes");
 
-void WorldStep(benchmark::State& state, int box, int stage)
+void WorldStep(benchmark::State& state, int box, int stage, bool wakeAll)
 {
     if (!ready(state)) return;
     Level level(box, stage);
     for (int i = 0; i < kSettleFrames; ++i) level.step();
-    for (auto _ : state) level.step();
+    for (auto _ : state) {
+        if (wakeAll) {
+            // As when drops and covers keep knocking the structure: every body takes part.
+            state.PauseTiming();
+            for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+            state.ResumeTiming();
+        }
+        level.step();
+    }
     int awake = 0;
     for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext()) awake += b->IsAwake() ? 1 : 0;
     state.counters["bodies"] = level.world->GetBodyCount();
     state.counters["awake"] = awake;
 }
-BENCHMARK_CAPTURE(WorldStep, Level32, kRopeBox, kRopeStage)->Name("WorldStep/Level32");
-BENCHMARK_CAPTURE(WorldStep, Level14, kMachineBox, kMachineStage)->Name("WorldStep/Level14");
+BENCHMARK_CAPTURE(WorldStep, Level32, kRopeBox, kRopeStage, false)->Name("WorldStep/Level32");
+BENCHMARK_CAPTURE(WorldStep, Level32Awake, kRopeBox, kRopeStage, true)->Name("WorldStep/Level32Awake");
+BENCHMARK_CAPTURE(WorldStep, Level14, kMachineBox, kMachineStage, false)->Name("WorldStep/Level14");
+BENCHMARK_CAPTURE(WorldStep, Level14Awake, kMachineBox, kMachineStage, true)->Name("WorldStep/Level14Awake");
 
 void BuildLevel(benchmark::State& state)
 {
