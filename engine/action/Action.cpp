@@ -29,7 +29,8 @@ void ActionInterval::startWithTarget(Node* target)
 double ActionInterval::advance(double dt)
 {
     elapsed_ += dt;
-    bool done = isDone();
+    // The leaf intervals' own end test (composites override advance()).
+    bool done = elapsed_ + kTimeTolerance >= duration_;
     // Snap to the end within the tolerance, so that the last frame lands exactly on it.
     float t = done || duration_ <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed_ / duration_));
     update(t);

@@ -466,16 +466,23 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, bool 
     }
     bool dirty = parentDirty || worldDirty_;
     if (dirty) {
-        worldTransform_ = getNodeToParentTransform().concat(parentToWorld);
+        const AffineTransform& local = transformDirty_ ? getNodeToParentTransform() : transform_;
+        worldTransform_ = local.concat(parentToWorld);
         worldDirty_ = false;
     }
-    sortChildrenIfNeeded();
+    if (children_.empty()) {
+        visitOrder_ = ++visitCounter;
+        if (renderer.isDrawing()) draw(renderer, worldTransform_);
+        return;
+    }
+    if (childrenDirty_) sortChildrenIfNeeded();
     const auto& items = children_.storage();
     size_t count = items.size();
     size_t i = 0;
     for (; i < count && items[i]->zOrder_ < 0; ++i) {
         items[i]->visit(renderer, worldTransform_, dirty);
     }
+    // Children behind were stamped first: the stamp of a node is its place in drawing order.
     visitOrder_ = ++visitCounter;
     if (renderer.isDrawing()) draw(renderer, worldTransform_);
     for (; i < count; ++i) {

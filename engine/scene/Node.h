@@ -204,41 +204,42 @@ private:
     void sortChildrenIfNeeded() const;
     void detachChild(Node* child, size_t index, bool cleanup);
 
-    Node* parent_ = nullptr; // not owned: the parent retains us
-    mutable RefVector<Node> children_;
-    mutable bool childrenDirty_ = false;
-    uint64_t arrivalCounter_ = 0;
-    uint64_t arrival_ = 0;
-
-    int tag_ = kInvalidTag;
-    int zOrder_ = 0;
-    std::string name_;
-    void* userData_ = nullptr;
-
-    Vec2 position_;
-    Vec2 anchor_;
-    Size contentSize_;
-    bool ignoreAnchor_ = false;
-    float scaleX_ = 1, scaleY_ = 1;
-    float rotation_ = 0;
-    float skewX_ = 0, skewY_ = 0;
+    // Fields read by every visit and every action step come first, so that they share the
+    // first cache lines of the node.
     mutable AffineTransform transform_;
+    AffineTransform worldTransform_;
+    mutable RefVector<Node> children_;
+    Vec2 position_;
+    int zOrder_ = 0;
+    uint32_t visitOrder_ = 0;
+    bool visible_ = true;
+    bool running_ = false;
+    bool paused_ = false;
     mutable bool transformDirty_ = true;
     mutable bool linearDirty_ = true;
     bool worldDirty_ = true;
-    AffineTransform worldTransform_;
+    mutable bool childrenDirty_ = false;
+    bool ignoreAnchor_ = false;
 
-    bool visible_ = true;
+    Vec2 anchor_;
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    float skewX_ = 0, skewY_ = 0;
+
+    Node* parent_ = nullptr; // not owned: the parent retains us
+    uint64_t arrivalCounter_ = 0;
+    uint64_t arrival_ = 0;
+    int tag_ = kInvalidTag;
+    std::string name_;
+    void* userData_ = nullptr;
+
     uint8_t opacity_ = 255;
     uint8_t displayedOpacity_ = 255;
     Color3B color_;
     Color3B displayedColor_;
     bool cascadeOpacity_ = true;
     bool cascadeColor_ = true;
-
-    bool running_ = false;
-    uint32_t visitOrder_ = 0;
-    bool paused_ = false;
 };
 
 } // namespace ov
