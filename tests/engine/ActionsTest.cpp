@@ -4,6 +4,9 @@
 #include "EngineTest.h"
 
 #include "action/Actions.h"
+#include "assets/SpriteFrame.h"
+#include "assets/Texture2D.h"
+#include "scene/Sprite.h"
 #include "runtime/ActionManager.h"
 
 #include <functional>
@@ -232,6 +235,71 @@ TEST_F(ActionsTest, RepeatForeverKeepsExactTime)
         Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { ++loops; }), nullptr)));
     frames(600);
     EXPECT_EQ(loops, 50);
+}
+
+} // namespace
+} // namespace ov::test
+
+namespace ov::test {
+namespace {
+
+class AnimateTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Texture2D* texture = Texture2D::create(64, 16);
+        for (int i = 0; i < 4; ++i) {
+            frames_.emplace_back(SpriteFrame::createWithTexture(texture, Rect(16.0f * static_cast<float>(i), 0, 16, 16)));
+        }
+        sprite = Sprite::createWithSpriteFrame(frames_[3]);
+        scene->addChild(sprite);
+    }
+    Animation* walk(bool restore)
+    {
+        Animation* animation = Animation::createWithSpriteFrames({frames_[0], frames_[1], frames_[2]}, 0.1f);
+        animation->setRestoreOriginalFrame(restore);
+        return animation;
+    }
+    /// Index of the frame the sprite shows, or -1.
+    int shown() const
+    {
+        for (size_t i = 0; i < frames_.size(); ++i) {
+            if (sprite->isFrameDisplayed(frames_[i])) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    std::vector<RefPtr<SpriteFrame>> frames_;
+    Sprite* sprite = nullptr;
+};
+
+TEST_F(AnimateTest, FramesShowAtTheirTimesAndTheOriginalComesBack)
+{
+    sprite->runAction(Animate::create(walk(true)));
+    std::vector<int> seen;
+    for (int frame = 1; frame <= 19; ++frame) {
+        this->frames(1);
+        seen.push_back(shown());
+    }
+    // Frame i from i × 0.1 s (6 frames each); the original frame again when the 0.3 s are over.
+    std::vector<int> expected(19, 0);
+    for (int f = 6; f < 12; ++f) expected[f - 1] = 1;
+    for (int f = 12; f < 18; ++f) expected[f - 1] = 2;
+    expected[17] = expected[18] = 3;
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(AnimateTest, WithoutRestoreTheLastFrameStaysAndStoppingRestores)
+{
+    sprite->runAction(Animate::create(walk(false)));
+    this->frames(30);
+    EXPECT_EQ(shown(), 2);
+    sprite->runAction(RepeatForever::create(Animate::create(walk(true))));
+    this->frames(8);
+    EXPECT_EQ(shown(), 1);
+    sprite->stopAllActions();
+    EXPECT_EQ(shown(), 2); // the frame shown when that animation started
+    EXPECT_EQ(Animate::create(nullptr), nullptr);
 }
 
 } // namespace
