@@ -10,6 +10,8 @@
 
 #include "app/SingletonGameState.h"
 #include "characters/RoleSprite.h"
+#include "assets/SpriteFrameCache.h"
+#include "core/RefPtr.h"
 #include "scene/Node.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +172,20 @@ TEST_F(LevelsTest, LevelOneRestsItsBrickRowAndDrumsWhereTheyArePlaced)
     ASSERT_EQ(drums.size(), 2u);
     EXPECT_FLOAT_EQ(drums[0].x, 186.5f);
     EXPECT_FLOAT_EQ(drums[1].x, 293.5f);
+}
+
+TEST_F(LevelsTest, AMissingSceneryPictureLeavesOutItsOutlinesAndNothingElse)
+{
+    // Without "img-10.png" level 29 has no size to work its girder out from: the girder and the
+    // two pads that take their size from it are left out, everything else is built.
+    ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
+    const ov::RefPtr<ov::SpriteFrame> girder(cache->findSpriteFrame("img-10.png"));
+    ASSERT_TRUE(girder);
+    const size_t complete = LevelRun(1, 9).bodies().size();
+    cache->removeSpriteFrameByName("img-10.png");
+    const size_t withoutGirder = LevelRun(1, 9).bodies().size();
+    cache->addSpriteFrame(girder.get(), "img-10.png");
+    EXPECT_EQ(withoutGirder, complete - 3);
 }
 
 // --- every level stands ------------------------------------------------------------------------
