@@ -85,16 +85,16 @@ int DesktopHost::run(std::unique_ptr<GameEntry> entry)
 
 bool DesktopHost::setUp()
 {
-    if (!options_.traceFile.empty() && !trace_.open(options_.traceFile, [this] { return now_; })) {
-        printError("cannot write the trace to '" + options_.traceFile + "'");
-        return false;
-    }
     if (!options_.headless) {
         std::string reason;
         if (!displayInEnvironment(reason) || !SdlWindowBackend::displayAvailable(&reason)) {
             printError("no display to open a window on (" + reason + "); use --headless to run without one");
             return false;
         }
+    }
+    if (!options_.traceFile.empty() && !trace_.open(options_.traceFile, [this] { return now_; })) {
+        printError("cannot write the trace to '" + options_.traceFile + "'");
+        return false;
     }
     if (!options_.shotsDir.empty()) {
         std::error_code error;
