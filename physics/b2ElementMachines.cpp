@@ -193,9 +193,10 @@ void b2Element::addSinkerJoint(const ov::Vec2& position)
 
 void b2Element::addSwitchJoint(const ov::Vec2& position, float angleDegrees, const std::string& frameName)
 {
+    // Each picture is looked up only when the ones before it were found: one log line at most.
     TvSprite* arm = TvSprite::createWithSpriteFrameName(frameName);
-    TvSprite* nail = TvSprite::createWithSpriteFrameName("nail.png");
-    if (!arm || !nail) return;
+    TvSprite* nail = arm ? TvSprite::createWithSpriteFrameName("nail.png") : nullptr;
+    if (!nail) return;
     place(arm, Z_PIECE, TAG_SWITCH_JOINT, position);
     const float w = arm->getContentSize().width;
     const float h = arm->getContentSize().height;
@@ -275,9 +276,9 @@ void b2Element::changePrismaticJonintWay()
 void b2Element::addCar(const ov::Vec2& position)
 {
     TvSprite* chassis = TvSprite::createWithSpriteFrameName("car-back.png");
-    TvSprite* leftWheel = TvSprite::createWithSpriteFrameName("carWheel.png");
-    TvSprite* rightWheel = TvSprite::createWithSpriteFrameName("carWheel.png");
-    if (!chassis || !leftWheel || !rightWheel) return;
+    TvSprite* leftWheel = chassis ? TvSprite::createWithSpriteFrameName("carWheel.png") : nullptr;
+    TvSprite* rightWheel = leftWheel ? TvSprite::createWithSpriteFrameName("carWheel.png") : nullptr;
+    if (!rightWheel) return;
     layer->addChild(chassis, Z_PIECE);
     chassis->setPosition(position);
     const ov::Size size = chassis->getContentSize();
@@ -315,9 +316,9 @@ void b2Element::addRope(const std::string& frameName, const ov::Vec2& anchor, co
         return;
     }
     RoleSprite* endPiece = RoleSprite::createWithSpriteFrameName(frameName);
-    TvSprite* ropePicture = TvSprite::create("rope.png");
-    TvSprite* anchorSprite = TvSprite::createWithSpriteFrameName("img-13-2.png");
-    if (!endPiece || !ropePicture || !anchorSprite) return;
+    TvSprite* ropePicture = endPiece ? TvSprite::create("rope.png") : nullptr;
+    TvSprite* anchorSprite = ropePicture ? TvSprite::createWithSpriteFrameName("img-13-2.png") : nullptr;
+    if (!anchorSprite) return;
 
     // End piece.
     layer->addChild(endPiece, Z_ROPE_END);

@@ -8,6 +8,8 @@
 #include "characters/VRope.h"
 #include "physics/TvSprite.h"
 
+#include "core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -233,9 +235,29 @@ TEST_F(Machines, ARopeIsAsLongAsTheDistanceOfItsEnds)
     EXPECT_EQ(chain.bodyB, rope->GetBodyB());
 }
 
+/// Log lines written while `action` runs.
+int linesLoggedBy(const std::function<void()>& action)
+{
+    int lines = 0;
+    const ov::LogSink previous = ov::setLogSink([&lines](const std::string&) { ++lines; });
+    action();
+    ov::setLogSink(previous);
+    return lines;
+}
+
 TEST_F(Machines, ARopeWithAnchorsTooCloseIsNotBuilt)
 {
-    builder->addRope("ball.png", ov::Vec2(190, 146), ov::Vec2(190, 165.9f), TAG_BALL);
+    EXPECT_EQ(linesLoggedBy([&] { builder->addRope("ball.png", ov::Vec2(190, 146), ov::Vec2(190, 165.9f), TAG_BALL); }), 1);
+    EXPECT_TRUE(builder->ropes.empty());
+    EXPECT_EQ(world->GetBodyCount(), 0);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+}
+
+TEST_F(Machines, ARopeWithoutItsPictureIsNotBuilt)
+{
+    std::filesystem::remove(pictures / "rope.png");
+    ov::FileUtils::getInstance()->purgeCachedEntries();
+    EXPECT_EQ(linesLoggedBy([&] { builder->addRope("ball.png", ov::Vec2(190, 146), ov::Vec2(190, 225), TAG_BALL); }), 1);
     EXPECT_TRUE(builder->ropes.empty());
     EXPECT_EQ(world->GetBodyCount(), 0);
     EXPECT_EQ(layer->getChildrenCount(), 0u);

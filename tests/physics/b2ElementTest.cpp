@@ -6,6 +6,7 @@
 #include "physics/TvSprite.h"
 
 #include "assets/SpriteFrameCache.h"
+#include "core/Log.h"
 #include "core/Random.h"
 
 #include <gtest/gtest.h>
@@ -466,10 +467,17 @@ TEST_F(Catalogue, AnyOtherCoverTagMakesNothing)
 class MissingFrames : public PieceWorld,
                       public testing::WithParamInterface<std::pair<const char*, std::function<void(b2Element&)>>> {};
 
-TEST_P(MissingFrames, BuildersMakeNothing)
+TEST_P(MissingFrames, BuildersMakeNothingAndLogOneLine)
 {
     testatlas::clear();
+    ov::TextureCache::getInstance()->removeAllTextures();
+    std::filesystem::remove(pictures / "rope.png");
+    ov::FileUtils::getInstance()->purgeCachedEntries();
+    int lines = 0;
+    const ov::LogSink previous = ov::setLogSink([&lines](const std::string&) { ++lines; });
     GetParam().second(*builder);
+    ov::setLogSink(previous);
+    EXPECT_EQ(lines, 1);
     EXPECT_EQ(world->GetBodyCount(), 0);
     EXPECT_EQ(world->GetJointCount(), 0);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
