@@ -28,7 +28,8 @@ public:
     /// Steps of a flush, for the failure hook of tests.
     enum class FlushStep { TempWritten, TempSynced, Renamed };
     /// Called at each step of a flush; returning false aborts the flush there as if the system
-    /// call had failed (tests use it to stand in for a crash or a full disk).
+    /// call had failed (tests use it to stand in for a crash or a full disk). At Renamed the new
+    /// file is already in place; the flush then only reports failure.
     using FlushHook = std::function<bool(FlushStep)>;
 
     /// The process-wide store (memory only until open() is called).
