@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -58,6 +59,9 @@ struct StoreCase {
     std::function<std::string(TvSqlGame&)> run;
     std::string expected;
 };
+
+/// gtest names a case by its name rather than by its bytes.
+void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
 
 class TvSqlGameTest : public ::testing::TestWithParam<StoreCase> {
 protected:
