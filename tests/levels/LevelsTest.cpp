@@ -154,7 +154,7 @@ TEST_F(LevelsTest, EachLevelMakesItsEggsInOrderAndItsBricks)
     }
 }
 
-TEST_F(LevelsTest, LevelOneRestsItsBrickRowAndDrumsWhereTheyArePlaced)
+TEST_F(LevelsTest, LevelOnePlacesItsBodiedBrickRowAndDrums)
 {
     LevelRun run(0, 1);
     std::vector<ov::Vec2> bricks, drums;
