@@ -8,6 +8,14 @@
 #include "runtime/TransitionFade.h"
 #include "scene/Scene.h"
 
+#ifdef OVINDO_HAVE_SAMPLE_SCENE
+#include "SampleScene.h"
+#endif
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
 namespace ov {
 
 namespace {
@@ -19,6 +27,13 @@ constexpr const char* kSearchPath = "iPhoneHD";
 
 } // namespace
 
+SampleGameEntry::~SampleGameEntry()
+{
+    if (resourceDir_.empty()) return;
+    std::error_code error;
+    std::filesystem::remove_all(resourceDir_, error);
+}
+
 void SampleGameEntry::start(const GameLaunchOptions& options)
 {
     if (options.playBox >= 0) log("this build has no game: --play is ignored, the sample scene runs");
@@ -27,6 +42,21 @@ void SampleGameEntry::start(const GameLaunchOptions& options)
     director->setContentScaleFactor(kContentScale);
     director->setAnimationInterval(Director::kDefaultAnimationInterval);
     FileUtils::getInstance()->setSearchPaths({kSearchPath});
+#ifdef OVINDO_HAVE_SAMPLE_SCENE
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "ovindo-sample-XXXXXX").string();
+    if (!error && ::mkdtemp(pattern.data())) {
+        resourceDir_ = pattern;
+        if (sample::SampleScene::prepare(resourceDir_)) {
+            if (Scene* sampleScene = sample::SampleScene::createWithFade()) {
+                director->runWithScene(sampleScene);
+                return;
+            }
+        }
+    } else {
+        log("no scratch folder for the sample scene's resources; the plain scene runs");
+    }
+#endif
     Scene* scene = SampleLayer::scene();
     if (!scene) {
         log("the sample scene cannot be made");

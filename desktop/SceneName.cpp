@@ -26,13 +26,10 @@ std::string SceneName::classNameOf(const Node& node)
 std::string SceneName::of(Scene* scene)
 {
     if (!scene) return "";
-    const Node* firstChild = nullptr;
     for (const auto& entry : scene->getChildren()) {
-        Node* child = entry.get();
-        if (dynamic_cast<Layer*>(child)) return classNameOf(*child);
-        if (!firstChild) firstChild = child;
+        if (dynamic_cast<Layer*>(entry.get())) return classNameOf(*entry);
     }
-    return classNameOf(firstChild ? *firstChild : *scene);
+    return classNameOf(*scene);
 }
 
 } // namespace ov

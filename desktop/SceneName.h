@@ -10,8 +10,8 @@ class Scene;
 
 class SceneName final {
 public:
-    /// The class name of the first layer among `scene`'s children (else of its first child, else
-    /// of the scene itself), without namespaces; "" for a null scene.
+    /// The class name of the first layer among `scene`'s children (else of the scene itself),
+    /// without namespaces; "" for a null scene.
     static std::string of(Scene* scene);
     /// The class name of `node`'s dynamic type, without namespaces.
     static std::string classNameOf(const Node& node);
