@@ -1,6 +1,7 @@
 #include "app/StartLayer.h"
 
 #include "app/SingletonGameState.h"
+#include "core/Log.h"
 #include "core/Value.h"
 #include "runtime/Director.h"
 #include "scene/LabelTTF.h"
@@ -17,6 +18,10 @@ constexpr float kTitleYShare = 0.6f;
 
 /// queryGameInfo lists box, stage, sound and music, in this order.
 enum GameInfoField { kInfoBox, kInfoStage, kInfoSound, kInfoMusic, kInfoFieldCount };
+
+constexpr int kBoxCount = 2;
+constexpr int kFirstStage = 1;
+constexpr int kStagesPerBox = 20;
 
 int fieldOf(const ov::Array* info, GameInfoField field)
 {
@@ -44,8 +49,16 @@ bool StartLayer::init()
     SingletonGameState* state = SingletonGameState::share();
     const ov::Array* info = TvSqlGame::sharedManager()->queryGameInfo();
     if (info->count() == kInfoFieldCount) {
-        state->box = fieldOf(info, kInfoBox);
-        state->stage = fieldOf(info, kInfoStage);
+        const int box = fieldOf(info, kInfoBox);
+        const int stage = fieldOf(info, kInfoStage);
+        // A hand-edited position outside the game keeps the state's own (box 0, stage 1).
+        if (box >= 0 && box < kBoxCount && stage >= kFirstStage && stage <= kStagesPerBox) {
+            state->box = box;
+            state->stage = stage;
+        } else {
+            ov::log("stored position box %d stage %d is not in the game; using box %d stage %d", box, stage,
+                    state->box, state->stage);
+        }
         state->soundOn = fieldOf(info, kInfoSound) != 0;
         state->musicOn = fieldOf(info, kInfoMusic) != 0;
     }
