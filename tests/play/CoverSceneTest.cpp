@@ -6,12 +6,14 @@
 #include "physics/BodySprite.h"
 #include "physics/PhysicsDefs.h"
 #include "physics/TvSprite.h"
+#include "physics/b2Element.h"
 #include "play/CoverScene.h"
 #include "play/CoverSet.h"
 #include "store/TvSqlGame.h"
 
 #include "platform/Device.h"
 #include "runtime/Director.h"
+#include "scene/DrawNode.h"
 #include "scene/LabelBMFont.h"
 
 #include <box2d/box2d.h>

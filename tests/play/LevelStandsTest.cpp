@@ -12,12 +12,19 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
 /// Fastest a resting body may still move at the end, in m/s.
 constexpr float kRestingSpeed = 0.05f;
+/// Seconds the level is given to settle (the egg of level 1 drops in from the top), then to stand.
+constexpr double kSettleTime = 2.0;
+constexpr double kStandTime = 5.0;
+/// How far an egg may drift while it stands, in points.
+constexpr float kEggDrift = b2Element::kEggDiameter / 2;
 
 struct LevelCase {
     int box, stage;
@@ -36,23 +43,33 @@ int bodiesWithSprites(b2World* world)
 
 class LevelStands : public PlayFixture, public ::testing::WithParamInterface<LevelCase> {};
 
-TEST_P(LevelStands, ForFiveSecondsWithoutCovers)
+TEST_P(LevelStands, SettlesAndStandsForFiveSecondsWithoutCovers)
 {
     const LevelCase& c = GetParam();
     open(c.box, c.stage);
     const size_t eggs = scene->levelBuilder->eggs.size();
     ASSERT_GT(eggs, 0u);
     const int bodies = bodiesWithSprites(scene->world.get());
+    seconds(kSettleTime);
+    std::vector<ov::Vec2> settled;
+    for (RoleSprite* egg : scene->levelBuilder->eggs)
+        settled.push_back(egg->getPosition());
 
-    seconds(5);
+    seconds(kStandTime);
 
     EXPECT_EQ(scene->outcome, CoverScene::kOutcomeOpen);
     EXPECT_TRUE(sceneChanges().empty());
     EXPECT_EQ(bodiesWithSprites(scene->world.get()), bodies);
     ASSERT_EQ(scene->levelBuilder->eggs.size(), eggs);
+    // A tipped egg is replaced by an upright one at the end of the list, so each egg is matched
+    // with the nearest settled place.
     for (RoleSprite* egg : scene->levelBuilder->eggs) {
         EXPECT_EQ(egg->getTag(), TAG_EGG);
         EXPECT_GT(egg->getPositionY(), 0);
+        float nearest = 1e9f;
+        for (const ov::Vec2& place : settled)
+            nearest = std::min(nearest, egg->getPosition().distance(place));
+        EXPECT_LE(nearest, kEggDrift) << "egg at " << egg->getPositionX() << ", " << egg->getPositionY();
     }
     for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
         ov::Sprite* sprite = BodySprite::of(body);

@@ -171,6 +171,7 @@ TEST_F(PlayFixture, CrowHoversTwoSecondsThenRainsUntilItLeavesAndTheLevelIsWon)
 
     seconds(2.5);
     EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
+    EXPECT_EQ(fadeColor(), "white");
     EXPECT_EQ(SingletonGameState::share()->stage, kQuietStage + 1);
     EXPECT_EQ(interstitialRequests(), 1);
 }
@@ -216,11 +217,17 @@ TEST_P(LossBeforeExit, OpensTheNextStageYetRestartsThisOne)
     EXPECT_EQ(scene->score, 0);
 
     seconds(GetParam().hitBeforeExit + 0.1);
+    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeLevelUp);
     EXPECT_EQ(survivor->getTag(), TAG_NONE); // it has started its win
     EXPECT_EQ(recordOf(0, kQuietStage + 1), 0); // the next stage is open...
     EXPECT_EQ(recordOf(0, kQuietStage), std::nullopt); // ...but the score 0 is not stored
 
-    seconds(4);
+    // 2.5 s after the hit the level starts again through orange; the win's callbacks change nothing.
+    for (int frame = 0; frame < 3 * 60 && sceneChanges().empty(); ++frame)
+        frames(1);
+    frames(1);
+    EXPECT_EQ(fadeColor(), "orange");
+    seconds(3);
     EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
     EXPECT_EQ(SingletonGameState::share()->stage, kQuietStage);
     EXPECT_EQ(SingletonGameState::share()->failCount, 1);
@@ -235,7 +242,7 @@ TEST_F(PlayFixture, BombThrowsTwelveBlastPiecesThirtyDegreesApartFirstStraightUp
 {
     open(1, kQuietStage);
     clearLevel(true);
-    ov::RefPtr<RoleSprite> bomb(scene->levelBuilder->addbomb({240, 100}, b2Element::kBombDiameter, false));
+    ov::RefPtr<RoleSprite> bomb(addBomb({240, 100}));
     ASSERT_TRUE(bomb);
     scene->bombFinish(bomb);
     EXPECT_EQ(bomb->getTag(), TAG_BLAST_SPENT);
@@ -263,7 +270,7 @@ TEST_P(Blast, KillsANearEggEvenInsideABubbleAndKeepsTheScore)
     clearLevel(true);
     scene->bubbleActive = GetParam();
     RoleSprite* egg = addEgg({240, 140});
-    ov::RefPtr<RoleSprite> bomb(scene->levelBuilder->addbomb({240, 110}, b2Element::kBombDiameter, false));
+    ov::RefPtr<RoleSprite> bomb(addBomb({240, 110}));
     scene->score = 700;
     scene->bombFinish(bomb);
     frames(3);

@@ -3,7 +3,10 @@
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
 #include "characters/RoleSprite.h"
+#include "characters/VRope.h"
 #include "physics/BodySprite.h"
+#include "physics/PhysicsDefs.h"
+#include "physics/TvSprite.h"
 #include "physics/b2Element.h"
 #include "play/CoverScene.h"
 
@@ -19,6 +22,7 @@
 #include "platform/SettingsStore.h"
 #include "runtime/Director.h"
 #include "runtime/Touch.h"
+#include "runtime/TransitionFade.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
 
@@ -80,19 +84,21 @@ void PlayFixture::SetUpTestSuite()
     ov::NativeInterface::getInstance()->setBackend(std::move(host));
 
     ov::setLogSink([](const std::string& line) { logged.push_back(line); });
-    director->setSceneChangeObserver([](ov::Scene* next) {
-        const bool play = next && next->getChildrenCount() > 0 &&
-                          dynamic_cast<CoverScene*>(next->getChildren().front()) != nullptr;
-        changes.push_back(play ? "CoverScene" : "other");
-    });
     CoverScene::registerScene();
     SceneFlow::registerScene(SceneId::StageSelection, &stageSelectionStandIn);
 }
 
 void PlayFixture::SetUp()
 {
-    ov::Director::getInstance()->reset();
-    ov::Director::getInstance()->resume();
+    ov::Director* director = ov::Director::getInstance();
+    director->reset();
+    director->resume();
+    director->setSceneChangeObserver([](ov::Scene* next) {
+        const bool play = next && next->getChildrenCount() > 0 &&
+                          dynamic_cast<CoverScene*>(next->getChildren().front()) != nullptr;
+        changes.push_back(play ? "CoverScene" : "other");
+    });
+
     ov::Random::seed(kSeed);
     ov::SettingsStore::getInstance()->clear();
     SingletonGameState* state = SingletonGameState::share();
@@ -179,6 +185,17 @@ RoleSprite* PlayFixture::addEgg(const ov::Vec2& at)
     return scene->levelBuilder->addOrange(at, b2Element::kEggDiameter, false, RoleSprite::kPlainColor);
 }
 
+RoleSprite* PlayFixture::addBomb(const ov::Vec2& at)
+{
+    scene->levelBuilder->addbomb(at, b2Element::kBombDiameter, false);
+    RoleSprite* bomb = nullptr;
+    for (ov::Node* child : scene->getChildren()) {
+        if (child->getTag() == TAG_BOMB && child->getPosition() == at)
+            bomb = dynamic_cast<RoleSprite*>(child);
+    }
+    return bomb;
+}
+
 std::vector<std::string> PlayFixture::effects() const
 {
     std::vector<std::string> files;
@@ -199,6 +216,18 @@ bool PlayFixture::played(const std::string& file) const
 }
 
 const std::vector<std::string>& PlayFixture::sceneChanges() const { return changes; }
+
+std::string PlayFixture::fadeColor() const
+{
+    auto* fade = dynamic_cast<ov::TransitionFade*>(ov::Director::getInstance()->getRunningScene());
+    if (!fade)
+        return "none";
+    if (fade->getFadeColor() == ov::Color3B::white())
+        return "white";
+    if (fade->getFadeColor() == ov::Color3B::orange())
+        return "orange";
+    return "other";
+}
 
 int PlayFixture::interstitialRequests() const { return interstitials; }
 

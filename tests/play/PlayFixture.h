@@ -39,6 +39,8 @@ protected:
     void clearLevel(bool weightless);
     /// An egg with a body at `at` (points) in the open level.
     RoleSprite* addEgg(const ov::Vec2& at);
+    /// A bomb with a body at `at` (points) in the open level.
+    RoleSprite* addBomb(const ov::Vec2& at);
 
     /// The sound effects played once so far, in order.
     std::vector<std::string> effects() const;
@@ -47,6 +49,8 @@ protected:
     /// The scene changes asked for since the scene was opened: "CoverScene" for a play scene,
     /// "other" for any other scene.
     const std::vector<std::string>& sceneChanges() const;
+    /// The colour of the fade running now ("white", "orange", "other"), or "none" without one.
+    std::string fadeColor() const;
     /// Interstitial requests after a won level ("ads/AdsMgr" "showInterstitial").
     int interstitialRequests() const;
     /// Interstitial requests of every eighth play scene (the host class's "showChartBoostAd").

@@ -205,10 +205,11 @@ TEST_P(FallOut, LosesAtOnceOutsideTheScreenSidesOrFarBelow)
     EXPECT_EQ(SingletonGameState::share()->failCount, 0);
     if (c.lost) {
         EXPECT_EQ(sceneChanges().front(), "CoverScene");
-        // The world stands still from now on.
+        // The world stands still from now on, while the new scene fades in through orange.
         const float y = egg->getPositionY();
         frames(5);
         EXPECT_EQ(egg->getPositionY(), y);
+        EXPECT_EQ(fadeColor(), "orange");
     }
 }
 
@@ -261,7 +262,7 @@ TEST_P(BombFuse, WoodenBoxesNeverLightABombInStageTen)
     open(c.box, c.stage);
     clearLevel(true);
     b2Element* builder = scene->levelBuilder.get();
-    ov::RefPtr<RoleSprite> bomb(builder->addbomb({240, 100}, b2Element::kBombDiameter, false));
+    ov::RefPtr<RoleSprite> bomb(addBomb({240, 100}));
     ASSERT_TRUE(bomb);
     seconds(1.6); // the bomb's fade-in, during which nothing lights it
     ASSERT_FALSE(bomb->isAnimating);

@@ -1,0 +1,198 @@
+// The play scene's cost next to the physics it runs.
+//
+//   BM_CrowTick/<level>      one CoverScene::tick during the crow's flight (about 30 live drops)
+//   BM_CrowBareStep/<level>  one bare b2World::Step of the same world at the same moment
+//   BM_WholeLevel            level 1 from its opening to the next scene, every frame of the director
+//                            (scheduler, actions, tick, visit); the counter step_share is the part of
+//                            the wall time spent inside the world's steps, measured in the same run
+//
+// Ratios to report: CrowTick / CrowBareStep per level, and 1 / step_share for the whole level.
+
+#include "app/SceneFlow.h"
+#include "app/SingletonGameState.h"
+#include "physics/BodySprite.h"
+#include "physics/PhysicsDefs.h"
+#include "play/CoverScene.h"
+
+#include "assets/FileUtils.h"
+#include "assets/SpriteFrameCache.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "platform/AudioEngine.h"
+#include "platform/RecordingAudioBackend.h"
+#include "platform/SettingsStore.h"
+#include "runtime/Director.h"
+#include "scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr uint32_t kSeed = 11;
+/// Seconds of rain before the measurement: a drop lives 3.2 s, so about 32 are alive from then on.
+constexpr double kRainBeforeMeasure = 3.4;
+/// Where every cover is dropped, and how often (seconds).
+const ov::Vec2 kCoverDrop(240, 250);
+constexpr double kFirstCoverTap = 1.2;
+constexpr double kCoverTapInterval = 0.8;
+constexpr int kMaxCovers = 8;
+
+void setUpOnce()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    ov::setLogSink([](const std::string&) {});
+    ov::FileUtils::getInstance()->addResourceRoot(OVINDO_RESOURCE_ROOT);
+    ov::FileUtils::getInstance()->setSearchPaths({"iPhoneHD"});
+    ov::Director::getInstance()->setContentScaleFactor(2);
+    ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("tex-img.plist");
+    ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("img-box2.plist");
+    ov::SettingsStore::getInstance()->open(
+        (std::filesystem::temp_directory_path() / ("ovindo-play-bench-" + std::to_string(::getpid()))).string());
+    ov::AudioEngine::setBackend(std::make_unique<ov::RecordingAudioBackend>());
+    CoverScene::registerScene();
+}
+
+/// Opens the level of `box` and `stage` as the running scene, with the seed fixed.
+CoverScene* openLevel(int box, int stage)
+{
+    setUpOnce();
+    ov::Director* director = ov::Director::getInstance();
+    director->reset();
+    ov::Random::seed(kSeed);
+    SingletonGameState* state = SingletonGameState::share();
+    state->box = box;
+    state->stage = stage;
+    state->failCount = 0;
+    ov::Scene* scene = CoverScene::scene();
+    director->runWithScene(scene);
+    return static_cast<CoverScene*>(scene->getChildren().front());
+}
+
+/// Runs frames until `time` (seconds since the opening), tapping the covers down as they come.
+void runTo(CoverScene* scene, double* now, double time)
+{
+    ov::Director* director = ov::Director::getInstance();
+    while (*now < time && scene->outcome != CoverScene::kOutcomeGameOver) {
+        for (int i = 0; i < kMaxCovers; ++i) {
+            const double tapAt = kFirstCoverTap + i * kCoverTapInterval;
+            if (*now <= tapAt && tapAt < *now + kFrame) {
+                director->touchBegan(0, kCoverDrop);
+                director->touchEnded(0, kCoverDrop);
+            }
+        }
+        director->drawFrame(kFrame);
+        *now += kFrame;
+    }
+}
+
+/// Opens the level and runs it into the crow's flight, with the rain running for a while.
+CoverScene* intoTheFlight(int box, int stage)
+{
+    CoverScene* scene = openLevel(box, stage);
+    double now = 0;
+    runTo(scene, &now, 20);
+    while (!scene->rainStarted && now < 30)
+        runTo(scene, &now, now + kFrame);
+    runTo(scene, &now, now + kRainBeforeMeasure);
+    return scene;
+}
+
+int liveDrops(b2World* world)
+{
+    int count = 0;
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == TAG_DROP)
+            ++count;
+    }
+    return count;
+}
+
+void flightCounters(benchmark::State& state, CoverScene* scene)
+{
+    state.counters["drops"] = liveDrops(scene->world.get());
+    state.counters["bodies"] = scene->world->GetBodyCount();
+    state.counters["contacts"] = scene->world->GetContactCount();
+}
+
+/// The two levels measured: level 14 (box 0 stage 14) and level 23 (box 1 stage 3).
+void levels(benchmark::internal::Benchmark* bench)
+{
+    bench->Args({0, 14})->Args({1, 3})->Iterations(240)->Unit(benchmark::kMicrosecond);
+}
+
+void BM_CrowTick(benchmark::State& state)
+{
+    CoverScene* scene = intoTheFlight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!scene->rainStarted) {
+        state.SkipWithError("the crow never came");
+        return;
+    }
+    flightCounters(state, scene);
+    for (auto _ : state)
+        scene->tick(kFrame);
+}
+BENCHMARK(BM_CrowTick)->Apply(levels);
+
+void BM_CrowBareStep(benchmark::State& state)
+{
+    CoverScene* scene = intoTheFlight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!scene->rainStarted) {
+        state.SkipWithError("the crow never came");
+        return;
+    }
+    flightCounters(state, scene);
+    b2World* world = scene->world.get();
+    for (auto _ : state)
+        world->Step(kFrame, 8, 1);
+}
+BENCHMARK(BM_CrowBareStep)->Apply(levels);
+
+void BM_WholeLevel(benchmark::State& state)
+{
+    double wallSeconds = 0;
+    double stepSeconds = 0;
+    double simulatedSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CoverScene* scene = openLevel(0, 1);
+        bool changed = false;
+        ov::Director::getInstance()->setSceneChangeObserver([&changed](ov::Scene*) { changed = true; });
+        double now = 0;
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        double steps = 0;
+        while (!changed && now < 60) {
+            const bool stepping = scene->outcome != CoverScene::kOutcomeGameOver;
+            runTo(scene, &now, now + kFrame);
+            if (stepping)
+                steps += scene->world->GetProfile().step / 1000.0; // the profile is in milliseconds
+        }
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        stepSeconds += steps;
+        simulatedSeconds += now;
+
+        state.PauseTiming();
+        ov::Director::getInstance()->setSceneChangeObserver(nullptr);
+        ov::Director::getInstance()->reset();
+        state.ResumeTiming();
+    }
+    state.counters["step_share"] = stepSeconds / wallSeconds;
+    state.counters["run_over_steps"] = wallSeconds / stepSeconds;
+    state.counters["sim_s_per_wall_s"] = simulatedSeconds / wallSeconds;
+    state.counters["sim_s"] = simulatedSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WholeLevel)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

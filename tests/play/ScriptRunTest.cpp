@@ -1,0 +1,126 @@
+// Whole runs of the desktop host, headless: a script wins or loses level 1, and the trace and the
+// settings dump tell what happened.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int exitCode = -1;
+    std::vector<std::string> trace;          ///< "<kind> <detail>" per line, times left out
+    std::map<std::string, std::string> settings;
+};
+
+std::vector<std::string> readLines(const fs::path& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+/// Runs `ovindo --headless --play BOX STAGE --script SCRIPT` in a fresh data folder.
+Run play(int box, int stage, const std::string& script)
+{
+    const fs::path dir = fs::temp_directory_path() / ("ovindo-script-" + std::to_string(::getpid()) + "-" + script);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path trace = dir / "trace.txt";
+    const fs::path dump = dir / "settings.txt";
+    std::ostringstream command;
+    command << '"' << OVINDO_HOST << "\" --headless --seed 7 --data-dir \"" << (dir / "data").string() << "\" --play "
+            << box << ' ' << stage << " --script \"" << OVINDO_PLAY_SCRIPTS << '/' << script << "\" --trace \""
+            << trace.string() << "\" --dump-settings \"" << dump.string() << "\" > \"" << (dir / "out.txt").string()
+            << "\" 2>&1";
+    Run run;
+    const int status = std::system(command.str().c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (const std::string& line : readLines(trace)) {
+        const size_t space = line.find(' ');
+        run.trace.push_back(space == std::string::npos ? line : line.substr(space + 1));
+    }
+    for (const std::string& line : readLines(dump)) {
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos)
+            run.settings[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    fs::remove_all(dir);
+    return run;
+}
+
+/// Index of the first trace line at or after `from` that starts with `prefix`, or -1.
+int find(const Run& run, const std::string& prefix, int from = 0)
+{
+    for (size_t i = static_cast<size_t>(from); i < run.trace.size(); ++i) {
+        if (run.trace[i].rfind(prefix, 0) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int count(const Run& run, const std::string& prefix)
+{
+    int n = 0;
+    for (const std::string& line : run.trace)
+        n += line.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(PlayScript, WinningLevelOneStoresTheScoreAndOpensStageTwo)
+{
+    const Run run = play(0, 1, "win_level1.txt");
+    ASSERT_EQ(run.exitCode, 0);
+    const int opened = find(run, "scene CoverScene");
+    ASSERT_GE(opened, 0);
+    const int released = find(run, "effect release.mp3", opened);
+    const int rain = find(run, "effect cloud_3.mp3", released);
+    const int win = find(run, "effect win_", rain);
+    const int next = find(run, "scene CoverScene", win);
+    const int ad = find(run, "host showInterstitial", next);
+    EXPECT_GE(released, 0);
+    EXPECT_GE(rain, 0);
+    EXPECT_GE(win, 0);
+    EXPECT_GE(next, 0);
+    EXPECT_GE(ad, 0);
+    EXPECT_EQ(count(run, "effect lose_0.mp3"), 0);
+    EXPECT_EQ(count(run, "scene "), 2);
+
+    EXPECT_EQ(run.settings.at("STAGEINFOS_COUNT"), "2");
+    EXPECT_EQ(run.settings.at("STAGEINFOS_STAGE_0"), "1");
+    EXPECT_EQ(run.settings.at("STAGEINFOS_BOXID_0"), "0");
+    const int score = std::stoi(run.settings.at("STAGEINFOS_SCORE_0"));
+    // 1002 falling one point every 8 frames from the start until the rain, 3 s later.
+    EXPECT_GT(score, 1002 - 3 * 60 / 8 - 2);
+    EXPECT_LT(score, 1002 - 2 * 60 / 8);
+    EXPECT_EQ(run.settings.at("STAGEINFOS_STAGE_1"), "2");
+    EXPECT_EQ(run.settings.at("STAGEINFOS_SCORE_1"), "0");
+    EXPECT_EQ(run.settings.at("STAGEINFOS_BOXID_1"), "0");
+}
+
+TEST(PlayScript, LosingLevelOneStartsItAgainAndStoresNothing)
+{
+    const Run run = play(0, 1, "lose_level1.txt");
+    ASSERT_EQ(run.exitCode, 0);
+    const int lost = find(run, "effect lose_0.mp3");
+    ASSERT_GE(lost, 0);
+    EXPECT_GE(find(run, "log GameOver+++++++++++++", lost), 0);
+    EXPECT_GE(find(run, "scene CoverScene", lost), 0);
+    EXPECT_EQ(count(run, "effect win_"), 0);
+    EXPECT_EQ(count(run, "host showInterstitial"), 0);
+    const auto records = run.settings.find("STAGEINFOS_COUNT");
+    ASSERT_NE(records, run.settings.end());
+    EXPECT_EQ(records->second, "0");
+}
