@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct HostRun {
     int exitCode = -1;
     std::vector<std::string> trace;          ///< "<kind> <detail>" per line, times left out
     std::map<std::string, std::string> settings;
@@ -30,10 +30,12 @@ std::vector<std::string> readLines(const fs::path& path)
     return lines;
 }
 
-/// Runs `ovindo --headless --play BOX STAGE --script SCRIPT` in a fresh data folder.
-Run play(int box, int stage, const std::string& script)
+/// Runs `ovindo --headless --play BOX STAGE --script SCRIPT` in a fresh data folder; screenshots
+/// go to `shots` when it is given.
+HostRun play(int box, int stage, const std::string& script, const std::string& shots = "")
 {
-    const fs::path dir = fs::temp_directory_path() / ("ovindo-script-" + std::to_string(::getpid()) + "-" + script);
+    const fs::path dir = fs::temp_directory_path() / ("ovindo-script-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(box) + "-" + std::to_string(stage) + "-" + script);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path trace = dir / "trace.txt";
@@ -41,9 +43,12 @@ Run play(int box, int stage, const std::string& script)
     std::ostringstream command;
     command << '"' << OVINDO_HOST << "\" --headless --seed 7 --data-dir \"" << (dir / "data").string() << "\" --play "
             << box << ' ' << stage << " --script \"" << OVINDO_PLAY_SCRIPTS << '/' << script << "\" --trace \""
-            << trace.string() << "\" --dump-settings \"" << dump.string() << "\" > \"" << (dir / "out.txt").string()
+            << trace.string() << "\" --dump-settings \"" << dump.string() << "\"";
+    if (!shots.empty())
+        command << " --shots \"" << shots << '"';
+    command << " > \"" << (dir / "out.txt").string()
             << "\" 2>&1";
-    Run run;
+    HostRun run;
     const int status = std::system(command.str().c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     for (const std::string& line : readLines(trace)) {
@@ -60,7 +65,7 @@ Run play(int box, int stage, const std::string& script)
 }
 
 /// Index of the first trace line at or after `from` that starts with `prefix`, or -1.
-int find(const Run& run, const std::string& prefix, int from = 0)
+int find(const HostRun& run, const std::string& prefix, int from = 0)
 {
     for (size_t i = static_cast<size_t>(from); i < run.trace.size(); ++i) {
         if (run.trace[i].rfind(prefix, 0) == 0)
@@ -69,7 +74,7 @@ int find(const Run& run, const std::string& prefix, int from = 0)
     return -1;
 }
 
-int count(const Run& run, const std::string& prefix)
+int count(const HostRun& run, const std::string& prefix)
 {
     int n = 0;
     for (const std::string& line : run.trace)
@@ -81,7 +86,7 @@ int count(const Run& run, const std::string& prefix)
 
 TEST(PlayScript, WinningLevelOneStoresTheScoreAndOpensStageTwo)
 {
-    const Run run = play(0, 1, "win_level1.txt");
+    const HostRun run = play(0, 1, "win_level1.txt");
     ASSERT_EQ(run.exitCode, 0);
     const int opened = find(run, "scene CoverScene");
     ASSERT_GE(opened, 0);
@@ -112,7 +117,7 @@ TEST(PlayScript, WinningLevelOneStoresTheScoreAndOpensStageTwo)
 
 TEST(PlayScript, LosingLevelOneStartsItAgainAndStoresNothing)
 {
-    const Run run = play(0, 1, "lose_level1.txt");
+    const HostRun run = play(0, 1, "lose_level1.txt");
     ASSERT_EQ(run.exitCode, 0);
     const int lost = find(run, "effect lose_0.mp3");
     ASSERT_GE(lost, 0);
@@ -123,4 +128,22 @@ TEST(PlayScript, LosingLevelOneStartsItAgainAndStoresNothing)
     const auto records = run.settings.find("STAGEINFOS_COUNT");
     ASSERT_NE(records, run.settings.end());
     EXPECT_EQ(records->second, "0");
+}
+
+TEST(PlayScript, ShotsOfTheNineLevelsOpenAndDuringTheCrowsFlight)
+{
+    const int levels[][2] = {{0, 1}, {0, 3}, {0, 5}, {0, 14}, {0, 17}, {1, 3}, {1, 8}, {1, 9}, {1, 12}};
+    for (const auto& level : levels) {
+        const std::string name = "level" + std::to_string(level[0] * 20 + level[1]);
+        const fs::path dir = fs::path(OVINDO_PLAY_SHOTS) / name;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const HostRun run = play(level[0], level[1], "shots.txt", dir.string());
+        EXPECT_EQ(run.exitCode, 0) << name;
+        for (const char* shot : {"open.png", "crow.png"})
+            EXPECT_GT(fs::exists(dir / shot) ? fs::file_size(dir / shot) : 0, 0u) << name << " " << shot;
+        // The crow is on its way: the rain has begun, and the level has not started again.
+        EXPECT_GE(find(run, "effect cloud_3.mp3"), 0) << name;
+        EXPECT_EQ(count(run, "scene "), 1) << name;
+    }
 }
