@@ -146,8 +146,9 @@ TEST(Sizes, FixedAndDerivedSizesHold) {
         double w, h;
     };
     const Case cases[] = {{"join_rood.png", 140, 140}, {"join_v.png", 13, 136},  {"join_put.png", 119, 119},
-                          {"join_sinker.png", 56, 85}, {"drum.png", 42, 58},     {"img-3.png", 180, 115},
-                          {"img-9.png", 280, 153},     {"elevator.png", 89, 245}, {"gameBg_0.jpg", 480, 320}};
+                          {"join_sinker.png", 56, 85}, {"drum.png", 42, 58},     {"img-3.png", 180, 152},
+                          {"img-9.png", 280, 153},     {"elevator.png", 89, 245}, {"gameBg_0.jpg", 480, 320},
+                          {"join_batten.png", 130, 11}, {"nail.png", 11, 11},    {"car-back.png", 100, 20}};
     for (const Case& c : cases) {
         auto s = files().sizes.find(std::string(isFrame(c.name) ? "frame:" : "file:") + c.name);
         ASSERT_NE(s, files().sizes.end()) << c.name;
@@ -158,6 +159,13 @@ TEST(Sizes, FixedAndDerivedSizesHold) {
     EXPECT_DOUBLE_EQ(82 - files().sizes.at("frame:drum.png").second / 2, 47 + 6);
     // Level 28: the lift box passes between the shaft's lips (walls 15, lips 5 and 3 points).
     EXPECT_LT(files().sizes.at("frame:elevtor_box.png").first, files().sizes.at("frame:elevator.png").first - 30 - 8);
+    // Level 23: the ball (diameter 38) at (156, 171) rests on the tub's left wall, the tub at y 76.
+    EXPECT_DOUBLE_EQ(76 + files().sizes.at("frame:img-3.png").second / 2, 171 - 38 / 2);
+    // The nail is a circle as wide as the switch arm is high.
+    EXPECT_DOUBLE_EQ(files().sizes.at("frame:nail.png").first, files().sizes.at("frame:join_batten.png").second);
+    EXPECT_DOUBLE_EQ(files().sizes.at("frame:nail.png").second, files().sizes.at("frame:join_batten.png").second);
+    // Level 29: the car at y 150 stands on its wheels (centred on the body): its body ends above their bottoms.
+    EXPECT_GT(150 - files().sizes.at("frame:car-back.png").second / 2, 150 - files().sizes.at("frame:carWheel.png").second / 2);
 }
 
 TEST(Particles, FilesAreGravityEmittersWithTheirTexture) {

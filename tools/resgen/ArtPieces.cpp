@@ -469,10 +469,12 @@ void carBody(cairo_t* cr, double w, double h) {
     const Rgb paint = hex(0x3a9ad8);
     roundRect(cr, 1, h * 0.28, w - 2, h * 0.72 - 1, 4);
     solid(cr, h * 0.28, h, shade(paint, 0.35), shade(paint, -0.3), 1.4);
-    roundRect(cr, w * 0.58, 1, w * 0.3, h * 0.45, 3);
+    // The cabin, and its window kept inside it at any height.
+    const double cabin = h * 0.45 - 1;
+    roundRect(cr, w * 0.58, 1, w * 0.3, cabin, 3);
     solid(cr, 1, h * 0.45, shade(paint, 0.3), shade(paint, -0.1), 1.3);
-    roundRect(cr, w * 0.62, 3.5, w * 0.22, h * 0.28, 2);
-    solid(cr, 3, h * 0.3, hex(0xe8f8ff), hex(0x90c8e8), 0.9);
+    roundRect(cr, w * 0.62, 1 + cabin * 0.2, w * 0.22, cabin * 0.6, 2);
+    solid(cr, 1 + cabin * 0.2, 1 + cabin * 0.8, hex(0xe8f8ff), hex(0x90c8e8), 0.9);
     line(cr, 6, h * 0.45, w * 0.54, h * 0.45, Rgb{1, 1, 1, 0.35}, 1.2);
     ellipse(cr, w - 4, h * 0.62, 2.2, 2.0);
     setColor(cr, hex(0xfff080));
