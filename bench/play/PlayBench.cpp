@@ -23,6 +23,7 @@
 #include "platform/SettingsStore.h"
 #include "runtime/Director.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -31,14 +32,17 @@
 #include <filesystem>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr uint32_t kSeed = 11;
-/// Seconds of rain before the measurement: a drop lives 3.2 s, so about 32 are alive from then on.
-constexpr double kRainBeforeMeasure = 3.4;
-/// Where every cover is dropped, and how often (seconds).
-const ov::Vec2 kCoverDrop(240, 250);
+/// Frames of a level looked through for the moment with the most live drops (30 s).
+constexpr int kLongestRun = 30 * 60;
+/// Where the covers go: over the egg of level 1 (a win), or out of the way at the far left.
+const ov::Vec2 kCoverOverTheEgg(240, 250);
+const ov::Vec2 kCoverAside(20, 250);
 constexpr double kFirstCoverTap = 1.2;
 constexpr double kCoverTapInterval = 0.8;
 constexpr int kMaxCovers = 8;
@@ -77,16 +81,17 @@ CoverScene* openLevel(int box, int stage)
     return static_cast<CoverScene*>(scene->getChildren().front());
 }
 
-/// Runs frames until `time` (seconds since the opening), tapping the covers down as they come.
-void runTo(CoverScene* scene, double* now, double time)
+/// Runs frames until `time` (seconds since the opening), tapping the covers down at `drop` as
+/// they come.
+void runTo(CoverScene* scene, double* now, double time, const ov::Vec2& drop)
 {
     ov::Director* director = ov::Director::getInstance();
     while (*now < time && scene->outcome != CoverScene::kOutcomeGameOver) {
         for (int i = 0; i < kMaxCovers; ++i) {
             const double tapAt = kFirstCoverTap + i * kCoverTapInterval;
             if (*now <= tapAt && tapAt < *now + kFrame) {
-                director->touchBegan(0, kCoverDrop);
-                director->touchEnded(0, kCoverDrop);
+                director->touchBegan(0, drop);
+                director->touchEnded(0, drop);
             }
         }
         director->drawFrame(kFrame);
@@ -94,15 +99,32 @@ void runTo(CoverScene* scene, double* now, double time)
     }
 }
 
-/// Opens the level and runs it into the crow's flight, with the rain running for a while.
+int liveDrops(b2World* world);
+
+/// Opens the level and runs it into the crow's flight, to the frame with the most live drops
+/// (about 30) while the level is open: a first run finds that frame, a second, the same run
+/// again, stops there. Only the tick runs from then on, so no action (nor a hit egg's loss)
+/// changes the picture.
 CoverScene* intoTheFlight(int box, int stage)
 {
+    int bestFrame = 0;
+    int bestDrops = -1;
+    {
+        CoverScene* scene = openLevel(box, stage);
+        double now = 0;
+        for (int frame = 1; frame < kLongestRun && scene->outcome == CoverScene::kOutcomeOpen; ++frame) {
+            runTo(scene, &now, now + kFrame, kCoverAside);
+            const int drops = liveDrops(scene->world.get());
+            if (scene->outcome == CoverScene::kOutcomeOpen && drops > bestDrops) {
+                bestDrops = drops;
+                bestFrame = frame;
+            }
+        }
+    }
     CoverScene* scene = openLevel(box, stage);
     double now = 0;
-    runTo(scene, &now, 20);
-    while (!scene->rainStarted && now < 30)
-        runTo(scene, &now, now + kFrame);
-    runTo(scene, &now, now + kRainBeforeMeasure);
+    for (int frame = 1; frame <= bestFrame; ++frame)
+        runTo(scene, &now, now + kFrame, kCoverAside);
     return scene;
 }
 
@@ -126,14 +148,17 @@ void flightCounters(benchmark::State& state, CoverScene* scene)
 /// The two levels measured: level 14 (box 0 stage 14) and level 23 (box 1 stage 3).
 void levels(benchmark::internal::Benchmark* bench)
 {
-    bench->Args({0, 14})->Args({1, 3})->Iterations(240)->Unit(benchmark::kMicrosecond);
+    // Half a second of frames from the same moment: short enough that the two worlds stay alike
+    // (the tick takes fallen drops away, a bare step does not), repeated for a steady median.
+    bench->Args({0, 14})->Args({1, 3})->Iterations(30)->Repetitions(12)->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
 }
 
 void BM_CrowTick(benchmark::State& state)
 {
     CoverScene* scene = intoTheFlight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!scene->rainStarted) {
-        state.SkipWithError("the crow never came");
+    if (!scene->rainStarted || scene->outcome != CoverScene::kOutcomeOpen) {
+        state.SkipWithError("no open level under the crow");
         return;
     }
     flightCounters(state, scene);
@@ -145,8 +170,8 @@ BENCHMARK(BM_CrowTick)->Apply(levels);
 void BM_CrowBareStep(benchmark::State& state)
 {
     CoverScene* scene = intoTheFlight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!scene->rainStarted) {
-        state.SkipWithError("the crow never came");
+    if (!scene->rainStarted || scene->outcome != CoverScene::kOutcomeOpen) {
+        state.SkipWithError("no open level under the crow");
         return;
     }
     flightCounters(state, scene);
@@ -173,7 +198,7 @@ void BM_WholeLevel(benchmark::State& state)
         double steps = 0;
         while (!changed && now < 60) {
             const bool stepping = scene->outcome != CoverScene::kOutcomeGameOver;
-            runTo(scene, &now, now + kFrame);
+            runTo(scene, &now, now + kFrame, kCoverOverTheEgg);
             if (stepping)
                 steps += scene->world->GetProfile().step / 1000.0; // the profile is in milliseconds
         }
@@ -190,6 +215,7 @@ void BM_WholeLevel(benchmark::State& state)
     state.counters["run_over_steps"] = wallSeconds / stepSeconds;
     state.counters["sim_s_per_wall_s"] = simulatedSeconds / wallSeconds;
     state.counters["sim_s"] = simulatedSeconds / static_cast<double>(state.iterations());
+    state.counters["won"] = SingletonGameState::share()->stage == 2 ? 1 : 0;
 }
 BENCHMARK(BM_WholeLevel)->Iterations(3)->Unit(benchmark::kMillisecond);
 
