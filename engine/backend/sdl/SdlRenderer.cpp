@@ -44,6 +44,8 @@ void SdlRenderer::textureRetired(uint64_t id)
         auto found = renderer->textures_.find(id);
         if (found == renderer->textures_.end()) continue;
         if (renderer->batchSdlTexture_ == found->second && found->second) renderer->flush();
+        renderer->lastTexture_ = nullptr;
+        renderer->lastSdlTexture_ = nullptr;
         if (found->second) SDL_DestroyTexture(found->second);
         renderer->textures_.erase(found);
     }
@@ -61,6 +63,8 @@ void SdlRenderer::beginFrame(const Color4B& clear)
     batchOpen_ = false;
     batchTexture_ = nullptr;
     batchSdlTexture_ = nullptr;
+    lastTexture_ = nullptr; // a texture object may have been replaced at the same address
+    lastSdlTexture_ = nullptr;
     drawCalls_ = 0;
     triangles_ = 0;
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -90,7 +94,14 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
     if (!drawing_ || !vertices || !indices || vertexCount == 0 || indexCount < 3) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
-        sdlTexture = textureFor(texture);
+        // Consecutive sprites of one atlas skip the texture look-up.
+        if (texture == lastTexture_) {
+            sdlTexture = lastSdlTexture_;
+        } else {
+            sdlTexture = textureFor(texture);
+            lastTexture_ = texture;
+            lastSdlTexture_ = sdlTexture;
+        }
         if (!sdlTexture) return;
     }
     if (batchOpen_ && sdlTexture != batchSdlTexture_) flush();
@@ -99,15 +110,15 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
     batchSdlTexture_ = sdlTexture;
 
     const int base = int(vertices_.size());
+    vertices_.resize(vertices_.size() + vertexCount);
+    SDL_Vertex* out = vertices_.data() + base;
     for (size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        SDL_Vertex out;
-        out.position.x = v.position.x * scaleX_;
-        out.position.y = outputHeight_ - v.position.y * scaleY_;
-        out.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        out.tex_coord.x = v.u;
-        out.tex_coord.y = v.v;
-        vertices_.push_back(out);
+        out[i].position.x = v.position.x * scaleX_;
+        out[i].position.y = outputHeight_ - v.position.y * scaleY_;
+        out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        out[i].tex_coord.x = v.u;
+        out[i].tex_coord.y = v.v;
     }
     if (software_ && texture && vertexCount == kQuadVertices && indexCount == kQuadIndices && quarterTurned(base)) {
         // SDL's software renderer draws two triangles forming an upright rectangle as a plain
@@ -134,12 +145,14 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
         }
         return;
     }
-    size_t whole = indexCount - indexCount % 3;
+    const size_t whole = indexCount - indexCount % 3;
+    const size_t first = indices_.size();
+    indices_.resize(first + whole);
+    int* outIndex = indices_.data() + first;
     for (size_t i = 0; i < whole; ++i) {
         // An index past the call's vertices is a caller's bug: draw the first vertex instead of
         // reading another call's.
-        uint16_t index = indices[i] < vertexCount ? indices[i] : 0;
-        indices_.push_back(base + index);
+        outIndex[i] = base + (indices[i] < vertexCount ? indices[i] : 0);
     }
 }
 

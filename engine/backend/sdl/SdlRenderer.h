@@ -55,6 +55,8 @@ private:
     const Texture2D* batchTexture_ = nullptr;
     SDL_Texture* batchSdlTexture_ = nullptr;
     bool batchOpen_ = false;
+    const Texture2D* lastTexture_ = nullptr;   ///< Texture of the last call and its SDL texture.
+    SDL_Texture* lastSdlTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;

@@ -1,0 +1,33 @@
+// Feeds arbitrary bytes to the property-list reader, then hands whatever it accepts to the atlas
+// and particle-file readers, as a damaged resource would be.
+
+#include "assets/ParticleConfig.h"
+#include "assets/Plist.h"
+#include "assets/SpriteFrameCache.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+/// Size of the stand-in atlas texture, pixels.
+constexpr int kTextureSide = 512;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string error;
+    auto root = ov::parsePlist(reinterpret_cast<const char*>(data), size, &error);
+    if (!root) return 0;
+    ov::Texture2D* texture = ov::Texture2D::create(kTextureSide, kTextureSide);
+    ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithDictionary(*root, texture, "fuzz");
+    cache->removeSpriteFrames();
+    ov::ParticleConfig::fromPlist(*root, &error);
+    for (const auto& member : root->members()) {
+        ov::Rect rect;
+        ov::parsePlistRect(member.second.asString(), rect);
+    }
+    ov::AutoreleasePool::instance().drain();
+    return 0;
+}
