@@ -18,6 +18,9 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 constexpr float kLine = 176.0f;
@@ -152,6 +155,26 @@ TEST_P(CoverSets, AreLaidOutAsARowOfIconsThirtyPointsHigh)
 INSTANTIATE_TEST_SUITE_P(Play, CoverSets,
                          ::testing::Values(SetCase{0, 1, 1}, SetCase{0, 10, 5}, SetCase{0, 18, 4}, SetCase{1, 1, 3},
                                            SetCase{1, 13, 7}, SetCase{1, 16, 5}));
+
+TEST_F(PlayFixture, LevelOnesBoxBridgesTheDrumsOverTheEgg)
+{
+    open(0, 1);
+    ASSERT_EQ(scene->covers.size(), 1u);
+    const float boxWidth = scene->covers.at(0)->getTextureRect().size.width;
+    std::vector<float> drumEdges;
+    for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
+        ov::Sprite* sprite = BodySprite::of(body);
+        if (sprite && sprite->getTag() == TAG_DRUM) {
+            const float halfWidth = sprite->getContentSize().width / 2;
+            const float x = sprite->getPositionX();
+            drumEdges.push_back(x < 240 ? x + halfWidth : x - halfWidth);
+        }
+    }
+    ASSERT_EQ(drumEdges.size(), 2u);
+    const float gap = std::fabs(drumEdges[0] - drumEdges[1]);
+    // With a few points to spare on each drum the box lies on both over the egg between them.
+    EXPECT_GT(boxWidth, gap + 8) << "box " << boxWidth << ", gap " << gap;
+}
 
 TEST(CoverSet, EveryStageOfBothBoxesHasPiecesAndNothingElseHas)
 {
