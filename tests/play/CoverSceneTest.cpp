@@ -3,6 +3,7 @@
 #include "PlayFixture.h"
 
 #include "app/SingletonGameState.h"
+#include "bridge/VideoResult.h"
 #include "physics/BodySprite.h"
 #include "physics/PhysicsDefs.h"
 #include "physics/TvSprite.h"
@@ -114,17 +115,32 @@ TEST_F(PlayFixture, EveryEighthPlaySceneAsksForAnInterstitial)
     }
 }
 
-TEST_F(PlayFixture, ResetRestartsTheLevelThroughTheSceneFlow)
+TEST_F(PlayFixture, ResetButtonRestartsTheLevelThroughAWhiteFade)
 {
     open(1, 12);
-    frames(30);
+    seconds(1); // a cover is on offer: the button, in front, takes the tap
     ov::RefPtr<CoverScene> old(scene);
-    scene->reset(nullptr);
+    tap({23, 19}); // the reset button at the bottom left
     EXPECT_EQ(old->getParent(), nullptr);
     EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
+    frames(1);
+    EXPECT_EQ(fadeColor(), "white");
     EXPECT_TRUE(played("click.mp3"));
     EXPECT_EQ(SingletonGameState::share()->failCount, 0);
     seconds(1); // the old level (with its ropes) goes with the fade
+}
+
+TEST_F(PlayFixture, AVideoResultClosesTheDialogAndResumesPlay)
+{
+    open(0, 3);
+    ov::Director::getInstance()->pause();
+    scene->setTouchEnabled(false);
+    scene->overlayState = 9;
+    VideoResult::deliver(5); // a code without a toast text
+    EXPECT_FALSE(ov::Director::getInstance()->isPaused());
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_EQ(scene->overlayState, 0);
+    EXPECT_TRUE(played("click.mp3"));
 }
 
 // --- the cover sets -------------------------------------------------------------------------------
