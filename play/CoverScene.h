@@ -52,6 +52,7 @@ public:
     /// Registers the play scene with the scene flow, so every change into play builds a CoverScene.
     static void registerScene();
 
+    /// Builds the whole level: world, scenery, HUD, level, covers and listeners; false when the layer fails.
     bool init() override;
     /// Builds the HUD labels, the level and the scenery that goes with it.
     void initGame();
@@ -67,8 +68,11 @@ public:
     void removeCurCover();
     /// Moves the offered piece by `delta` points, keeping its lower edge on or above the line.
     void checkLoaction(const ov::Vec2& delta);
+    /// Takes every touch; the offered piece jumps to 30 points above the finger.
     bool onTouchBegan(ov::Touch* touch, ov::Event* event) override;
+    /// The offered piece follows the finger.
     void onTouchMoved(ov::Touch* touch, ov::Event* event) override;
+    /// Drops the offered piece into the world (once it has faded in far enough).
     void onTouchEnded(ov::Touch* touch, ov::Event* event) override;
     /// Draws the scene, then the guide lines of the offered piece into `guideNode`.
     void visit(ov::Renderer& renderer, const ov::AffineTransform& parentToWorld, bool parentDirty) override;
@@ -141,7 +145,7 @@ public:
     int scoreTicks = 0;
     /// 0 in play; 1 to 3 a story page; 9 a bubble dialog. The score counts down only at 0 or less.
     int overlayState = 0;
-    /// Seconds of the crow's fade-in.
+    /// Seconds the crow hovers (its fade-in) before the rain.
     float crowFadeTime = 0;
     /// "", "LevelUp", "Level++" or "GameOver".
     std::string outcome;
