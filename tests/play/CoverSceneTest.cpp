@@ -19,6 +19,8 @@
 
 #include <box2d/box2d.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -74,6 +76,11 @@ struct LabelCase {
     const char* best;
     const char* level;
 };
+
+[[maybe_unused]] void PrintTo(const LabelCase& c, std::ostream* os)
+{
+    *os << "box " << c.box << " stage " << c.stage;
+}
 
 class HudLabels : public PlayFixture, public ::testing::WithParamInterface<LabelCase> {
 protected:
@@ -150,6 +157,11 @@ struct SetCase {
     size_t pieces;
 };
 
+[[maybe_unused]] void PrintTo(const SetCase& c, std::ostream* os)
+{
+    *os << "box " << c.box << " stage " << c.stage;
+}
+
 class CoverSets : public PlayFixture, public ::testing::WithParamInterface<SetCase> {};
 
 TEST_P(CoverSets, AreLaidOutAsARowOfIconsThirtyPointsHigh)
@@ -210,6 +222,11 @@ struct TapCase {
     float expectedY;   ///< 0: on the line (176 + half the piece's height)
     bool lineShown;
 };
+
+[[maybe_unused]] void PrintTo(const TapCase& c, std::ostream* os)
+{
+    *os << "tap " << c.tap.x << "," << c.tap.y;
+}
 
 class TapPlacement : public PlayFixture, public ::testing::WithParamInterface<TapCase> {};
 

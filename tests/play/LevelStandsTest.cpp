@@ -12,6 +12,8 @@
 
 #include <box2d/box2d.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -30,6 +32,11 @@ struct LevelCase {
     int box, stage;
     std::set<int> movingTags;   ///< tags of the parts that are driven and keep moving
 };
+
+[[maybe_unused]] void PrintTo(const LevelCase& c, std::ostream* os)
+{
+    *os << "level " << c.box * 20 + c.stage;
+}
 
 int bodiesWithSprites(b2World* world)
 {

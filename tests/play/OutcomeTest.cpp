@@ -16,6 +16,8 @@
 
 #include <box2d/box2d.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -72,6 +74,11 @@ struct CallbackCase {
     int failCountAfter;                  ///< starting from 2
 };
 
+[[maybe_unused]] void PrintTo(const CallbackCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Callbacks : public PlayFixture, public ::testing::WithParamInterface<CallbackCase> {};
 
 TEST_P(Callbacks, EachDecisionIsMadeOnce)
@@ -111,6 +118,11 @@ struct StoreCase {
     std::optional<int> storedAfter;
     std::optional<int> nextAfter;
 };
+
+[[maybe_unused]] void PrintTo(const StoreCase& c, std::ostream* os)
+{
+    *os << "stage " << c.stage << " score " << c.score;
+}
 
 class WinStore : public PlayFixture, public ::testing::WithParamInterface<StoreCase> {};
 
@@ -199,6 +211,11 @@ TEST_F(PlayFixture, WithoutCrowFramesNoCrowComesAndTheLevelStaysOpen)
 struct LateLossCase {
     double hitBeforeExit;   ///< seconds between the drop hit and the crow's exit
 };
+
+[[maybe_unused]] void PrintTo(const LateLossCase& c, std::ostream* os)
+{
+    *os << c.hitBeforeExit << " s before the exit";
+}
 
 class LossBeforeExit : public PlayFixture, public ::testing::WithParamInterface<LateLossCase> {};
 

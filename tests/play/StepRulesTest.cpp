@@ -14,6 +14,8 @@
 
 #include <box2d/box2d.h>
 
+#include <ostream>
+
 #include <cmath>
 
 namespace {
@@ -58,6 +60,11 @@ struct DropCase {
     bool bubble;    ///< eggs shielded
     bool kills;
 };
+
+[[maybe_unused]] void PrintTo(const DropCase& c, std::ostream* os)
+{
+    *os << c.dx << "," << c.dy << (c.bubble ? " bubble" : "") << (c.kills ? " kills" : " spares");
+}
 
 class DropRule : public PlayFixture, public ::testing::WithParamInterface<DropCase> {};
 
@@ -112,6 +119,11 @@ struct ScoreCase {
     int expected;
 };
 
+[[maybe_unused]] void PrintTo(const ScoreCase& c, std::ostream* os)
+{
+    *os << c.frames << " frames, overlay " << c.overlayState << (c.rainStarted ? ", raining" : "") << ", from " << c.startScore;
+}
+
 class ScoreCountdown : public PlayFixture, public ::testing::WithParamInterface<ScoreCase> {};
 
 TEST_P(ScoreCountdown, FallsOnePerEightFramesOnlyBeforeTheRain)
@@ -146,6 +158,11 @@ struct TipCase {
     float degrees;   ///< clockwise tilt of the resting egg
     bool righted;
 };
+
+[[maybe_unused]] void PrintTo(const TipCase& c, std::ostream* os)
+{
+    *os << c.degrees << " degrees";
+}
 
 class Righting : public PlayFixture, public ::testing::WithParamInterface<TipCase> {};
 
@@ -186,6 +203,11 @@ struct FallCase {
     ov::Vec2 at;   ///< where the egg is put, points
     bool lost;
 };
+
+[[maybe_unused]] void PrintTo(const FallCase& c, std::ostream* os)
+{
+    *os << c.at.x << "," << c.at.y;
+}
 
 class FallOut : public PlayFixture, public ::testing::WithParamInterface<FallCase> {};
 
@@ -253,6 +275,11 @@ struct BombCase {
     int hitterTag;   ///< what falls onto the bomb
     bool lit;
 };
+
+[[maybe_unused]] void PrintTo(const BombCase& c, std::ostream* os)
+{
+    *os << "box " << c.box << " stage " << c.stage << " hit by tag " << c.hitterTag;
+}
 
 class BombFuse : public PlayFixture, public ::testing::WithParamInterface<BombCase> {};
 
