@@ -154,6 +154,7 @@ TEST_F(PlayFixture, CrowHoversTwoSecondsThenRainsUntilItLeavesAndTheLevelIsWon)
     open(0, kQuietStage);
     clearLevel(true); // weightless: the drops stay up there and never reach the egg
     RoleSprite* egg = addEgg({240, 60});
+    RoleSprite* farEgg = addEgg({450, 60});
     scene->startCrow();
     ov::Node* crow = scene->getChildByTag(9);
     ASSERT_NE(crow, nullptr);
@@ -167,9 +168,11 @@ TEST_F(PlayFixture, CrowHoversTwoSecondsThenRainsUntilItLeavesAndTheLevelIsWon)
     EXPECT_EQ(liveDrops(scene->world.get()), 2);
     EXPECT_TRUE(scene->rainStarted);
     EXPECT_TRUE(played("cloud_3.mp3"));
+    frames(12); // the first step is over: the crow is still far from the egg at the right
+    EXPECT_TRUE(farEgg->canFunk);
 
     const int scoreAtRain = scene->score;
-    seconds(exitTime(crowWidth) - 2.0 - 0.1);
+    seconds(exitTime(crowWidth) - (121 + 12) / 60.0 - 0.1);
     EXPECT_EQ(scene->outcome, CoverScene::kOutcomeOpen);
     EXPECT_EQ(scene->score, scoreAtRain);
     EXPECT_FALSE(egg->canFunk); // the crow has passed over it
@@ -206,6 +209,28 @@ TEST_F(PlayFixture, WithoutCrowFramesNoCrowComesAndTheLevelStaysOpen)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "错误：动画帧数组为空！"), lines.end());
     seconds(15);
     EXPECT_EQ(scene->outcome, CoverScene::kOutcomeOpen);
+}
+
+TEST_F(PlayFixture, ALossStopsTheFlightAtTheEndOfTheStep)
+{
+    open(0, kQuietStage);
+    clearLevel(true);
+    RoleSprite* egg = addEgg({240, 60});
+    scene->startCrow();
+    seconds(3.1); // halfway through a step
+    ov::Node* crow = scene->getChildByTag(9);
+    egg->setPosition(500, 60); // pushed out across the right edge...
+    for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
+        if (BodySprite::of(body) == egg)
+            body->SetTransform(b2Vec2(500 / 32.0f, 60 / 32.0f), 0);
+    }
+    frames(1); // ...is lost at once
+    ASSERT_EQ(scene->outcome, CoverScene::kOutcomeGameOver);
+    seconds(0.15);
+    const float stoppedAt = crow->getPositionX();
+    seconds(0.15);
+    EXPECT_EQ(crow->getPositionX(), stoppedAt);
+    EXPECT_FLOAT_EQ(std::fmod(stoppedAt + crow->getContentSize().width / 2, 10.0f), 0.0f);
 }
 
 struct LateLossCase {
