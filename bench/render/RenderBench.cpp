@@ -32,6 +32,8 @@ constexpr int kFramesPerRow = kAtlasSide / kFrameSide;
 constexpr int kSurfaceWidth = 960;
 constexpr int kSurfaceHeight = 640;
 constexpr uint32_t kSeed = 2024;
+constexpr float kMinScale = 0.1f;
+constexpr float kMaxScale = 0.3f;
 
 /// A software renderer with SDL's command batching (so SDL_RenderGeometry queues and the flush
 /// rasterises), a 1,000-sprite scene over one atlas. The window lives on SDL's dummy video
@@ -59,7 +61,8 @@ public:
             Sprite* sprite = Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(atlas_, rect));
             sprite->setPosition(Random::range(0, 480), Random::range(0, 320));
             sprite->setRotation(Random::range(0, 360));
-            sprite->setScale(Random::range(0.5f, 1.5f));
+            // Small on screen so the untimed rasterising keeps the run short.
+            sprite->setScale(Random::range(kMinScale, kMaxScale));
             sprite->setOpacity(uint8_t(Random::below(256)));
             scene_->addChild(sprite);
         }

@@ -4,6 +4,7 @@
 //   transition → visit and draw → autorelease pool drain.
 // Pausing stops the scheduler and the actions; the scene is still visited and input delivered.
 
+#include "assets/ContentScale.h"
 #include "core/Color.h"
 #include "core/Math.h"
 #include "core/RefPtr.h"
@@ -84,7 +85,7 @@ public:
     Vec2 getVisibleOrigin() const { return {}; }
     void setDesignResolution(float width, float height) { designSize_ = {width, height}; }
     /// Pixels of the pictures per design point (2 for the packaged resources).
-    void setContentScaleFactor(float scale) { contentScale_ = scale; }
+    void setContentScaleFactor(float scale) { contentScale_ = scale; ov::setContentScaleFactor(scale); } // pictures follow
     float getContentScaleFactor() const { return contentScale_; }
     /// The backend's renderer (not owned); nullptr visits without drawing.
     void setRenderer(Renderer* renderer);
