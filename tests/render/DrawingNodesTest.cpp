@@ -194,8 +194,8 @@ TEST_F(DrawingNodes, ParticlesAreDeterministicAndStopWithThePause)
 TEST_F(DrawingNodes, FinishedParticleSystemRemovesItself)
 {
     Scene* scene = runScene();
-    ParticleSystem* system = ParticleSystem::create(sample::kParticles);
-    ASSERT_NE(system, nullptr);
+    RefPtr<ParticleSystem> system = ParticleSystem::create(sample::kParticles); // kept to look at it afterwards
+    ASSERT_NE(system.get(), nullptr);
     system->config().duration = 0.1f;
     system->config().life = 0.2f;
     system->config().lifeVariance = 0;
