@@ -62,6 +62,16 @@ ov::FiniteTimeAction* splashAction()
     return ov::Sequence::create(steps);
 }
 
+/// Whether the lift must turn round: it is asleep, past an end of its run, or standing on an end
+/// with its motor still driving it outwards. The lower end of the vertical lift is its joint's
+/// limit, so it stops exactly there and never gets past it; without the last test it would stay
+/// down for good after its first trip.
+bool liftMustTurn(const b2Body* body, float along, float low, float high, float motorSpeed)
+{
+    return !body->IsAwake() || along > high || along < low || (along <= low && motorSpeed < 0) ||
+           (along >= high && motorSpeed > 0);
+}
+
 } // namespace
 
 void CoverScene::tick(float dt)
@@ -143,14 +153,16 @@ void CoverScene::stepBody(b2Body* body, ov::Sprite* sprite)
         }
         break;
     case TAG_LIFT_VERTICAL:
-        if (!body->IsAwake() || sprite->getPositionY() > kLiftVerticalHigh || sprite->getPositionY() < kLiftVerticalLow)
+    case TAG_LIFT_HORIZONTAL: {
+        const bool vertical = tag == TAG_LIFT_VERTICAL;
+        const float along = vertical ? sprite->getPositionY() : sprite->getPositionX();
+        const float low = vertical ? kLiftVerticalLow : kLiftHorizontalLow;
+        const float high = vertical ? kLiftVerticalHigh : kLiftHorizontalHigh;
+        const b2PrismaticJoint* lift = levelBuilder->prismaticJoint;
+        if (liftMustTurn(body, along, low, high, lift ? lift->GetMotorSpeed() : 0.0f))
             levelBuilder->changePrismaticJonintWay();
         break;
-    case TAG_LIFT_HORIZONTAL:
-        if (!body->IsAwake() || sprite->getPositionX() > kLiftHorizontalHigh ||
-            sprite->getPositionX() < kLiftHorizontalLow)
-            levelBuilder->changePrismaticJonintWay();
-        break;
+    }
     default:
         break;
     }

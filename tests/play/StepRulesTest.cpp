@@ -16,6 +16,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -308,3 +309,26 @@ INSTANTIATE_TEST_SUITE_P(Play, BombFuse,
                          ::testing::Values(BombCase{0, 10, TAG_WOOD_BOX, false}, BombCase{1, 10, TAG_WOOD_BOX, false},
                                            BombCase{0, 9, TAG_WOOD_BOX, true}, BombCase{1, 11, TAG_WOOD_BOX, true},
                                            BombCase{0, 10, TAG_DRUM, true}));
+
+// Level 28's lift stops on the limit of its joint at the bottom of its run; it must still turn
+// round there and keep travelling up and down.
+TEST_F(PlayFixture, LiftKeepsTravellingAfterReachingTheBottomOfItsRun)
+{
+    open(1, 8);
+    b2PrismaticJoint* lift = scene->levelBuilder->prismaticJoint;
+    ASSERT_NE(lift, nullptr);
+    b2Body* box = lift->GetBodyB();
+    int turnsAtTheBottom = 0;
+    float previousSpeed = lift->GetMotorSpeed();
+    float highest = 0;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        frames(1);
+        const float y = box->GetPosition().y * PTM_RATIO;
+        highest = std::max(highest, y);
+        if (lift->GetMotorSpeed() > 0 && previousSpeed < 0)
+            ++turnsAtTheBottom;
+        previousSpeed = lift->GetMotorSpeed();
+    }
+    EXPECT_GE(turnsAtTheBottom, 2);
+    EXPECT_GT(highest, 160.0f);
+}
