@@ -2,10 +2,18 @@
 // breaks, CJK and "▶", and the input itself as UTF-8.
 
 #include "assets/BMFontConfiguration.h"
+#include "core/Log.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Refused input logs one line by design; thousands a second would only slow the search.
+    ov::setLogSink([](const std::string&) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,6 +4,7 @@
 #include "assets/ParticleConfig.h"
 #include "assets/Plist.h"
 #include "assets/SpriteFrameCache.h"
+#include "core/Log.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,13 @@
 namespace {
 /// Size of the stand-in atlas texture, pixels.
 constexpr int kTextureSide = 512;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Refused input logs one line by design; thousands a second would only slow the search.
+    ov::setLogSink([](const std::string&) {});
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
