@@ -27,6 +27,29 @@ constexpr unsigned kFull = 255;
 
 uint32_t visitCounter = 0;
 
+/// The renderer of the visit under way and whether it draws: a renderer is asked once a visit,
+/// not once a node (whether it draws holds for the whole frame).
+struct VisitFrame {
+    const Renderer* renderer = nullptr;
+    bool drawing = false;
+};
+VisitFrame currentVisit;
+
+/// Puts the visit frame of an outermost visit in place and restores the one before it.
+class VisitFrameScope final {
+public:
+    explicit VisitFrameScope(const Renderer& renderer) : saved_(currentVisit)
+    {
+        currentVisit = {&renderer, renderer.isDrawing()};
+    }
+    ~VisitFrameScope() { currentVisit = saved_; }
+    VisitFrameScope(const VisitFrameScope&) = delete;
+    VisitFrameScope& operator=(const VisitFrameScope&) = delete;
+
+private:
+    VisitFrame saved_;
+};
+
 uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / kFull); }
 
 } // namespace
@@ -47,7 +70,12 @@ Node::~Node()
     }
 }
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create()
+{
+    Node* node = createAutoreleased<Node>();
+    node->plain_ = true;
+    return node;
+}
 
 bool Node::init() { return true; }
 
@@ -191,13 +219,6 @@ void Node::cleanup()
 }
 
 // --- transform ----------------------------------------------------------------------------------
-
-void Node::setPosition(const Vec2& position)
-{
-    position_ = position;
-    transformDirty_ = true;
-    worldDirty_ = true;
-}
 
 void Node::setAnchorPoint(const Vec2& anchor)
 {
@@ -459,35 +480,83 @@ void Node::resetVisitOrder() { visitCounter = 0; }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, bool parentDirty)
 {
-    if (!visible_) {
-        // The world transform is brought up to date when the node shows again.
-        if (parentDirty) worldDirty_ = true;
+    if (currentVisit.renderer == &renderer) {
+        visitSubtree(renderer, parentToWorld, parentDirty, currentVisit.drawing);
         return;
     }
+    VisitFrameScope frame(renderer);
+    visitSubtree(renderer, parentToWorld, parentDirty, currentVisit.drawing);
+}
+
+inline bool Node::refreshWorldTransform(const AffineTransform& parentToWorld, bool parentDirty)
+{
     bool dirty = parentDirty || worldDirty_;
     if (dirty) {
         const AffineTransform& local = transformDirty_ ? getNodeToParentTransform() : transform_;
         worldTransform_ = local.concat(parentToWorld);
         worldDirty_ = false;
     }
+    return dirty;
+}
+
+inline bool Node::isPlainLeaf() const { return plain_ && visible_ && children_.empty(); }
+
+template <bool behindOnly>
+inline size_t Node::visitChildren(size_t first, size_t count, Renderer& renderer, bool dirty, bool drawing)
+{
+    const auto& items = children_.storage();
+    auto inRange = [&](size_t i) { return i < count && (!behindOnly || items[i]->zOrder_ < 0); };
+    size_t i = first;
+    while (inRange(i)) {
+        Node& child = *items[i];
+        if (child.isPlainLeaf()) {
+            // A run of plain leaves, the bulk of a tree: their whole visits are done here, without
+            // a call (a plain node draws nothing). Nothing in the run reads the visit counter or
+            // changes this node's world transform, so both stay in registers.
+            const AffineTransform world = worldTransform_;
+            uint32_t stamp = visitCounter;
+            do {
+                Node& leaf = *items[i];
+                leaf.refreshWorldTransform(world, dirty);
+                leaf.visitOrder_ = ++stamp;
+                ++i;
+            } while (inRange(i) && items[i]->isPlainLeaf());
+            visitCounter = stamp;
+        } else {
+            if (child.plain_) {
+                child.visitSubtree(renderer, worldTransform_, dirty, drawing);
+            } else {
+                child.visit(renderer, worldTransform_, dirty);
+            }
+            ++i;
+        }
+    }
+    return i;
+}
+
+void Node::visitSubtree(Renderer& renderer, const AffineTransform& parentToWorld, bool parentDirty, bool drawing)
+{
+    if (!visible_) {
+        // The world transform is brought up to date when the node shows again.
+        if (parentDirty) worldDirty_ = true;
+        return;
+    }
+    bool dirty = refreshWorldTransform(parentToWorld, parentDirty);
+    // A plain node's draw draws nothing: it is not called.
+    bool drawSelf = drawing && !plain_;
     if (children_.empty()) {
         visitOrder_ = ++visitCounter;
-        if (renderer.isDrawing()) draw(renderer, worldTransform_);
+        if (drawSelf) draw(renderer, worldTransform_);
         return;
     }
     if (childrenDirty_) sortChildrenIfNeeded();
-    const auto& items = children_.storage();
-    size_t count = items.size();
-    size_t i = 0;
-    for (; i < count && items[i]->zOrder_ < 0; ++i) {
-        items[i]->visit(renderer, worldTransform_, dirty);
-    }
+    // Children added while visiting wait for the next visit.
+    size_t count = children_.size();
+    size_t behind = visitChildren<true>(0, count, renderer, dirty, drawing);
     // Children behind were stamped first: the stamp of a node is its place in drawing order.
     visitOrder_ = ++visitCounter;
-    if (renderer.isDrawing()) draw(renderer, worldTransform_);
-    for (; i < count; ++i) {
-        items[i]->visit(renderer, worldTransform_, dirty);
-    }
+    if (drawSelf) draw(renderer, worldTransform_);
+    visitChildren<false>(behind, count, renderer, dirty, drawing);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -72,7 +72,13 @@ public:
     // --- transform ------------------------------------------------------------------------------
     /// Position of the anchor point in the parent's space, in points.
     const Vec2& getPosition() const { return position_; }
-    virtual void setPosition(const Vec2& position);
+    /// Stores the position and marks the transforms stale (they are recomputed by the next visit).
+    virtual void setPosition(const Vec2& position)
+    {
+        position_ = position;
+        transformDirty_ = true;
+        worldDirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
@@ -200,25 +206,39 @@ protected:
     const AffineTransform& lastWorldTransform() const { return worldTransform_; }
 
 private:
+    /// The visit once the renderer was asked whether it draws (`drawing`).
+    void visitSubtree(Renderer& renderer, const AffineTransform& parentToWorld, bool parentDirty, bool drawing);
+    /// Visits the children from index `first` up to `count` (only those drawn behind this node,
+    /// z < 0, when `behindOnly`); returns the index after the last one visited. Plain children
+    /// are visited without a virtual call, plain leaves without any call.
+    template <bool behindOnly>
+    size_t visitChildren(size_t first, size_t count, Renderer& renderer, bool dirty, bool drawing);
+    /// A plain node without children that shows: its visit is one transform update.
+    bool isPlainLeaf() const;
+    /// Brings the world transform up to date; returns whether it changed (the children's are stale).
+    bool refreshWorldTransform(const AffineTransform& parentToWorld, bool parentDirty);
     void insertChild(Node* child, int zOrder);
     void sortChildrenIfNeeded() const;
     void detachChild(Node* child, size_t index, bool cleanup);
 
-    // Fields read by every visit and every action step come first, so that they share the
-    // first cache lines of the node.
-    mutable AffineTransform transform_;
-    AffineTransform worldTransform_;
-    mutable RefVector<Node> children_;
-    Vec2 position_;
+    // Fields read by every visit and every action step come first, together: the flags and the
+    // position (a move), then the transforms and the children (a visit).
     int zOrder_ = 0;
     uint32_t visitOrder_ = 0;
     bool visible_ = true;
+    /// Made by Node::create(): exactly a Node, so its visit and draw are the ones above (draw
+    /// draws nothing) and a parent visits it without virtual calls.
+    bool plain_ = false;
+    mutable bool transformDirty_ = true;
+    bool worldDirty_ = true;
     bool running_ = false;
     bool paused_ = false;
-    mutable bool transformDirty_ = true;
     mutable bool linearDirty_ = true;
-    bool worldDirty_ = true;
     mutable bool childrenDirty_ = false;
+    Vec2 position_;
+    mutable AffineTransform transform_;
+    AffineTransform worldTransform_;
+    mutable RefVector<Node> children_;
     bool ignoreAnchor_ = false;
 
     Vec2 anchor_;

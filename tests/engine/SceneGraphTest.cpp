@@ -2,6 +2,8 @@
 
 #include "EngineTest.h"
 
+#include "scene/Renderer.h"
+
 #include <cmath>
 
 namespace ov::test {
@@ -128,6 +130,155 @@ TEST_F(SceneGraphTest, VisitKeepsCachedWorldTransformsCurrent)
     frames(1);
     EXPECT_EQ(child->world().tx, 105);
     EXPECT_EQ(parent->world().tx, 100);
+}
+
+/// True when `a` and `b` agree to within `tolerance` in every entry.
+bool nearlyEqual(const AffineTransform& a, const AffineTransform& b, float tolerance = 1e-3f)
+{
+    return std::fabs(a.a - b.a) < tolerance && std::fabs(a.b - b.b) < tolerance && std::fabs(a.c - b.c) < tolerance &&
+           std::fabs(a.d - b.d) < tolerance && std::fabs(a.tx - b.tx) < tolerance && std::fabs(a.ty - b.ty) < tolerance;
+}
+
+/// A plain node (made by Node::create()) placed and turned.
+Node* plainAt(Node* parent, float x, float y, float degrees, int zOrder)
+{
+    Node* node = Node::create();
+    node->setPosition(x, y);
+    node->setRotation(degrees);
+    parent->addChild(node, zOrder);
+    return node;
+}
+
+TEST_F(SceneGraphTest, PlainNodesKeepTheirWorldTransformsLikeAnyOther)
+{
+    // Plain nodes (inner ones and leaves, behind and in front, one hidden) around probes. The
+    // world transform cached by a visit must be the one the parents' transforms give.
+    Node* root = plainAt(scene, 100, 20, 30, 0);
+    root->setScale(2);
+    Node* behind = plainAt(root, 10, 0, 15, -1);
+    ProbeNode* probe = ProbeNode::create();
+    probe->setPosition(0, 5);
+    root->addChild(probe, 0);
+    Node* front = plainAt(root, 3, 4, -20, 1);
+    Node* inner = plainAt(root, 1, 1, 45, 2);
+    Node* deep = plainAt(inner, 2, 0, 10, 0);
+    Node* hidden = plainAt(root, 7, 7, 5, 3);
+    hidden->setVisible(false);
+    const std::pair<const char*, Node*> leaves[] = {
+        {"leaf behind", behind}, {"leaf in front", front}, {"leaf under a plain inner node", deep}, {"hidden leaf", hidden}};
+
+    frames(1);
+    // Moved while one leaf is hidden; it catches up when it shows again.
+    root->setPosition(150, -30);
+    frames(1);
+    hidden->setVisible(true);
+    frames(1);
+    EXPECT_TRUE(nearlyEqual(probe->world(), probe->getNodeToWorldTransform()));
+
+    // A child added to a leaf, with nothing moved since, takes the leaf's cached world transform.
+    std::vector<ProbeNode*> probes;
+    for (const auto& leaf : leaves) {
+        probes.push_back(ProbeNode::create());
+        probes.back()->setPosition(1, 2);
+        leaf.second->addChild(probes.back());
+    }
+    frames(1);
+    for (size_t i = 0; i < probes.size(); ++i) {
+        EXPECT_TRUE(nearlyEqual(probes[i]->world(), probes[i]->getNodeToWorldTransform())) << leaves[i].first;
+    }
+}
+
+TEST_F(SceneGraphTest, VisitStampsFollowTheDrawingOrderOfPlainAndOtherNodes)
+{
+    Node* root = plainAt(scene, 0, 0, 0, 0);
+    Node* front = plainAt(root, 0, 0, 0, 1);
+    ProbeNode* probe = ProbeNode::create();
+    root->addChild(probe, 2);
+    Node* last = plainAt(root, 0, 0, 0, 3);
+    Node* farBehind = plainAt(root, 0, 0, 0, -2);
+    Node* behind = plainAt(root, 0, 0, 0, -1);
+    Node* inner = plainAt(root, 0, 0, 0, 0);
+    Node* innerBehind = plainAt(inner, 0, 0, 0, -1);
+    Node* innerFront = plainAt(inner, 0, 0, 0, 1);
+    Node* hidden = plainAt(root, 0, 0, 0, 1);
+    hidden->setVisible(false);
+    frames(1);
+    // Children behind (z < 0) first, then the node, then the others by z and arrival.
+    const std::vector<const Node*> order = {farBehind, behind, root, innerBehind, inner, innerFront, front, probe, last};
+    for (size_t i = 1; i < order.size(); ++i) {
+        EXPECT_LT(order[i - 1]->getVisitOrder(), order[i]->getVisitOrder()) << "place " << i;
+    }
+    EXPECT_EQ(hidden->getVisitOrder(), 0u);
+}
+
+/// A node that counts its draws and keeps the world transform of the last one.
+class DrawProbe final : public Node {
+public:
+    static DrawProbe* create() { return createAutoreleased<DrawProbe>(); }
+    void draw(Renderer&, const AffineTransform& nodeToWorld) override
+    {
+        ++draws;
+        drawnWith = nodeToWorld;
+    }
+    int draws = 0;
+    AffineTransform drawnWith;
+};
+
+/// Counts how often it is asked whether it draws and what it is given to draw.
+class CountingRenderer final : public Renderer {
+public:
+    explicit CountingRenderer(bool drawing) : drawing_(drawing) {}
+    bool isDrawing() const override
+    {
+        ++asked;
+        return drawing_;
+    }
+    void drawTriangles(const Texture2D*, const Vertex*, size_t, const uint16_t*, size_t) override { ++batches; }
+    mutable int asked = 0;
+    int batches = 0;
+
+private:
+    bool drawing_;
+};
+
+TEST_F(SceneGraphTest, AFrameThatIsNotDrawnDoesNoDrawingWork)
+{
+    // Drawing nodes under plain ones, beside them and behind them.
+    Node* root = plainAt(scene, 40, 0, 90, 0);
+    std::vector<DrawProbe*> drawn;
+    for (int z : {-1, 0, 1}) {
+        Node* holder = plainAt(root, static_cast<float>(z), 2, 0, z);
+        drawn.push_back(DrawProbe::create());
+        holder->addChild(drawn.back());
+        drawn.push_back(DrawProbe::create());
+        root->addChild(drawn.back(), z);
+    }
+    struct Case {
+        const char* name;
+        /// False: the director visits through its own renderer that does not draw.
+        bool useRenderer;
+        bool drawing;
+        int drawsPerFrame;
+    };
+    const Case cases[] = {
+        {"renderer not drawing", true, false, 0}, {"no renderer", false, false, 0}, {"renderer drawing", true, true, 1}};
+    for (const auto& c : cases) {
+        CountingRenderer renderer(c.drawing);
+        director->setRenderer(c.useRenderer ? &renderer : nullptr);
+        for (DrawProbe* probe : drawn) probe->draws = 0;
+        root->setPosition(root->getPosition() + Vec2(1, 0));
+        frames(2);
+        director->setRenderer(nullptr);
+        for (DrawProbe* probe : drawn) {
+            EXPECT_EQ(probe->draws, 2 * c.drawsPerFrame) << c.name;
+            if (c.drawing) {
+                EXPECT_TRUE(nearlyEqual(probe->drawnWith, probe->getNodeToWorldTransform())) << c.name;
+            }
+        }
+        // The renderer is asked once a frame, not once a node.
+        EXPECT_EQ(renderer.asked, c.useRenderer ? 2 : 0) << c.name;
+        EXPECT_EQ(renderer.batches, 0) << c.name;
+    }
 }
 
 TEST_F(SceneGraphTest, OpacityAndColourCascade)
