@@ -12,13 +12,19 @@ void Action::stop() { target_ = nullptr; }
 
 void Action::update(float) {}
 
+bool Action::stepFrame(float dt)
+{
+    step(dt);
+    return isDone();
+}
+
 bool ActionInterval::initWithDuration(float seconds)
 {
     duration_ = std::max(0.0f, seconds);
     return true;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeTolerance >= duration_; }
+bool ActionInterval::isDone() const { return reachedEnd(); }
 
 void ActionInterval::startWithTarget(Node* target)
 {
@@ -30,10 +36,9 @@ double ActionInterval::advance(double dt)
 {
     elapsed_ += dt;
     // The leaf intervals' own end test (composites override advance()).
-    bool done = elapsed_ + kTimeTolerance >= duration_;
+    bool done = reachedEnd();
     // Snap to the end within the tolerance, so that the last frame lands exactly on it.
-    float t = done || duration_ <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed_ / duration_));
-    update(t);
+    update(progress());
     return done ? std::max(0.0, elapsed_ - duration_) : 0.0;
 }
 

@@ -28,6 +28,9 @@ public:
     virtual void stop();
     /// Advances by `dt` seconds of game time.
     virtual void step(float dt) = 0;
+    /// Advances by `dt` seconds like step() and returns isDone() afterwards: the action manager's
+    /// one call a frame. Leaf intervals override it to do both without further virtual calls.
+    virtual bool stepFrame(float dt);
     /// Applies progress `t` in 0..1.
     virtual void update(float t);
     /// A fresh, unstarted copy.
@@ -71,6 +74,24 @@ public:
 
 protected:
     bool initWithDuration(float seconds);
+    /// True once the clock has reached the duration (within the tolerance).
+    bool reachedEnd() const { return elapsed_ + kTimeTolerance >= duration_; }
+    /// What update() receives: elapsed / duration, snapped to 1 at the end.
+    float progress() const
+    {
+        if (reachedEnd() || duration_ <= 0) return 1.0f;
+        double t = elapsed_ / duration_;
+        return static_cast<float>(t < 1.0 ? t : 1.0);
+    }
+    /// stepFrame() of a leaf interval: advance() and isDone() in one, with `apply` the leaf's
+    /// update (a final class calls its own directly).
+    template <class Apply>
+    bool stepLeaf(float dt, Apply apply)
+    {
+        elapsed_ += dt;
+        apply(progress());
+        return reachedEnd();
+    }
     double elapsed_ = 0;
 };
 

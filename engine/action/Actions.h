@@ -26,6 +26,8 @@ public:
 
 protected:
     bool initWithDelta(float duration, const Vec2& delta);
+    /// What update(t) does, for a direct call from a move's stepFrame().
+    void move(float t);
     Vec2 delta_;
     Vec2 start_;
     Vec2 previous_;
@@ -37,6 +39,7 @@ class MoveTo final : public MoveBy {
 public:
     static MoveTo* create(float duration, const Vec2& position);
     MoveTo* clone() const override;
+    bool stepFrame(float dt) override;
     void startWithTarget(Node* target) override;
 
 private:
@@ -48,6 +51,7 @@ class RotateTo final : public ActionInterval {
 public:
     static RotateTo* create(float duration, float degrees);
     RotateTo* clone() const override;
+    bool stepFrame(float dt) override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -60,6 +64,7 @@ class RotateBy final : public ActionInterval {
 public:
     static RotateBy* create(float duration, float degrees);
     RotateBy* clone() const override;
+    bool stepFrame(float dt) override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -88,6 +93,7 @@ public:
     static ScaleBy* create(float duration, float scale);
     static ScaleBy* create(float duration, float scaleX, float scaleY);
     ScaleBy* clone() const override;
+    bool stepFrame(float dt) override;
     void startWithTarget(Node* target) override;
 
 private:
@@ -113,6 +119,7 @@ class FadeIn final : public FadeTo {
 public:
     static FadeIn* create(float duration);
     FadeIn* clone() const override;
+    bool stepFrame(float dt) override;
 };
 
 /// Fades from the current opacity to fully transparent.
@@ -120,6 +127,7 @@ class FadeOut final : public FadeTo {
 public:
     static FadeOut* create(float duration);
     FadeOut* clone() const override;
+    bool stepFrame(float dt) override;
 };
 
 /// Tints from the current colour to a colour.
@@ -127,6 +135,7 @@ class TintTo final : public ActionInterval {
 public:
     static TintTo* create(float duration, uint8_t red, uint8_t green, uint8_t blue);
     TintTo* clone() const override;
+    bool stepFrame(float dt) override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -139,6 +148,7 @@ class SkewTo final : public ActionInterval {
 public:
     static SkewTo* create(float duration, float skewX, float skewY);
     SkewTo* clone() const override;
+    bool stepFrame(float dt) override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -167,6 +177,7 @@ class JumpTo final : public JumpBy {
 public:
     static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
     JumpTo* clone() const override;
+    bool stepFrame(float dt) override;
     void startWithTarget(Node* target) override;
 
 private:
@@ -178,6 +189,7 @@ class Blink final : public ActionInterval {
 public:
     static Blink* create(float duration, int times);
     Blink* clone() const override;
+    bool stepFrame(float dt) override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
@@ -192,6 +204,7 @@ class ProgressTo final : public ActionInterval {
 public:
     static ProgressTo* create(float duration, float percent);
     ProgressTo* clone() const override;
+    bool stepFrame(float dt) override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -204,6 +217,7 @@ class DelayTime final : public ActionInterval {
 public:
     static DelayTime* create(float duration);
     DelayTime* clone() const override;
+    bool stepFrame(float dt) override;
 };
 
 // --- instant actions ----------------------------------------------------------------------------

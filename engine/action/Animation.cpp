@@ -57,6 +57,11 @@ Animate* Animate::create(Animation* animation)
 
 Animate* Animate::clone() const { return create(animation_); }
 
+bool Animate::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
+
 void Animate::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);

@@ -53,6 +53,7 @@ public:
     /// nullptr when `animation` is nullptr.
     static Animate* create(Animation* animation);
     Animate* clone() const override;
+    bool stepFrame(float dt) override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;

@@ -56,7 +56,7 @@ void MoveBy::startWithTarget(Node* target)
     start_ = previous_ = target->getPosition();
 }
 
-void MoveBy::update(float t)
+inline void MoveBy::move(float t)
 {
     if (target_ == nullptr) return;
     // Whatever else moved the node since the last step (another move, a jump) is kept.
@@ -67,6 +67,8 @@ void MoveBy::update(float t)
     previous_ = position;
 }
 
+void MoveBy::update(float t) { move(t); }
+
 MoveTo* MoveTo::create(float duration, const Vec2& position)
 {
     return make<MoveTo>([&](MoveTo& a) {
@@ -76,6 +78,11 @@ MoveTo* MoveTo::create(float duration, const Vec2& position)
 }
 
 MoveTo* MoveTo::clone() const { return create(duration_, end_); }
+
+bool MoveTo::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { move(t); });
+}
 
 void MoveTo::startWithTarget(Node* target)
 {
@@ -94,6 +101,11 @@ RotateTo* RotateTo::create(float duration, float degrees)
 }
 
 RotateTo* RotateTo::clone() const { return create(duration_, end_); }
+
+bool RotateTo::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
 
 void RotateTo::startWithTarget(Node* target)
 {
@@ -118,6 +130,11 @@ RotateBy* RotateBy::create(float duration, float degrees)
 }
 
 RotateBy* RotateBy::clone() const { return create(duration_, delta_); }
+
+bool RotateBy::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
 
 void RotateBy::startWithTarget(Node* target)
 {
@@ -174,6 +191,11 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY)
 
 ScaleBy* ScaleBy::clone() const { return create(duration_, byX_, byY_); }
 
+bool ScaleBy::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
+
 void ScaleBy::startWithTarget(Node* target)
 {
     ScaleTo::startWithTarget(target);
@@ -216,12 +238,22 @@ FadeIn* FadeIn::create(float duration)
 
 FadeIn* FadeIn::clone() const { return create(duration_); }
 
+bool FadeIn::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
+
 FadeOut* FadeOut::create(float duration)
 {
     return make<FadeOut>([&](FadeOut& a) { a.initWithOpacity(duration, 0); });
 }
 
 FadeOut* FadeOut::clone() const { return create(duration_); }
+
+bool FadeOut::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue)
 {
@@ -232,6 +264,11 @@ TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue)
 }
 
 TintTo* TintTo::clone() const { return create(duration_, to_.r, to_.g, to_.b); }
+
+bool TintTo::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
 
 void TintTo::startWithTarget(Node* target)
 {
@@ -257,6 +294,11 @@ SkewTo* SkewTo::create(float duration, float skewX, float skewY)
 }
 
 SkewTo* SkewTo::clone() const { return create(duration_, endX_, endY_); }
+
+bool SkewTo::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
 
 void SkewTo::startWithTarget(Node* target)
 {
@@ -319,6 +361,11 @@ JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int j
 
 JumpTo* JumpTo::clone() const { return create(duration_, end_, height_, jumps_); }
 
+bool JumpTo::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
+
 void JumpTo::startWithTarget(Node* target)
 {
     JumpBy::startWithTarget(target);
@@ -336,6 +383,11 @@ Blink* Blink::create(float duration, int times)
 }
 
 Blink* Blink::clone() const { return create(duration_, times_); }
+
+bool Blink::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
 
 void Blink::startWithTarget(Node* target)
 {
@@ -371,6 +423,11 @@ ProgressTo* ProgressTo::create(float duration, float percent)
 
 ProgressTo* ProgressTo::clone() const { return create(duration_, to_); }
 
+bool ProgressTo::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
+
 void ProgressTo::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
@@ -390,5 +447,10 @@ DelayTime* DelayTime::create(float duration)
 }
 
 DelayTime* DelayTime::clone() const { return create(duration_); }
+
+bool DelayTime::stepFrame(float dt)
+{
+    return stepLeaf(dt, [this](float t) { update(t); });
+}
 
 } // namespace ov

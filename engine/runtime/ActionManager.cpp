@@ -12,9 +12,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     if (action == nullptr || target == nullptr) return;
     // Running one action object twice at once would step it twice a frame.
     auto running = std::find_if(entries_.begin(), entries_.end(),
-                                [action](const Entry& e) { return !e.dead && e.action.get() == action; });
+                                [action](const Entry& e) { return !e.dead() && e.action.get() == action; });
     if (running != entries_.end()) return;
-    entries_.push_back(Entry{action, target, paused, frameOpen_, false});
+    uint8_t waiting = (paused ? Entry::kPaused : 0) | (frameOpen_ ? Entry::kDeferred : 0);
+    entries_.push_back(Entry{action, target, waiting});
     ++countByTarget_[target];
     action->startWithTarget(target);
 }
@@ -22,8 +23,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
 void ActionManager::kill(size_t index, bool stop)
 {
     Entry& entry = entries_[index];
-    if (entry.dead) return;
-    entry.dead = true;
+    if (entry.dead()) return;
+    entry.waiting |= Entry::kDead;
     auto count = countByTarget_.find(entry.target);
     if (count != countByTarget_.end() && --count->second == 0) countByTarget_.erase(count);
     Action* action = entry.action.get();
@@ -44,7 +45,7 @@ void ActionManager::compact()
     // Releasing an action may run the destructors of captured objects: take the dead entries
     // out first, then let them go.
     std::vector<Entry> dead;
-    auto live = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; });
+    auto live = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead(); });
     dead.assign(std::make_move_iterator(live), std::make_move_iterator(entries_.end()));
     entries_.erase(live, entries_.end());
     needsCompact_ = false;
@@ -56,7 +57,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     bool wasUpdating = updating_;
     updating_ = true; // compact once at the end
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].dead && entries_[i].target == target) kill(i, true);
+        if (!entries_[i].dead() && entries_[i].target == target) kill(i, true);
     }
     updating_ = wasUpdating;
     if (!updating_) compact();
@@ -68,7 +69,7 @@ void ActionManager::forgetTarget(Node* target)
     bool wasUpdating = updating_;
     updating_ = true;
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].dead && entries_[i].target == target) kill(i, false);
+        if (!entries_[i].dead() && entries_[i].target == target) kill(i, false);
     }
     updating_ = wasUpdating;
     if (!updating_) compact();
@@ -77,7 +78,7 @@ void ActionManager::forgetTarget(Node* target)
 void ActionManager::removeAction(Action* action)
 {
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].dead && entries_[i].action.get() == action) {
+        if (!entries_[i].dead() && entries_[i].action.get() == action) {
             kill(i, true);
             return;
         }
@@ -89,7 +90,7 @@ void ActionManager::removeActionByTag(int tag, Node* target)
     if (countByTarget_.find(target) == countByTarget_.end()) return;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        if (!e.dead && e.target == target && e.action->getTag() == tag) {
+        if (!e.dead() && e.target == target && e.action->getTag() == tag) {
             kill(i, true);
             return;
         }
@@ -111,7 +112,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
     if (countByTarget_.find(target) == countByTarget_.end()) return nullptr;
     for (const Entry& e : entries_) {
-        if (!e.dead && e.target == target && e.action->getTag() == tag) return e.action.get();
+        if (!e.dead() && e.target == target && e.action->getTag() == tag) return e.action.get();
     }
     return nullptr;
 }
@@ -125,14 +126,14 @@ size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 void ActionManager::pauseTarget(Node* target)
 {
     for (Entry& e : entries_) {
-        if (e.target == target) e.paused = true;
+        if (e.target == target) e.waiting |= Entry::kPaused;
     }
 }
 
 void ActionManager::resumeTarget(Node* target)
 {
     for (Entry& e : entries_) {
-        if (e.target == target) e.paused = false;
+        if (e.target == target) e.waiting &= static_cast<uint8_t>(~Entry::kPaused);
     }
 }
 
@@ -145,15 +146,18 @@ void ActionManager::update(float dt)
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = entries_[i];
-        if (entry.dead || entry.paused || !entry.target->isActive()) continue;
-        if (entry.deferred) {
-            entry.deferred = false;
+        if (entry.waiting != 0) {
+            // Dead and paused entries wait; one added during the last frame waits for the first
+            // frame its node is active in.
+            if (entry.waiting != Entry::kDeferred || !entry.target->isActive()) continue;
+            entry.waiting = 0;
             continue;
         }
+        if (!entry.target->isActive()) continue;
         // The entry keeps the action alive while it steps, even if a call-back removes it.
         Action* action = entry.action.get();
-        action->step(dt);
-        if (!entries_[i].dead && action->isDone()) kill(i, true);
+        bool done = action->stepFrame(dt);
+        if (done && !entries_[i].dead()) kill(i, true);
     }
     updating_ = wasUpdating;
     if (needsCompact_ && !updating_) compact();
@@ -161,7 +165,7 @@ void ActionManager::update(float dt)
 
 size_t ActionManager::actionCount() const
 {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead(); }));
 }
 
 } // namespace ov

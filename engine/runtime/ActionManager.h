@@ -7,6 +7,7 @@
 #include "core/RefPtr.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -45,11 +46,14 @@ public:
 
 private:
     struct Entry {
+        /// Bits of `waiting`.
+        static constexpr uint8_t kPaused = 1, kDeferred = 2, kDead = 4;
         RefPtr<Action> action;
         Node* target; // not owned: a node drops its actions before it dies
-        bool paused;
-        bool deferred;
-        bool dead;
+        /// Why the entry does not step (paused, added during the frame, dead); 0 when it steps,
+        /// so that the common case is one test.
+        uint8_t waiting;
+        bool dead() const { return (waiting & kDead) != 0; }
     };
     void kill(size_t index, bool stop);
     void compact();

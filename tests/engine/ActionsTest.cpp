@@ -226,6 +226,136 @@ TEST_F(ActionsTest, CleanUpStopsActions)
     EXPECT_EQ(node->getRotation(), rotation);
 }
 
+/// What the actions change on a node, to compare two nodes frame by frame.
+struct NodeState {
+    Vec2 position;
+    float rotation, scaleX, scaleY, skewX, skewY;
+    uint8_t opacity;
+    Color3B color;
+    bool visible;
+    bool operator==(const NodeState& o) const
+    {
+        return position == o.position && rotation == o.rotation && scaleX == o.scaleX && scaleY == o.scaleY &&
+               skewX == o.skewX && skewY == o.skewY && opacity == o.opacity && color == o.color && visible == o.visible;
+    }
+};
+
+NodeState stateOf(const Node* n)
+{
+    return {n->getPosition(), n->getRotation(), n->getScaleX(), n->getScaleY(), n->getSkewX(), n->getSkewY(),
+            n->getOpacity(),  n->getColor(),    n->isVisible()};
+}
+
+TEST_F(ActionsTest, ALeafRunAloneStepsExactlyAsInsideASequence)
+{
+    // Alone, the action manager steps a leaf with one call a frame; inside a sequence the leaf is
+    // advanced by the sequence. Both must give the same node, frame by frame, and end together.
+    struct LeafCase {
+        const char* name;
+        std::function<FiniteTimeAction*()> make;
+    };
+    const LeafCase cases[] = {
+        {"move to", [] { return MoveTo::create(0.3f, {100, 50}); }},
+        {"move by", [] { return MoveBy::create(0.125f, {-7, 3}); }},
+        {"move in no time", [] { return MoveTo::create(0, {4, 4}); }},
+        // Six frames fall 4 microseconds short of the duration: within the tolerance, so it ends.
+        {"move ending within the tolerance", [] { return MoveTo::create(0.100004f, {9, 9}); }},
+        {"rotate to", [] { return RotateTo::create(0.2f, 170); }},
+        {"rotate by", [] { return RotateBy::create(0.11f, -45); }},
+        {"scale to", [] { return ScaleTo::create(0.1f, 3, 0.5f); }},
+        {"scale by", [] { return ScaleBy::create(0.1f, 2); }},
+        {"fade to", [] { return FadeTo::create(0.2f, 60); }},
+        {"fade in", [] { return FadeIn::create(0.15f); }},
+        {"fade out", [] { return FadeOut::create(0.15f); }},
+        {"tint", [] { return TintTo::create(0.1f, 10, 200, 30); }},
+        {"skew", [] { return SkewTo::create(0.3f, 15, -5); }},
+        {"jump by", [] { return JumpBy::create(0.5f, {30, 0}, 40, 3); }},
+        {"jump to", [] { return JumpTo::create(0.4f, {-10, 20}, 15, 2); }},
+        {"blink", [] { return Blink::create(0.5f, 3); }},
+        {"progress on a plain node", [] { return ProgressTo::create(0.2f, 50); }},
+        {"delay", [] { return DelayTime::create(0.05f); }},
+    };
+    for (const auto& c : cases) {
+        Node* alone = Node::create();
+        Node* inSequence = Node::create();
+        for (Node* node : {alone, inSequence}) {
+            node->setPosition(5, 6);
+            node->setOpacity(128);
+            scene->addChild(node);
+        }
+        alone->runAction(c.make());
+        inSequence->runAction(Sequence::create(c.make(), nullptr));
+        for (int frame = 1; frame <= 40; ++frame) {
+            frames(1);
+            ASSERT_TRUE(stateOf(alone) == stateOf(inSequence)) << c.name << ", frame " << frame;
+            ASSERT_EQ(alone->getNumberOfRunningActions(), inSequence->getNumberOfRunningActions())
+                << c.name << ", frame " << frame;
+        }
+        EXPECT_EQ(alone->getNumberOfRunningActions(), 0u) << c.name;
+        alone->removeFromParent();
+        inSequence->removeFromParent();
+    }
+}
+
+TEST_F(ActionsTest, ActionsWaitWhileHeldAndFromTheFrameTheyWereAddedIn)
+{
+    /// One frame's move, in points: the move below goes 60 points in 60 frames.
+    constexpr float kStep = 1;
+    ActionManager* actions = director->getActionManager();
+    auto move = [] { return MoveBy::create(1.0f, {60, 0}); };
+    struct WaitCase {
+        const char* name;
+        /// Starts the move on the node (before the first frame, or from a timer).
+        std::function<void(Node*)> start;
+        /// Called after each frame (1-based) to hold or release the move.
+        std::function<void(Node*, int)> afterFrame;
+        /// Position after frames 1 to 5.
+        std::vector<float> expected;
+    };
+    const WaitCase cases[] = {
+        {"runs from the first frame", [&](Node* n) { n->runAction(move()); }, [](Node*, int) {},
+         {kStep, 2 * kStep, 3 * kStep, 4 * kStep, 5 * kStep}},
+        {"added by a timer: from the next frame",
+         [&](Node* n) { n->scheduleOnce([n, &move](float) { n->runAction(move()); }, 0, "start"); }, [](Node*, int) {},
+         {0, kStep, 2 * kStep, 3 * kStep, 4 * kStep}},
+        {"added paused: waits until resumed", [&](Node* n) { actions->addAction(move(), n, true); },
+         [&](Node* n, int frame) {
+             if (frame == 2) actions->resumeTarget(n);
+         },
+         {0, 0, kStep, 2 * kStep, 3 * kStep}},
+        {"added by a timer, then held: waits for its first frame after",
+         [&](Node* n) {
+             n->scheduleOnce(
+                 [n, &move, actions](float) {
+                     n->runAction(move());
+                     actions->pauseTarget(n);
+                 },
+                 0, "start");
+         },
+         [&](Node* n, int frame) {
+             if (frame == 2) actions->resumeTarget(n);
+         },
+         {0, 0, 0, kStep, 2 * kStep}},
+        {"node paused", [&](Node* n) { n->runAction(move()); },
+         [](Node* n, int frame) {
+             if (frame == 1) n->pause();
+             if (frame == 3) n->resume();
+         },
+         {kStep, kStep, kStep, 2 * kStep, 3 * kStep}},
+    };
+    for (const auto& c : cases) {
+        Node* node = Node::create();
+        scene->addChild(node);
+        c.start(node);
+        for (int frame = 1; frame <= 5; ++frame) {
+            frames(1);
+            EXPECT_NEAR(node->getPositionX(), c.expected[static_cast<size_t>(frame - 1)], 1e-4) << c.name << ", frame " << frame;
+            c.afterFrame(node, frame);
+        }
+        node->removeFromParent();
+    }
+}
+
 TEST_F(ActionsTest, RepeatForeverKeepsExactTime)
 {
     Node* node = Node::create();
