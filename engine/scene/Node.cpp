@@ -74,6 +74,7 @@ Node* Node::create()
 {
     Node* node = createAutoreleased<Node>();
     node->plain_ = true;
+    node->updatePlainLeaf();
     return node;
 }
 
@@ -122,6 +123,7 @@ void Node::insertChild(Node* child, int zOrder)
     child->arrival_ = ++arrivalCounter_;
     child->parent_ = this;
     children_.pushBack(child);
+    plainLeaf_ = false;
     childrenDirty_ = true;
 }
 
@@ -167,6 +169,7 @@ void Node::detachChild(Node* child, size_t, bool cleanup)
     if (child->parent_ == this) {
         child->parent_ = nullptr;
         children_.eraseObject(child);
+        updatePlainLeaf();
     }
 }
 
@@ -499,8 +502,6 @@ inline bool Node::refreshWorldTransform(const AffineTransform& parentToWorld, bo
     return dirty;
 }
 
-inline bool Node::isPlainLeaf() const { return plain_ && visible_ && children_.empty(); }
-
 template <bool behindOnly>
 inline size_t Node::visitChildren(size_t first, size_t count, Renderer& renderer, bool dirty, bool drawing)
 {
@@ -509,7 +510,7 @@ inline size_t Node::visitChildren(size_t first, size_t count, Renderer& renderer
     size_t i = first;
     while (inRange(i)) {
         Node& child = *items[i];
-        if (child.isPlainLeaf()) {
+        if (child.plainLeaf_) {
             // A run of plain leaves, the bulk of a tree: their whole visits are done here, without
             // a call (a plain node draws nothing). Nothing in the run reads the visit counter or
             // changes this node's world transform, so both stay in registers.
@@ -520,7 +521,7 @@ inline size_t Node::visitChildren(size_t first, size_t count, Renderer& renderer
                 leaf.refreshWorldTransform(world, dirty);
                 leaf.visitOrder_ = ++stamp;
                 ++i;
-            } while (inRange(i) && items[i]->isPlainLeaf());
+            } while (inRange(i) && items[i]->plainLeaf_);
             visitCounter = stamp;
         } else {
             if (child.plain_) {

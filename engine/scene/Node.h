@@ -125,7 +125,11 @@ public:
 
     // --- appearance -----------------------------------------------------------------------------
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible)
+    {
+        visible_ = visible;
+        updatePlainLeaf();
+    }
     /// Own opacity 0..255.
     uint8_t getOpacity() const { return opacity_; }
     virtual void setOpacity(uint8_t opacity);
@@ -213,8 +217,8 @@ private:
     /// are visited without a virtual call, plain leaves without any call.
     template <bool behindOnly>
     size_t visitChildren(size_t first, size_t count, Renderer& renderer, bool dirty, bool drawing);
-    /// A plain node without children that shows: its visit is one transform update.
-    bool isPlainLeaf() const;
+    /// Recomputes plainLeaf_ (after a change of visibility or of the children).
+    void updatePlainLeaf() { plainLeaf_ = plain_ && visible_ && children_.empty(); }
     /// Brings the world transform up to date; returns whether it changed (the children's are stale).
     bool refreshWorldTransform(const AffineTransform& parentToWorld, bool parentDirty);
     void insertChild(Node* child, int zOrder);
@@ -229,6 +233,8 @@ private:
     /// Made by Node::create(): exactly a Node, so its visit and draw are the ones above (draw
     /// draws nothing) and a parent visits it without virtual calls.
     bool plain_ = false;
+    /// A plain node without children that shows: its visit is one transform update.
+    bool plainLeaf_ = false;
     mutable bool transformDirty_ = true;
     bool worldDirty_ = true;
     bool running_ = false;

@@ -151,8 +151,9 @@ Node* plainAt(Node* parent, float x, float y, float degrees, int zOrder)
 
 TEST_F(SceneGraphTest, PlainNodesKeepTheirWorldTransformsLikeAnyOther)
 {
-    // Plain nodes (inner ones and leaves, behind and in front, one hidden) around probes. The
-    // world transform cached by a visit must be the one the parents' transforms give.
+    // Plain nodes (inner ones and leaves, behind and in front, one hidden, one that loses its
+    // child) around probes. The world transform cached by a visit must be the one the parents'
+    // transforms give.
     Node* root = plainAt(scene, 100, 20, 30, 0);
     root->setScale(2);
     Node* behind = plainAt(root, 10, 0, 15, -1);
@@ -164,8 +165,13 @@ TEST_F(SceneGraphTest, PlainNodesKeepTheirWorldTransformsLikeAnyOther)
     Node* deep = plainAt(inner, 2, 0, 10, 0);
     Node* hidden = plainAt(root, 7, 7, 5, 3);
     hidden->setVisible(false);
-    const std::pair<const char*, Node*> leaves[] = {
-        {"leaf behind", behind}, {"leaf in front", front}, {"leaf under a plain inner node", deep}, {"hidden leaf", hidden}};
+    Node* emptied = plainAt(root, -4, 9, 60, 4);
+    emptied->addChild(Node::create());
+    const std::pair<const char*, Node*> leaves[] = {{"leaf behind", behind},
+                                                    {"leaf in front", front},
+                                                    {"leaf under a plain inner node", deep},
+                                                    {"hidden leaf shown again", hidden},
+                                                    {"node that lost its child", emptied}};
 
     frames(1);
     // Moved while one leaf is hidden; it catches up when it shows again.
@@ -174,6 +180,10 @@ TEST_F(SceneGraphTest, PlainNodesKeepTheirWorldTransformsLikeAnyOther)
     hidden->setVisible(true);
     frames(1);
     EXPECT_TRUE(nearlyEqual(probe->world(), probe->getNodeToWorldTransform()));
+    // Without its child, a plain node is a leaf again.
+    emptied->removeAllChildren();
+    root->setRotation(-75);
+    frames(1);
 
     // A child added to a leaf, with nothing moved since, takes the leaf's cached world transform.
     std::vector<ProbeNode*> probes;
