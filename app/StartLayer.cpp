@@ -1,20 +1,35 @@
 #include "app/StartLayer.h"
 
+#include "app/GameAtlases.h"
+#include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
 #include "core/Log.h"
 #include "core/Value.h"
 #include "runtime/Director.h"
-#include "scene/LabelTTF.h"
+#include "scene/Menu.h"
+#include "scene/MenuItem.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "store/TvSqlGame.h"
 
 namespace {
 
-const char* const kTitle = "Ovindo";
-constexpr float kTitleFontSize = 40.0f;
-/// Title position as shares of the visible size.
-constexpr float kTitleXShare = 0.5f;
-constexpr float kTitleYShare = 0.6f;
+/// The menu background picture, stretched over the width of the screen.
+const char* const kBackgroundFile = "menuBg.jpg";
+/// The title picture: the Chinese one on a Chinese device, else the plain one.
+const char* const kTitleFile = "ovindoBg.png";
+const char* const kTitleFileChinese = "ovindoTile_cn.png";
+/// Height of the title's centre, in design points.
+constexpr float kTitleY = 250.0f;
+/// The play button's frame (normal and pressed; pressed is drawn a little larger).
+const char* const kPlayFrame = "play.png";
+constexpr float kPlayPressedScale = 1.03f;
+/// The sound of a pressed button.
+const char* const kClickEffect = "click.mp3";
+/// Z-orders: the background behind everything, the pictures, then the menu.
+constexpr int kBackgroundZ = -1;
+constexpr int kPicturesZ = 0;
+constexpr int kMenuZ = 0;
 
 /// queryGameInfo lists box, stage, sound and music, in this order.
 enum GameInfoField { kInfoBox, kInfoStage, kInfoSound, kInfoMusic, kInfoFieldCount };
@@ -46,29 +61,75 @@ bool StartLayer::init()
 {
     if (!ov::Layer::init())
         return false;
-    SingletonGameState* state = SingletonGameState::share();
-    const ov::Array* info = TvSqlGame::sharedManager()->queryGameInfo();
-    if (info->count() == kInfoFieldCount) {
-        const int box = fieldOf(info, kInfoBox);
-        const int stage = fieldOf(info, kInfoStage);
-        // A hand-edited position outside the game keeps the state's own (box 0, stage 1).
-        if (box >= 0 && box < kBoxCount && stage >= kFirstStage && stage <= kStagesPerBox) {
-            state->box = box;
-            state->stage = stage;
-        } else {
-            ov::log("stored position box %d stage %d is not in the game; using box %d stage %d", box, stage,
-                    state->box, state->stage);
-        }
-        state->soundOn = fieldOf(info, kInfoSound) != 0;
-        state->musicOn = fieldOf(info, kInfoMusic) != 0;
-    }
-    const ov::Size visible = ov::Director::getInstance()->getVisibleSize();
-    if (ov::LabelTTF* title = ov::LabelTTF::create(kTitle, "", kTitleFontSize)) {
-        title->setPosition(kTitleXShare * visible.width, kTitleYShare * visible.height);
-        addChild(title);
-    }
+    loadGameAtlases();
+    restoreGameInfo();
+    addPictures();
+    addMenu();
     setKeypadEnabled(true);
     return true;
+}
+
+void StartLayer::restoreGameInfo()
+{
+    SingletonGameState* state = SingletonGameState::share();
+    const ov::Array* info = TvSqlGame::sharedManager()->queryGameInfo();
+    if (info->count() != kInfoFieldCount)
+        return;
+    const int box = fieldOf(info, kInfoBox);
+    const int stage = fieldOf(info, kInfoStage);
+    // A hand-edited position outside the game keeps the state's own (box 0, stage 1).
+    if (box >= 0 && box < kBoxCount && stage >= kFirstStage && stage <= kStagesPerBox) {
+        state->box = box;
+        state->stage = stage;
+    } else {
+        ov::log("stored position box %d stage %d is not in the game; using box %d stage %d", box, stage, state->box,
+                state->stage);
+    }
+    state->soundOn = fieldOf(info, kInfoSound) != 0;
+    state->musicOn = fieldOf(info, kInfoMusic) != 0;
+}
+
+void StartLayer::addPictures()
+{
+    const ov::Size visible = ov::Director::getInstance()->getVisibleSize();
+    if (ov::Sprite* background = ov::Sprite::create(kBackgroundFile)) {
+        background->setPosition(visible.width / 2, visible.height / 2);
+        const float width = background->getContentSize().width;
+        if (width > 0)
+            background->setScale(visible.width / width);
+        addChild(background, kBackgroundZ, kBackgroundTag);
+    }
+    const char* titleFile = SingletonGameState::share()->isCN() ? kTitleFileChinese : kTitleFile;
+    if (ov::Sprite* title = ov::Sprite::create(titleFile)) {
+        title->setPosition(visible.width / 2, kTitleY);
+        addChild(title, kPicturesZ, kTitleTag);
+    }
+}
+
+void StartLayer::addMenu()
+{
+    ov::Sprite* normal = ov::Sprite::createWithSpriteFrameName(kPlayFrame);
+    if (!normal)
+        return;
+    ov::Sprite* pressed = ov::Sprite::createWithSpriteFrameName(kPlayFrame);
+    if (!pressed)
+        return;
+    pressed->setScale(kPlayPressedScale);
+    ov::MenuItemSprite* button = ov::MenuItemSprite::create(normal, pressed, [this](ov::Ref* sender) { play(sender); });
+    if (!button)
+        return;
+    button->setPosition(ov::Director::getInstance()->getVisibleSize().width / 2, kPlayButtonY);
+    ov::Menu* menu = ov::Menu::createWithItems({button});
+    if (!menu)
+        return;
+    menu->setPosition(0, 0);
+    addChild(menu, kMenuZ, kMenuTag);
+}
+
+void StartLayer::play(ov::Ref*)
+{
+    SingletonGameState::share()->playEffect(kClickEffect);
+    SceneFlow::toPlay();
 }
 
 void StartLayer::onKeyReleased(ov::KeyCode key, ov::Event*)

@@ -3,6 +3,7 @@
 
 #include "play/CoverScene.h"
 
+#include "app/GameAtlases.h"
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
 #include "bridge/HintVideoState.h"
@@ -15,7 +16,6 @@
 #include "store/TvSqlGame.h"
 
 #include "action/Actions.h"
-#include "assets/SpriteFrameCache.h"
 #include "core/Random.h"
 #include "runtime/Director.h"
 #include "runtime/EventDispatcher.h"
@@ -46,8 +46,6 @@ constexpr uint32_t kWeatherKinds = 10;
 constexpr uint32_t kRainAtMost = 4;
 /// Probability that the sun stands at the right.
 constexpr double kSunRightDraw = 0.5;
-/// The atlases of the pieces, the faces and the HUD.
-const char* const kAtlases[] = {"tex-img.plist", "img-box2.plist"};
 
 /// printf into a std::string.
 template <class... Args>
@@ -88,13 +86,9 @@ bool CoverScene::init()
         return false;
     SingletonGameState* state = SingletonGameState::share();
 
-    // The menu loads the atlases on its first visit; a level opened straight away (the desktop
+    // The first screen loads the atlases; a level opened straight away (the desktop
     // host's --play) loads them here.
-    ov::SpriteFrameCache* frames = ov::SpriteFrameCache::getInstance();
-    for (const char* atlas : kAtlases) {
-        if (!frames->isSpriteFramesWithFileLoaded(atlas))
-            frames->addSpriteFramesWithFile(atlas);
-    }
+    loadGameAtlases();
 
     // Listeners, all bound to this layer so that they go with it.
     setKeypadEnabled(true);

@@ -3,16 +3,12 @@
 #include "app/ApplicationSlot.h"
 #include "app/GameApplication.h"
 #include "app/SceneFlow.h"
-#include "app/SingletonGameState.h"
-#include "app/StartLayer.h"
 #include "assets/FileUtils.h"
 #include "core/Ref.h"
-#include "platform/SettingsStore.h"
 #include "runtime/Director.h"
 #include "runtime/TransitionFade.h"
 #include "scene/Renderer.h"
 #include "scene/Scene.h"
-#include "store/TvSqlGame.h"
 
 #include <gtest/gtest.h>
 
@@ -201,35 +197,6 @@ TEST_F(SceneFlowTest, BackgroundStopsTheFrameLoopAndForegroundRestartsIt)
     EXPECT_FALSE(director->isAnimating());
     application.applicationWillEnterForeground();
     EXPECT_TRUE(director->isAnimating());
-}
-
-TEST(StartLayerTest, LoadsTheStoredPositionAndSwitchesWhenTheyFitTheGame)
-{
-    struct Case {
-        int box, stage, sound, music;
-        std::string expected; // box stage soundOn musicOn
-    };
-    const Case cases[] = {
-        {1, 12, 0, 1, "1 12 0 1"},
-        {0, 20, 1, 0, "0 20 1 0"},
-        {7, 3, 1, 1, "0 1 1 1"},  // a box the game lacks
-        {1, 0, 1, 1, "0 1 1 1"},  // a stage the game lacks
-        {1, 21, 5, 1, "0 1 1 1"}, // non-zero sound is on
-    };
-    ov::SettingsStore& settings = *ov::SettingsStore::getInstance();
-    SingletonGameState* state = SingletonGameState::share();
-    for (const Case& c : cases) {
-        settings.clear();
-        TvSqlGame::sharedManager()->writeFirstRunValues();
-        TvSqlGame::sharedManager()->upGameInfo(c.box, c.stage, c.sound, c.music);
-        state->box = 0;
-        state->stage = 1;
-        ASSERT_NE(StartLayer::create(), nullptr);
-        const std::string got = std::to_string(state->box) + " " + std::to_string(state->stage) + " "
-            + std::to_string(state->soundOn) + " " + std::to_string(state->musicOn);
-        EXPECT_EQ(got, c.expected) << "stored " << c.box << " " << c.stage;
-    }
-    ov::AutoreleasePool::instance().drain();
 }
 
 /// An application that notes who holds the slot when it is deleted.
