@@ -483,10 +483,15 @@ void Node::resetVisitOrder() { visitCounter = 0; }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, bool parentDirty)
 {
-    if (currentVisit.renderer == &renderer) {
-        visitSubtree(renderer, parentToWorld, parentDirty, currentVisit.drawing);
+    if (currentVisit.renderer != &renderer) {
+        visitOutermost(renderer, parentToWorld, parentDirty);
         return;
     }
+    visitSubtree(renderer, parentToWorld, parentDirty, currentVisit.drawing);
+}
+
+void Node::visitOutermost(Renderer& renderer, const AffineTransform& parentToWorld, bool parentDirty)
+{
     VisitFrameScope frame(renderer);
     visitSubtree(renderer, parentToWorld, parentDirty, currentVisit.drawing);
 }
@@ -535,7 +540,7 @@ inline size_t Node::visitChildren(size_t first, size_t count, Renderer& renderer
     return i;
 }
 
-void Node::visitSubtree(Renderer& renderer, const AffineTransform& parentToWorld, bool parentDirty, bool drawing)
+inline void Node::visitSubtree(Renderer& renderer, const AffineTransform& parentToWorld, bool parentDirty, bool drawing)
 {
     if (!visible_) {
         // The world transform is brought up to date when the node shows again.
@@ -543,20 +548,24 @@ void Node::visitSubtree(Renderer& renderer, const AffineTransform& parentToWorld
         return;
     }
     bool dirty = refreshWorldTransform(parentToWorld, parentDirty);
-    // A plain node's draw draws nothing: it is not called.
-    bool drawSelf = drawing && !plain_;
-    if (children_.empty()) {
-        visitOrder_ = ++visitCounter;
-        if (drawSelf) draw(renderer, worldTransform_);
+    if (!children_.empty()) {
+        visitWithChildren(renderer, dirty, drawing);
         return;
     }
+    visitOrder_ = ++visitCounter;
+    // A plain node's draw draws nothing: it is not called.
+    if (drawing && !plain_) draw(renderer, worldTransform_);
+}
+
+void Node::visitWithChildren(Renderer& renderer, bool dirty, bool drawing)
+{
     if (childrenDirty_) sortChildrenIfNeeded();
     // Children added while visiting wait for the next visit.
     size_t count = children_.size();
     size_t behind = visitChildren<true>(0, count, renderer, dirty, drawing);
     // Children behind were stamped first: the stamp of a node is its place in drawing order.
     visitOrder_ = ++visitCounter;
-    if (drawSelf) draw(renderer, worldTransform_);
+    if (drawing && !plain_) draw(renderer, worldTransform_);
     visitChildren<false>(behind, count, renderer, dirty, drawing);
 }
 

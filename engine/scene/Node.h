@@ -210,8 +210,14 @@ protected:
     const AffineTransform& lastWorldTransform() const { return worldTransform_; }
 
 private:
-    /// The visit once the renderer was asked whether it draws (`drawing`).
+    /// visit() when no visit with `renderer` is under way: asks it whether it draws, for the
+    /// whole visit.
+    void visitOutermost(Renderer& renderer, const AffineTransform& parentToWorld, bool parentDirty);
+    /// The visit once the renderer was asked whether it draws (`drawing`); short for a leaf.
     void visitSubtree(Renderer& renderer, const AffineTransform& parentToWorld, bool parentDirty, bool drawing);
+    /// The rest of the visit of a node with children, its world transform brought up to date
+    /// (`dirty`: it changed).
+    void visitWithChildren(Renderer& renderer, bool dirty, bool drawing);
     /// Visits the children from index `first` up to `count` (only those drawn behind this node,
     /// z < 0, when `behindOnly`); returns the index after the last one visited. Plain children
     /// are visited without a virtual call, plain leaves without any call.
