@@ -1,8 +1,11 @@
 // Per-frame costs of the scene graph and the actions, each next to a bare baseline doing the
 // same arithmetic on flat arrays:
 //   visit:   a tree of 2,000 nodes whose world transforms are all dirty (the root moves every
-//            frame)  vs  multiplying 2,000 affine transforms in a flat array;
-//   actions: stepping 1,000 running moves  vs  1,000 bare interpolations.
+//            frame), of plain nodes and of nodes of another class  vs  multiplying 2,000 affine
+//            transforms in a flat array;
+//   actions: stepping 1,000 running moves  vs  1,000 bare interpolations, and vs 1,000 moves'
+//            whole arithmetic (the interpolation plus the end test and what keeps moves
+//            additive), each on flat arrays.
 // Run with --benchmark_counters_tabular=true; the ratio is the per-item times divided.
 
 #include "action/Actions.h"
@@ -35,13 +38,21 @@ public:
     void drawTriangles(const Texture2D*, const Vertex*, size_t, const uint16_t*, size_t) override {}
 };
 
-/// Builds a breadth-first tree of `count` nodes under `root`, each slightly moved and turned.
-void buildTree(Node* root, int count)
+/// A node of a class of its own (as sprites and layers are): visited through the virtual visit.
+class KindOfNode final : public Node {
+public:
+    static KindOfNode* create() { return createAutoreleased<KindOfNode>(); }
+};
+
+/// Builds a breadth-first tree of `count` nodes made by `make` under `root`, each slightly moved
+/// and turned.
+template <class Make>
+void buildTree(Node* root, int count, Make make)
 {
     std::vector<Node*> parents{root};
     size_t next = 0;
     for (int i = 1; i < count; ++i) {
-        Node* node = Node::create();
+        Node* node = make();
         node->setPosition(static_cast<float>(i % 17), static_cast<float>(i % 13));
         node->setRotation(static_cast<float>(i % 7));
         parents[next]->addChild(node);
@@ -50,15 +61,17 @@ void buildTree(Node* root, int count)
     }
 }
 
-void BM_VisitDirtyTree(benchmark::State& state)
+/// Visits a dirty tree of nodes made by `make` once an iteration.
+template <class Make>
+void visitDirtyTree(benchmark::State& state, Make make)
 {
     Director* director = Director::getInstance();
     director->reset();
     Scene* scene = Scene::create();
     director->runWithScene(scene);
-    Node* root = Node::create();
+    Node* root = make();
     scene->addChild(root);
-    buildTree(root, kTreeNodes);
+    buildTree(root, kTreeNodes, make);
     NoDraw renderer;
     float x = 0;
     for (auto _ : state) {
@@ -70,7 +83,19 @@ void BM_VisitDirtyTree(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTreeNodes);
     director->reset();
 }
+
+void BM_VisitDirtyTree(benchmark::State& state)
+{
+    visitDirtyTree(state, [] { return Node::create(); });
+}
 BENCHMARK(BM_VisitDirtyTree);
+
+/// The same tree of nodes of another class: each visited through its virtual visit and draw.
+void BM_VisitDirtyTreeOfOtherNodes(benchmark::State& state)
+{
+    visitDirtyTree(state, [] { return KindOfNode::create(); });
+}
+BENCHMARK(BM_VisitDirtyTreeOfOtherNodes);
 
 void BM_BaselineConcatTransforms(benchmark::State& state)
 {
@@ -135,5 +160,40 @@ void BM_BaselineInterpolations(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kActions);
 }
 BENCHMARK(BM_BaselineInterpolations);
+
+void BM_BaselineMoves(benchmark::State& state)
+{
+    // The arithmetic a move does each frame, on flat arrays: besides the interpolation above, its
+    // end test (within the tolerance, snapping to the end, and telling whether it is done) and
+    // what keeps moves additive (whatever else moved the node since the last frame is kept). The
+    // positions live apart from the moves, as the nodes' do.
+    struct Move {
+        Vec2 start, delta, previous;
+        double elapsed;
+        float duration;
+        bool done;
+    };
+    std::vector<Move> moves(kActions);
+    std::vector<Vec2> positions(kActions);
+    for (int i = 0; i < kActions; ++i) moves[i] = {{0, 0}, {static_cast<float>(i), 100}, {}, 0, kMoveSeconds, false};
+    for (auto _ : state) {
+        for (int i = 0; i < kActions; ++i) {
+            Move& m = moves[i];
+            m.elapsed += kFrame;
+            bool end = m.elapsed + kTimeTolerance >= m.duration;
+            float t = end || m.duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, m.elapsed / m.duration));
+            m.start += positions[i] - m.previous;
+            Vec2 position = m.start + m.delta * t;
+            positions[i] = position;
+            m.previous = position;
+            m.done = end;
+        }
+        benchmark::DoNotOptimize(moves.data());
+        benchmark::DoNotOptimize(positions.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kActions);
+}
+BENCHMARK(BM_BaselineMoves);
 
 } // namespace
