@@ -1,9 +1,11 @@
 // The renderer's own cost for a scene of 1,000 sprites from one atlas: visiting the scene,
 // building the vertices and handing them to SDL_RenderGeometry, next to handing the same
 // prebuilt vertices to SDL_RenderGeometry directly. Rasterising is left out of both (it is SDL's
-// work either way): the queued commands are flushed with the timer paused. The ratio of the two
-// is printed at the end. A third case runs headless frames without a screenshot, which must
-// rasterise nothing.
+// work either way): the queued commands are flushed with the timer paused, and both cases start
+// each frame the same way, clearing the output, so that both meet the caches as a real frame
+// leaves them. The ratio of the two medians is printed at the end; the cases run as interleaved
+// repetitions unless the command line says otherwise, as the machine's speed drifts. A third
+// case runs headless frames without a screenshot, which must rasterise nothing.
 
 #include "assets/SpriteFrameCache.h"
 #include "assets/TextureCache.h"
@@ -18,8 +20,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace ov {
@@ -114,6 +118,9 @@ void BM_OurRenderer(benchmark::State& state)
     f.scene()->visit(f.renderer(), AffineTransform::identity(), true);
     f.renderer().flush();
     state.counters["draw_calls"] = double(f.renderer().drawCallCount());
+    // The same count as the prebuilt case's: no quad of this scene is upright, so none is split
+    // around a centre vertex and both hand SDL the same triangles.
+    state.counters["triangles"] = double(f.renderer().triangleCount());
     SDL_RenderFlush(f.sdl());
 }
 
@@ -159,13 +166,19 @@ void BM_PrebuiltSdlGeometry(benchmark::State& state)
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, kAtlasSide, kAtlasSide, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(f.sdl(), pixels);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A frame starts as BM_OurRenderer's do: the untimed clear of the whole output (960 × 640 × 4
+    // bytes) leaves the caches as it leaves them there.
+    f.renderer().beginFrame();
     for (auto _ : state) {
         SDL_RenderGeometry(f.sdl(), texture, capture.out.vertices.data(), int(capture.out.vertices.size()),
                            capture.out.indices.data(), int(capture.out.indices.size()));
         state.PauseTiming();
         SDL_RenderFlush(f.sdl());
+        f.renderer().beginFrame();
         state.ResumeTiming();
     }
+    SDL_RenderFlush(f.sdl());
+    state.counters["triangles"] = double(capture.out.indices.size() / 3);
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(pixels);
 }
@@ -192,35 +205,65 @@ BENCHMARK(BM_PrebuiltSdlGeometry)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VisitWithoutDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrameWithoutScreenshot)->Unit(benchmark::kMicrosecond);
 
-/// Prints the runs and, at the end, ours / prebuilt.
+/// Prints the runs and, at the end, the ratio of the medians: ours / prebuilt.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            } else if (run.aggregate_name == "median") {
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        auto ours = times_.find("BM_OurRenderer");
-        auto base = times_.find("BM_PrebuiltSdlGeometry");
-        if (ours != times_.end() && base != times_.end() && base->second > 0) {
+        double ours = median("BM_OurRenderer");
+        double base = median("BM_PrebuiltSdlGeometry");
+        if (ours > 0 && base > 0) {
             std::printf("ratio (our vertex building + hand-over) / (prebuilt SDL_RenderGeometry) = %.2f\n",
-                        ours->second / base->second);
+                        ours / base);
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    /// The median aggregate when there is one, else the median of the runs; 0 without runs.
+    double median(const std::string& name)
+    {
+        auto aggregate = medians_.find(name);
+        if (aggregate != medians_.end()) return aggregate->second;
+        auto found = times_.find(name);
+        if (found == times_.end() || found->second.empty()) return 0;
+        std::vector<double>& t = found->second;
+        std::sort(t.begin(), t.end());
+        size_t n = t.size();
+        return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
 };
+
+/// Repetitions interleaved in random order, so a drift of the machine's speed falls on both
+/// cases alike; flags on the command line come after these and win.
+constexpr const char* kDefaultFlags[] = {"--benchmark_repetitions=7", "--benchmark_min_time=0.1",
+                                        "--benchmark_enable_random_interleaving=true"};
 
 } // namespace
 } // namespace ov
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + (argc > 0 ? 1 : 0));
+    for (const char* flag : ov::kDefaultFlags) args.push_back(const_cast<char*>(flag));
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     ov::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

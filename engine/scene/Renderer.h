@@ -23,6 +23,14 @@ struct Vertex {
     float u = 0, v = 0;
 };
 
+/// One corner of a textured quad in its node's own space, with its texture coordinates (0..1, v
+/// down).
+struct QuadCorner {
+    Vec2 position;   ///< Points, node space.
+    float u = 0;
+    float v = 0;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -32,6 +40,12 @@ public:
     /// draw order (back to front); the renderer may batch consecutive calls of one texture.
     virtual void drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount,
                                const uint16_t* indices, size_t indexCount) = 0;
+    /// Draws the quad of `corners` (bottom left, bottom right, top left, top right, in node space)
+    /// moved into the world by `nodeToWorld` and tinted `color`: the triangles (0, 1, 2) and
+    /// (2, 1, 3). Nothing when the renderer is not drawing. The default builds the four vertices
+    /// and hands them to drawTriangles(); a renderer may write them straight into its batch.
+    virtual void drawQuad(const Texture2D* texture, const AffineTransform& nodeToWorld, const QuadCorner* corners,
+                          const Color4B& color);
 };
 
 } // namespace ov

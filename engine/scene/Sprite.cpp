@@ -13,8 +13,6 @@ namespace {
 
 /// The anchor every sprite starts with: its centre.
 constexpr Vec2 kSpriteAnchor{0.5f, 0.5f};
-/// Two triangles over the corners bottom left, bottom right, top left, top right.
-constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
 
 } // namespace
 
@@ -162,17 +160,12 @@ void Sprite::updateCorners()
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
 {
-    if (!frame_ || !renderer.isDrawing()) return;
+    if (!frame_) return;
     const Color3B& color = getDisplayedColor();
-    Color4B tint{color.r, color.g, color.b, getDisplayedOpacity()};
-    Vertex quad[4];
-    for (int i = 0; i < 4; ++i) {
-        quad[i].position = nodeToWorld.apply(corners_[i].position);
-        quad[i].color = tint;
-        quad[i].u = corners_[i].u;
-        quad[i].v = corners_[i].v;
-    }
-    renderer.drawTriangles(frame_->getTexture(), quad, 4, kQuadIndices, 6);
+    // The corners are cached; the renderer moves them into the world (and skips them when it is
+    // not drawing).
+    renderer.drawQuad(frame_->getTexture(), nodeToWorld, corners_.data(),
+                      Color4B{color.r, color.g, color.b, getDisplayedOpacity()});
 }
 
 } // namespace ov

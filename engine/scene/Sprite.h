@@ -7,6 +7,7 @@
 #include "assets/Texture2D.h"
 #include "core/RefPtr.h"
 #include "scene/Node.h"
+#include "scene/Renderer.h"
 
 #include <array>
 #include <string>
@@ -14,12 +15,9 @@
 namespace ov {
 
 /// One corner of a sprite's picture in the sprite's own space, with its texture coordinates
-/// (0..1, v down).
-struct SpriteCorner {
-    Vec2 position;   ///< Points, node space.
-    float u = 0;
-    float v = 0;
-};
+/// (0..1, v down): computed when the frame, its rectangle or the flips change, and only moved
+/// into the world when drawn.
+using SpriteCorner = QuadCorner;
 
 class Sprite : public Node {
 public:

@@ -9,9 +9,11 @@
 namespace ov {
 namespace {
 
-/// The shape of a sprite's call: four corners, two triangles.
+/// The shape of a sprite's call: four corners, two triangles (0, 1, 2) and (2, 1, 3).
 constexpr size_t kQuadVertices = 4;
 constexpr size_t kQuadIndices = 6;
+/// A quad split around its centre vertex: four triangles.
+constexpr size_t kSplitQuadIndices = 12;
 
 std::vector<SdlRenderer*>& liveRenderers()
 {
@@ -58,8 +60,8 @@ void SdlRenderer::beginFrame(const Color4B& clear)
     scaleX_ = designSize_.width > 0 ? float(width) / designSize_.width : 1;
     scaleY_ = designSize_.height > 0 ? float(height) / designSize_.height : 1;
     outputHeight_ = float(height);
-    vertices_.clear();
-    indices_.clear();
+    vertexCount_ = 0;
+    indexCount_ = 0;
     batchOpen_ = false;
     batchTexture_ = nullptr;
     batchSdlTexture_ = nullptr;
@@ -88,11 +90,9 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D* texture)
     return made;
 }
 
-void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount,
-                                const uint16_t* indices, size_t indexCount)
+inline bool SdlRenderer::enterBatch(const Texture2D* texture, SDL_Texture*& sdlTexture)
 {
-    if (!drawing_ || !vertices || !indices || vertexCount == 0 || indexCount < 3) return;
-    SDL_Texture* sdlTexture = nullptr;
+    sdlTexture = nullptr;
     if (texture) {
         // Consecutive sprites of one atlas skip the texture look-up.
         if (texture == lastTexture_) {
@@ -102,15 +102,81 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
             lastTexture_ = texture;
             lastSdlTexture_ = sdlTexture;
         }
-        if (!sdlTexture) return;
+        if (!sdlTexture) return false;
     }
     if (batchOpen_ && sdlTexture != batchSdlTexture_) flush();
     batchOpen_ = true;
     batchTexture_ = texture;
     batchSdlTexture_ = sdlTexture;
+    return true;
+}
 
-    const int base = int(vertices_.size());
-    vertices_.resize(vertices_.size() + vertexCount);
+inline int SdlRenderer::appendVertices(size_t count)
+{
+    const size_t first = vertexCount_;
+    vertexCount_ += count;
+    if (vertexCount_ > vertexRoom_) {
+        vertices_.resize(std::max(vertexCount_, vertexRoom_ * 2));
+        vertexRoom_ = vertices_.size();
+    }
+    return int(first);
+}
+
+inline int* SdlRenderer::appendIndices(size_t count)
+{
+    const size_t first = indexCount_;
+    indexCount_ += count;
+    if (indexCount_ > indexRoom_) {
+        indices_.resize(std::max(indexCount_, indexRoom_ * 2));
+        indexRoom_ = indices_.size();
+    }
+    return indices_.data() + first;
+}
+
+inline bool SdlRenderer::quarterTurned(const SDL_Vertex& a, const SDL_Vertex& b)
+{
+    float dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
+    float du = b.tex_coord.x - a.tex_coord.x, dv = b.tex_coord.y - a.tex_coord.y;
+    bool upright = dx == 0 || dy == 0;
+    bool swapped = (dy == 0 && dv != 0) || (dx == 0 && du != 0);
+    return upright && swapped;
+}
+
+void SdlRenderer::splitQuad(int base)
+{
+    // SDL's software renderer draws two triangles forming an upright rectangle as a plain
+    // (possibly mirrored) copy, which loses a quarter turn between the picture and the rectangle
+    // (rotated atlas frames, nodes turned by 90°). A centre vertex keeps such a quad from looking
+    // like a rectangle.
+    const int c = appendVertices(1);
+    SDL_Vertex& centre = vertices_[size_t(c)];
+    centre = vertices_[size_t(base)];
+    centre.position.x = centre.tex_coord.x = centre.position.y = centre.tex_coord.y = 0;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& v = vertices_[size_t(base + i)];
+        centre.position.x += v.position.x / 4;
+        centre.position.y += v.position.y / 4;
+        centre.tex_coord.x += v.tex_coord.x / 4;
+        centre.tex_coord.y += v.tex_coord.y / 4;
+    }
+    // Around the rim: bottom left, bottom right, top right, top left.
+    const int rim[5] = {0, 1, 3, 2, 0};
+    int* out = appendIndices(kSplitQuadIndices);
+    for (int i = 0; i < 4; ++i) {
+        out[3 * i] = c;
+        out[3 * i + 1] = base + rim[i];
+        out[3 * i + 2] = base + rim[i + 1];
+    }
+}
+
+void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount,
+                                const uint16_t* indices, size_t indexCount)
+{
+    if (!drawing_ || !vertices || !indices || vertexCount == 0 || indexCount < 3) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (!enterBatch(texture, sdlTexture)) return;
+
+    const int base = appendVertices(vertexCount);
     SDL_Vertex* out = vertices_.data() + base;
     for (size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
@@ -120,35 +186,13 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
         out[i].tex_coord.x = v.u;
         out[i].tex_coord.y = v.v;
     }
-    if (software_ && texture && vertexCount == kQuadVertices && indexCount == kQuadIndices && quarterTurned(base)) {
-        // SDL's software renderer draws two triangles forming an upright rectangle as a plain
-        // (possibly mirrored) copy, which loses a quarter turn between the picture and the
-        // rectangle (rotated atlas frames, nodes turned by 90°). A centre vertex keeps such a
-        // quad from looking like a rectangle.
-        SDL_Vertex centre = vertices_[size_t(base)];
-        centre.position.x = centre.tex_coord.x = centre.position.y = centre.tex_coord.y = 0;
-        for (int i = 0; i < 4; ++i) {
-            const SDL_Vertex& v = vertices_[size_t(base + i)];
-            centre.position.x += v.position.x / 4;
-            centre.position.y += v.position.y / 4;
-            centre.tex_coord.x += v.tex_coord.x / 4;
-            centre.tex_coord.y += v.tex_coord.y / 4;
-        }
-        vertices_.push_back(centre);
-        const int c = base + 4;
-        // Around the rim: bottom left, bottom right, top right, top left.
-        const int rim[5] = {0, 1, 3, 2, 0};
-        for (int i = 0; i < 4; ++i) {
-            indices_.push_back(c);
-            indices_.push_back(base + rim[i]);
-            indices_.push_back(base + rim[i + 1]);
-        }
+    if (software_ && texture && vertexCount == kQuadVertices && indexCount == kQuadIndices &&
+        quarterTurned(vertices_[size_t(base)], vertices_[size_t(base) + 1])) {
+        splitQuad(base);
         return;
     }
     const size_t whole = indexCount - indexCount % 3;
-    const size_t first = indices_.size();
-    indices_.resize(first + whole);
-    int* outIndex = indices_.data() + first;
+    int* outIndex = appendIndices(whole);
     for (size_t i = 0; i < whole; ++i) {
         // An index past the call's vertices is a caller's bug: draw the first vertex instead of
         // reading another call's.
@@ -156,28 +200,57 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
     }
 }
 
-bool SdlRenderer::quarterTurned(int base) const
+void SdlRenderer::drawQuad(const Texture2D* texture, const AffineTransform& nodeToWorld, const QuadCorner* corners,
+                           const Color4B& color)
 {
-    // Corners in the sprite order: bottom left, bottom right, top left, top right.
-    const SDL_Vertex& a = vertices_[size_t(base)];
-    const SDL_Vertex& b = vertices_[size_t(base + 1)];
-    float dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
-    float du = b.tex_coord.x - a.tex_coord.x, dv = b.tex_coord.y - a.tex_coord.y;
-    bool upright = dx == 0 || dy == 0;
-    bool swapped = (dy == 0 && dv != 0) || (dx == 0 && du != 0);
-    return upright && swapped;
+    if (!drawing_ || !corners) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (!enterBatch(texture, sdlTexture)) return;
+
+    // The output scale folded into the transform once; the flip stays per vertex so that each
+    // coordinate is the one drawTriangles() would make from the world position.
+    const float a = nodeToWorld.a * scaleX_, c = nodeToWorld.c * scaleX_, tx = nodeToWorld.tx * scaleX_;
+    const float b = nodeToWorld.b * scaleY_, d = nodeToWorld.d * scaleY_, ty = nodeToWorld.ty * scaleY_;
+    const float height = outputHeight_;
+    const SDL_Color tint{color.r, color.g, color.b, color.a};
+    const bool textured = texture != nullptr;
+    // Everything is read before the first store: the stores could otherwise alias the corners
+    // and this object's fields.
+    SDL_Vertex quad[kQuadVertices];
+    for (size_t i = 0; i < kQuadVertices; ++i) {
+        const float x = corners[i].position.x, y = corners[i].position.y;
+        quad[i].position.x = a * x + c * y + tx;
+        quad[i].position.y = height - (b * x + d * y + ty);
+        quad[i].color = tint;
+        quad[i].tex_coord.x = corners[i].u;
+        quad[i].tex_coord.y = corners[i].v;
+    }
+    const bool split = software_ && textured && quarterTurned(quad[0], quad[1]);
+    const int base = appendVertices(kQuadVertices);
+    std::copy(quad, quad + kQuadVertices, vertices_.data() + base);
+    if (split) {
+        splitQuad(base);
+        return;
+    }
+    int* out = appendIndices(kQuadIndices);
+    out[0] = base;
+    out[1] = base + 1;
+    out[2] = base + 2;
+    out[3] = base + 2;
+    out[4] = base + 1;
+    out[5] = base + 3;
 }
 
 void SdlRenderer::flush()
 {
-    if (!vertices_.empty() && !indices_.empty()) {
-        SDL_RenderGeometry(renderer_, batchSdlTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+    if (vertexCount_ > 0 && indexCount_ > 0) {
+        SDL_RenderGeometry(renderer_, batchSdlTexture_, vertices_.data(), int(vertexCount_), indices_.data(),
+                           int(indexCount_));
         ++drawCalls_;
-        triangles_ += indices_.size() / 3;
+        triangles_ += indexCount_ / 3;
     }
-    vertices_.clear();
-    indices_.clear();
+    vertexCount_ = 0;
+    indexCount_ = 0;
     batchOpen_ = false;
 }
 

@@ -25,6 +25,10 @@ public:
     bool isDrawing() const override { return drawing_; }
     void drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                        size_t indexCount) override;
+    /// Writes the four corners straight into the batch, through the node's transform with the
+    /// output scale folded in.
+    void drawQuad(const Texture2D* texture, const AffineTransform& nodeToWorld, const QuadCorner* corners,
+                  const Color4B& color) override;
 
     /// Whether nodes should build vertices at all.
     void setDrawing(bool drawing) { drawing_ = drawing; }
@@ -44,8 +48,20 @@ public:
 
 private:
     SDL_Texture* textureFor(const Texture2D* texture);
-    /// True when the quad whose corners start at `base` shows its picture turned by a quarter.
-    bool quarterTurned(int base) const;
+    /// Makes the batch the one of `texture` (handing over the open one when it has another
+    /// texture) and stores its SDL texture in `sdlTexture`; false when `texture` has nothing to
+    /// show.
+    bool enterBatch(const Texture2D* texture, SDL_Texture*& sdlTexture);
+    /// Room for `count` more vertices at the end of the batch; returns the index of the first.
+    int appendVertices(size_t count);
+    /// Room for `count` more indices at the end of the batch.
+    int* appendIndices(size_t count);
+    /// Indexes the quad whose corners start at `base` as four triangles around an added centre
+    /// vertex.
+    void splitQuad(int base);
+    /// True when the quad whose first two corners (bottom left, bottom right) are `a` and `b` is
+    /// upright and shows its picture turned by a quarter.
+    static bool quarterTurned(const SDL_Vertex& a, const SDL_Vertex& b);
 
     SDL_Renderer* renderer_;
     bool drawing_ = true;
@@ -57,8 +73,14 @@ private:
     bool batchOpen_ = false;
     const Texture2D* lastTexture_ = nullptr;   ///< Texture of the last call and its SDL texture.
     SDL_Texture* lastSdlTexture_ = nullptr;
+    // The batch: the first vertexCount_ / indexCount_ entries. The vectors only grow, so a frame
+    // reuses the room of the frames before it and appending never clears memory.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    size_t vertexCount_ = 0;
+    size_t indexCount_ = 0;
+    size_t vertexRoom_ = 0;   ///< vertices_.size(), kept apart so appending needs no division.
+    size_t indexRoom_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     size_t drawCalls_ = 0;
     size_t triangles_ = 0;
