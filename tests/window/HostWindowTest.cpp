@@ -1,0 +1,91 @@
+// The built `ovindo` in a window on the X display: it runs its frames, exits 0, and what it draws
+// there is the picture of a headless run of the same level and seed, stretched to the window.
+
+#include "WindowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace ov::test {
+namespace {
+
+/// The headless picture's size.
+constexpr int kHeadlessWidth = 960;
+constexpr int kHeadlessHeight = 640;
+/// Cells across and down in which the two pictures' mean colours are compared.
+constexpr int kCellsAcross = 6;
+constexpr int kCellsDown = 4;
+/// How far a cell's mean may stray, per channel (0..255): the two renderers filter and round
+/// differently, and the window's clock runs on real time, so the falling egg is a frame apart.
+constexpr double kCellTolerance = 12;
+/// The script: one screenshot a second in, while the egg falls.
+constexpr const char* kScript = "1.0 shot win\n";
+constexpr const char* kSeed = "7";
+constexpr const char* kFrames = "120";
+
+/// Shell assignments put before a windowed run of the host (see CMakeLists.txt).
+#ifdef OVINDO_WINDOWED_HOST_WITHOUT_LEAK_CHECK
+constexpr const char* kWindowedHostEnvironment = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"";
+#else
+constexpr const char* kWindowedHostEnvironment = "";
+#endif
+
+/// Runs the host with `arguments` (already quoted as needed) after the shell assignments
+/// `environment`; returns its exit code.
+int runHost(const std::string& environment, const std::string& arguments, const ScratchDir& scratch)
+{
+    const std::string command = environment + " '" + OVINDO_HOST + "' " + arguments + " --data-dir '" +
+                                scratch.path("data") + "' </dev/null >'" + scratch.path("stdout") + "' 2>'" +
+                                scratch.path("stderr") + "'";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HostWindow, TheLevelRunsInAWindowAndFillsIt)
+{
+    ScratchDir scratch;
+    {
+        std::ofstream script(scratch.path("script.txt"));
+        script << kScript;
+    }
+    const std::string common = std::string("--play 0 1 --frames ") + kFrames + " --seed " + kSeed + " --script '" +
+                               scratch.path("script.txt") + "'";
+    ASSERT_EQ(runHost("", "--headless " + common + " --shots '" + scratch.path("headless") + "'", scratch), 0);
+    const Picture reference = Picture::load(scratch.path("headless/win.png"));
+    ASSERT_EQ(reference.width(), kHeadlessWidth);
+    ASSERT_EQ(reference.height(), kHeadlessHeight);
+
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{800, 600}, {300, 100}, {960, 640}};
+    for (const Case& c : cases) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        SCOPED_TRACE(size);
+        const std::string shots = scratch.path("window-" + size);
+        ASSERT_EQ(runHost(kWindowedHostEnvironment, common + " --window " + size + " --shots '" + shots + "'", scratch), 0);
+        const Picture picture = Picture::load(shots + "/win.png");
+        ASSERT_EQ(picture.width(), c.width);
+        ASSERT_EQ(picture.height(), c.height);
+        for (int row = 0; row < kCellsDown; ++row) {
+            for (int column = 0; column < kCellsAcross; ++column) {
+                for (int channel = 0; channel < 3; ++channel) {
+                    double ours = picture.mean(channel, column * c.width / kCellsAcross, row * c.height / kCellsDown,
+                                               (column + 1) * c.width / kCellsAcross,
+                                               (row + 1) * c.height / kCellsDown);
+                    double expected = reference.mean(
+                        channel, column * kHeadlessWidth / kCellsAcross, row * kHeadlessHeight / kCellsDown,
+                        (column + 1) * kHeadlessWidth / kCellsAcross, (row + 1) * kHeadlessHeight / kCellsDown);
+                    EXPECT_NEAR(ours, expected, kCellTolerance) << "cell " << column << "," << row << " channel " << channel;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace ov::test

@@ -1,0 +1,424 @@
+// The desktop window on a real X display (a virtual one, Xvfb, in the test run): the picture fills
+// the window whatever its size, also after a resize; the left mouse button is the single touch in
+// design points; Escape and Backspace are the Back key; minimise and restore are background and
+// foreground. Input is put into SDL's queue as the X server would, so the backend's own handling
+// of each event is what runs.
+
+#include "WindowTestSupport.h"
+
+#include "backend/sdl/SdlInput.h"
+#include "backend/sdl/SdlWindowBackend.h"
+#include "runtime/Director.h"
+#include "runtime/EventDispatcher.h"
+#include "runtime/EventListener.h"
+#include "scene/LayerColor.h"
+#include "scene/Scene.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ov::test {
+namespace {
+
+/// One frame of the fixed clock, seconds.
+constexpr float kFrame = 1.0f / 60.0f;
+/// The design area (the director's default).
+constexpr float kDesignWidth = Director::kDesignWidth;
+constexpr float kDesignHeight = Director::kDesignHeight;
+/// Frames run after opening, so that the window's own first events (shown, exposed, the pointer
+/// entering) are handled before a test puts its events in.
+constexpr int kSettleFrames = 3;
+/// How long a test waits for the X server to carry out a resize, in milliseconds (it is
+/// asynchronous), and how often it looks.
+constexpr int kResizeWaitMs = 3000;
+constexpr int kResizePollMs = 10;
+/// Fixed priority of the test's listeners (in front of anything in the scene).
+constexpr int kListenerPriority = -1;
+
+/// The four quarters of the design area, each in its own colour.
+struct Quarter {
+    Vec2 centre;     ///< Design points.
+    uint32_t colour; ///< 0xRRGGBBAA.
+};
+constexpr Quarter kQuarters[] = {
+    {{120, 80}, kRed},      // bottom left
+    {{360, 80}, kGreen},    // bottom right
+    {{120, 240}, kBlue},    // top left
+    {{360, 240}, kYellow},  // top right
+};
+
+Color4B colour4B(uint32_t rgba)
+{
+    return {uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
+}
+
+/// What reached the game: one line per touch or key event, e.g. "began 0 120,240".
+using Log = std::vector<std::string>;
+
+std::string point(const Vec2& p)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g,%g", double(p.x), double(p.y));
+    return text;
+}
+
+class WindowBackendTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Director::getInstance()->reset();
+        AutoreleasePool::instance().drain();
+        if (backend_) backend_->uninstall();
+        backend_.reset();
+    }
+
+    /// Opens a `width` × `height` window running the four-quarter scene, with listeners that
+    /// write what reaches the game into log_, and runs a few frames.
+    void open(int width, int height)
+    {
+        SdlWindowBackend::Options options;
+        options.width = width;
+        options.height = height;
+        backend_ = std::make_unique<SdlWindowBackend>(options);
+        ASSERT_TRUE(backend_->install());
+        backend_->setBackgroundCallback([this] { log_.push_back("background"); });
+        backend_->setForegroundCallback([this] { log_.push_back("foreground"); });
+
+        Scene* scene = Scene::create();
+        for (const Quarter& q : kQuarters) {
+            LayerColor* layer = LayerColor::create(colour4B(q.colour), kDesignWidth / 2, kDesignHeight / 2);
+            layer->setPosition(q.centre.x - kDesignWidth / 4, q.centre.y - kDesignHeight / 4);
+            scene->addChild(layer);
+        }
+        Director* director = Director::getInstance();
+        director->runWithScene(scene);
+
+        auto* touches = EventListenerTouchOneByOne::create();
+        auto note = [this](const char* phase) {
+            return [this, phase](Touch* touch, Event*) {
+                log_.push_back(std::string(phase) + " " + std::to_string(touch->getId()) + " " +
+                               point(touch->getLocation()));
+            };
+        };
+        touches->onTouchBegan = [note](Touch* touch, Event* event) {
+            note("began")(touch, event);
+            return true;
+        };
+        touches->onTouchMoved = note("moved");
+        touches->onTouchEnded = note("ended");
+        touches->onTouchCancelled = note("cancelled");
+        director->getEventDispatcher()->addEventListenerWithFixedPriority(touches, kListenerPriority);
+
+        auto* keys = EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](KeyCode key, Event*) { log_.push_back("pressed " + std::to_string(int(key))); };
+        keys->onKeyReleased = [this](KeyCode key, Event*) { log_.push_back("released " + std::to_string(int(key))); };
+        director->getEventDispatcher()->addEventListenerWithFixedPriority(keys, kListenerPriority);
+
+        for (int i = 0; i < kSettleFrames; ++i) ASSERT_TRUE(frame());
+        log_.clear();
+    }
+
+    /// One frame as the host runs it; false once the window was closed.
+    bool frame()
+    {
+        if (!backend_->pumpEvents()) return false;
+        backend_->beginFrame();
+        Director::getInstance()->drawFrame(kFrame);
+        backend_->endFrame();
+        return true;
+    }
+
+    /// The size SDL draws into now.
+    std::pair<int, int> outputSize() const
+    {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(SDL_GetRenderer(backend_->sdlWindow()), &w, &h);
+        return {w, h};
+    }
+
+    /// Runs frames until the output is `width` × `height` (the X server resizes asynchronously);
+    /// false when it does not get there in time.
+    bool waitForOutputSize(int width, int height)
+    {
+        for (int waited = 0; waited < kResizeWaitMs; waited += kResizePollMs) {
+            if (!frame()) return false;
+            // The renderer takes the new size from the resize event, which may come after the
+            // window's size is read back as new.
+            SDL_Rect viewport;
+            SDL_RenderGetViewport(SDL_GetRenderer(backend_->sdlWindow()), &viewport);
+            if (outputSize() == std::make_pair(width, height) && viewport.w == width && viewport.h == height) {
+                return true;
+            }
+            SDL_Delay(kResizePollMs);
+        }
+        int w = 0, h = 0;
+        SDL_GetWindowSize(backend_->sdlWindow(), &w, &h);
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(SDL_GetRenderer(backend_->sdlWindow()), &viewport);
+        ADD_FAILURE() << "window " << w << "x" << h << ", output " << outputSize().first << "x" << outputSize().second
+                      << ", viewport " << viewport.w << "x" << viewport.h;
+        return false;
+    }
+
+    /// The window's picture as the backend's screenshot writes it.
+    Picture shot()
+    {
+        const std::string path = scratch_.path("shot.png");
+        EXPECT_TRUE(backend_->saveScreenshot(path));
+        return Picture::load(path);
+    }
+
+    Uint32 windowId() const { return SDL_GetWindowID(backend_->sdlWindow()); }
+
+    void pushButton(Uint32 type, Uint8 button, int x, int y)
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = windowId();
+        event.button.button = button;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
+    void pushMotion(int x, int y, Uint32 buttons)
+    {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = windowId();
+        event.motion.state = buttons;
+        event.motion.x = x;
+        event.motion.y = y;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
+    void pushKey(Uint32 type, SDL_Keycode key, bool repeat = false)
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = windowId();
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.repeat = repeat ? 1 : 0;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
+    void pushWindowEvent(Uint8 what)
+    {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = windowId();
+        event.window.event = what;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
+    /// Checks that each quarter of the design area shows its colour where the exact fit puts it
+    /// in a `width` × `height` picture, and that the picture reaches every edge of it.
+    static void expectQuartersFill(const Picture& picture, int width, int height)
+    {
+        ASSERT_EQ(picture.width(), width);
+        ASSERT_EQ(picture.height(), height);
+        for (const Quarter& q : kQuarters) {
+            int x = int(q.centre.x * float(width) / kDesignWidth);
+            int y = int((kDesignHeight - q.centre.y) * float(height) / kDesignHeight);
+            EXPECT_TRUE(near(picture.at(x, y), q.colour)) << std::hex << picture.at(x, y) << " at " << x << "," << y;
+        }
+        // The corner pixels: top left is the blue quarter's, bottom right the green one's.
+        EXPECT_TRUE(near(picture.at(0, 0), kBlue)) << std::hex << picture.at(0, 0);
+        EXPECT_TRUE(near(picture.at(width - 1, height - 1), kGreen)) << std::hex << picture.at(width - 1, height - 1);
+        EXPECT_TRUE(near(picture.at(width - 1, 0), kYellow)) << std::hex << picture.at(width - 1, 0);
+        EXPECT_TRUE(near(picture.at(0, height - 1), kRed)) << std::hex << picture.at(0, height - 1);
+    }
+
+    ScratchDir scratch_;
+    std::unique_ptr<SdlWindowBackend> backend_;
+    Log log_;
+};
+
+TEST_F(WindowBackendTest, TheDesignAreaFillsWindowsOfEveryShape)
+{
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{960, 640}, {800, 600}, {300, 100}, {200, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        open(c.width, c.height);
+        EXPECT_EQ(outputSize(), std::make_pair(c.width, c.height));
+        expectQuartersFill(shot(), c.width, c.height);
+        TearDown();
+    }
+}
+
+TEST_F(WindowBackendTest, AResizeIsFollowedByThePictureAndTheTouches)
+{
+    open(800, 600);
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{300, 100}, {1000, 700}, {480, 320}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SDL_SetWindowSize(backend_->sdlWindow(), c.width, c.height);
+        ASSERT_TRUE(waitForOutputSize(c.width, c.height));
+        expectQuartersFill(shot(), c.width, c.height);
+
+        // A tap in the middle of the top-left quarter lands there in design points.
+        log_.clear();
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.width / 4, c.height / 4);
+        pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.width / 4, c.height / 4);
+        ASSERT_TRUE(frame());
+        const Vec2 p = windowToDesign(float(c.width / 4), float(c.height / 4), c.width, c.height,
+                                      {kDesignWidth, kDesignHeight});
+        EXPECT_NEAR(p.x, 120, 2);
+        EXPECT_NEAR(p.y, 240, 2);
+        EXPECT_EQ(log_, (Log{"began 0 " + point(p), "ended 0 " + point(p)}));
+    }
+}
+
+TEST_F(WindowBackendTest, TheLeftMouseButtonIsTheSingleTouchInDesignPoints)
+{
+    open(800, 600); // 5/3 window pixels a design point across, 15/8 down
+    struct Input {
+        enum Kind { Down, Move, Up } kind;
+        Uint8 button;
+        int x, y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Input> inputs;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"a drag", {{Input::Down, SDL_BUTTON_LEFT, 200, 150}, {Input::Move, 0, 400, 300}, {Input::Up, SDL_BUTTON_LEFT, 600, 450}},
+         {"began 0 120,240", "moved 0 240,160", "ended 0 360,80"}},
+        {"the corners of the window", {{Input::Down, SDL_BUTTON_LEFT, 0, 0}, {Input::Up, SDL_BUTTON_LEFT, 800, 600}},
+         {"began 0 0,320", "ended 0 480,0"}},
+        {"other buttons are no touch", {{Input::Down, SDL_BUTTON_RIGHT, 100, 100}, {Input::Up, SDL_BUTTON_RIGHT, 100, 100},
+                                        {Input::Down, SDL_BUTTON_MIDDLE, 100, 100}, {Input::Up, SDL_BUTTON_MIDDLE, 100, 100}},
+         {}},
+        {"moving without the button is no touch", {{Input::Move, 0, 100, 100}, {Input::Up, SDL_BUTTON_LEFT, 100, 100}}, {}},
+        {"a second press while down is the same touch",
+         {{Input::Down, SDL_BUTTON_LEFT, 200, 150}, {Input::Down, SDL_BUTTON_LEFT, 400, 300},
+          {Input::Down, SDL_BUTTON_RIGHT, 400, 300}, {Input::Up, SDL_BUTTON_RIGHT, 400, 300},
+          {Input::Up, SDL_BUTTON_LEFT, 400, 300}, {Input::Up, SDL_BUTTON_LEFT, 400, 300}},
+         {"began 0 120,240", "ended 0 240,160"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        for (const Input& e : c.inputs) {
+            switch (e.kind) {
+            case Input::Down: pushButton(SDL_MOUSEBUTTONDOWN, e.button, e.x, e.y); break;
+            case Input::Up: pushButton(SDL_MOUSEBUTTONUP, e.button, e.x, e.y); break;
+            case Input::Move: pushMotion(e.x, e.y, SDL_BUTTON_LMASK); break;
+            }
+        }
+        ASSERT_TRUE(frame());
+        EXPECT_EQ(log_, c.expected);
+    }
+}
+
+TEST_F(WindowBackendTest, LosingTheFocusWhilePressedCancelsTheTouch)
+{
+    open(800, 600);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 150);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 200, 150); // released elsewhere: no touch any more
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);               // nothing pressed: nothing to cancel
+    ASSERT_TRUE(frame());
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_EQ(log_[0], "began 0 120,240");
+    EXPECT_EQ(log_[1].rfind("cancelled 0 ", 0), 0u) << log_[1]; // where the pointer is now
+}
+
+TEST_F(WindowBackendTest, EscapeAndBackspaceAreTheBackKey)
+{
+    open(480, 320);
+    const std::string back = std::to_string(int(KeyCode::Back));
+    const std::string enter = std::to_string(int(KeyCode::Enter));
+    struct Case {
+        SDL_Keycode key;
+        Log expected;
+    };
+    const Case cases[] = {
+        {SDLK_ESCAPE, {"pressed " + back, "released " + back}},
+        {SDLK_BACKSPACE, {"pressed " + back, "released " + back}},
+        {SDLK_RETURN, {"pressed " + enter, "released " + enter}},
+        {SDLK_a, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        log_.clear();
+        pushKey(SDL_KEYDOWN, c.key);
+        pushKey(SDL_KEYDOWN, c.key, true); // the key held: its repeats are no new presses
+        pushKey(SDL_KEYUP, c.key);
+        ASSERT_TRUE(frame());
+        EXPECT_EQ(log_, c.expected);
+    }
+}
+
+TEST_F(WindowBackendTest, F11SwitchesToTheWholeScreenAndBack)
+{
+    // Only the switch is checked: a virtual display has no window manager to carry it out, so the
+    // X window keeps its size there.
+    open(480, 320);
+    auto fullscreenFlag = [this] { return (SDL_GetWindowFlags(backend_->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    pushKey(SDL_KEYDOWN, SDLK_F11);
+    pushKey(SDL_KEYUP, SDLK_F11);
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(backend_->isFullscreen());
+    EXPECT_TRUE(fullscreenFlag());
+
+    pushKey(SDL_KEYDOWN, SDLK_F11);
+    pushKey(SDL_KEYDOWN, SDLK_F11, true); // held: no second switch
+    pushKey(SDL_KEYUP, SDLK_F11);
+    ASSERT_TRUE(frame());
+    EXPECT_FALSE(backend_->isFullscreen());
+    EXPECT_FALSE(fullscreenFlag());
+    EXPECT_EQ(log_, Log{}); // F11 is the window's, not the game's
+}
+
+TEST_F(WindowBackendTest, MinimiseAndRestoreAreBackgroundAndForeground)
+{
+    open(480, 320);
+    struct Case {
+        const char* name;
+        std::vector<Uint8> events;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"minimise, restore", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {"background", "foreground"}},
+        {"each once", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED,
+                       SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED},
+         {"background", "foreground"}},
+        {"restored by maximising", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}, {"background", "foreground"}},
+        {"shown without being minimised", {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_EXPOSED}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        for (Uint8 e : c.events) pushWindowEvent(e);
+        ASSERT_TRUE(frame());
+        EXPECT_EQ(log_, c.expected);
+    }
+}
+
+TEST_F(WindowBackendTest, ClosingTheWindowEndsTheLoop)
+{
+    open(480, 320);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_FALSE(frame());
+}
+
+} // namespace
+} // namespace ov::test
