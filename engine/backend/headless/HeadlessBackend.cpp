@@ -3,6 +3,7 @@
 #include "assets/TextureCache.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SdlScreenshot.h"
+#include "backend/sdl/SdlServices.h"
 #include "backend/sdl/SdlTextRasterizer.h"
 #include "backend/sdl/SdlTextureLoader.h"
 #include "core/Log.h"
@@ -31,9 +32,7 @@ bool HeadlessBackend::install()
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     renderer_->setDrawing(false); // frames are visited, not drawn, unless a screenshot is asked for
-    TextureCache::getInstance()->setLoader(std::make_unique<SdlTextureLoader>());
-    TextRasterizer::setInstance(std::make_unique<SdlTextRasterizer>());
-    Director::getInstance()->setRenderer(renderer_.get());
+    attachSdlServices(renderer_.get());
     installed_ = true;
     return true;
 }
@@ -42,11 +41,7 @@ void HeadlessBackend::uninstall()
 {
     if (!installed_) return;
     installed_ = false;
-    if (Director* director = Director::getInstanceIfAlive()) {
-        if (director->getRenderer() == renderer_.get()) director->setRenderer(nullptr);
-    }
-    TextRasterizer::setInstance(nullptr);
-    TextureCache::getInstance()->setLoader(nullptr);
+    detachSdlServices(renderer_.get());
     renderer_.reset();
     SDL_DestroyRenderer(sdlRenderer_);
     sdlRenderer_ = nullptr;

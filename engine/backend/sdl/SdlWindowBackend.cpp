@@ -6,6 +6,7 @@
 #include "backend/sdl/SdlTextRasterizer.h"
 #include "backend/sdl/SdlTextureLoader.h"
 #include "backend/sdl/SdlScreenshot.h"
+#include "backend/sdl/SdlServices.h"
 #include "core/Log.h"
 #include "runtime/Director.h"
 #include "scene/Scene.h"
@@ -61,9 +62,7 @@ bool SdlWindowBackend::install()
         return false;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
-    TextureCache::getInstance()->setLoader(std::make_unique<SdlTextureLoader>());
-    TextRasterizer::setInstance(std::make_unique<SdlTextRasterizer>());
-    Director::getInstance()->setRenderer(renderer_.get());
+    attachSdlServices(renderer_.get());
     installed_ = true;
     return true;
 }
@@ -72,11 +71,7 @@ void SdlWindowBackend::uninstall()
 {
     if (!installed_) return;
     installed_ = false;
-    if (Director* director = Director::getInstanceIfAlive()) {
-        if (director->getRenderer() == renderer_.get()) director->setRenderer(nullptr);
-    }
-    TextRasterizer::setInstance(nullptr);
-    TextureCache::getInstance()->setLoader(nullptr);
+    detachSdlServices(renderer_.get());
     renderer_.reset();
     SDL_DestroyRenderer(sdlRenderer_);
     sdlRenderer_ = nullptr;
