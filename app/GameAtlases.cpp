@@ -14,8 +14,7 @@ bool loadGameAtlases()
     ov::SpriteFrameCache* frames = ov::SpriteFrameCache::getInstance();
     bool loaded = true;
     for (const char* atlas : kAtlases) {
-        if (!frames->isSpriteFramesWithFileLoaded(atlas) && !frames->addSpriteFramesWithFile(atlas))
-            loaded = false;
+        if (!frames->isSpriteFramesWithFileLoaded(atlas) && !frames->addSpriteFramesWithFile(atlas)) loaded = false;
     }
     return loaded;
 }

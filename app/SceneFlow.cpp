@@ -58,8 +58,7 @@ void SceneFlow::change(SceneId id, float seconds, ov::Color3B color)
         return;
     }
     ov::Scene* fade = ov::TransitionFade::create(seconds, next, color);
-    if (!fade)
-        return;
+    if (!fade) return;
     ov::Director* director = ov::Director::getInstance();
     if (director->getRunningScene())
         director->replaceScene(fade);

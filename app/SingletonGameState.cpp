@@ -48,15 +48,11 @@ void SingletonGameState::setBubbleCount(int delta)
     store.flush();
 }
 
-bool SingletonGameState::isCN() const
-{
-    return ov::Device::getCurrentLanguage() == ov::LanguageType::Chinese;
-}
+bool SingletonGameState::isCN() const { return ov::Device::getCurrentLanguage() == ov::LanguageType::Chinese; }
 
 void SingletonGameState::playEffect(const char* name)
 {
-    if (!soundOn)
-        return;
+    if (!soundOn) return;
     ov::AudioEngine::play2d(name, false, kFullVolume);
 }
 

@@ -49,8 +49,7 @@ ov::Scene* StartLayer::scene()
 {
     ov::Scene* scene = ov::Scene::create();
     StartLayer* layer = create();
-    if (!scene || !layer)
-        return nullptr;
+    if (!scene || !layer) return nullptr;
     scene->addChild(layer);
     return scene;
 }
@@ -59,8 +58,7 @@ StartLayer* StartLayer::create() { return ov::createAutoreleased<StartLayer>(); 
 
 bool StartLayer::init()
 {
-    if (!ov::Layer::init())
-        return false;
+    if (!ov::Layer::init()) return false;
     loadGameAtlases();
     restoreGameInfo();
     addPictures();
@@ -73,8 +71,7 @@ void StartLayer::restoreGameInfo()
 {
     SingletonGameState* state = SingletonGameState::share();
     const ov::Array* info = TvSqlGame::sharedManager()->queryGameInfo();
-    if (info->count() != kInfoFieldCount)
-        return;
+    if (info->count() != kInfoFieldCount) return;
     const int box = fieldOf(info, kInfoBox);
     const int stage = fieldOf(info, kInfoStage);
     // A hand-edited position outside the game keeps the state's own (box 0, stage 1).
@@ -95,8 +92,7 @@ void StartLayer::addPictures()
     if (ov::Sprite* background = ov::Sprite::create(kBackgroundFile)) {
         background->setPosition(visible.width / 2, visible.height / 2);
         const float width = background->getContentSize().width;
-        if (width > 0)
-            background->setScale(visible.width / width);
+        if (width > 0) background->setScale(visible.width / width);
         addChild(background, kBackgroundZ, kBackgroundTag);
     }
     const char* titleFile = SingletonGameState::share()->isCN() ? kTitleFileChinese : kTitleFile;
@@ -109,19 +105,15 @@ void StartLayer::addPictures()
 void StartLayer::addMenu()
 {
     ov::Sprite* normal = ov::Sprite::createWithSpriteFrameName(kPlayFrame);
-    if (!normal)
-        return;
+    if (!normal) return;
     ov::Sprite* pressed = ov::Sprite::createWithSpriteFrameName(kPlayFrame);
-    if (!pressed)
-        return;
+    if (!pressed) return;
     pressed->setScale(kPlayPressedScale);
     ov::MenuItemSprite* button = ov::MenuItemSprite::create(normal, pressed, [this](ov::Ref* sender) { play(sender); });
-    if (!button)
-        return;
+    if (!button) return;
     button->setPosition(ov::Director::getInstance()->getVisibleSize().width / 2, kPlayButtonY);
     ov::Menu* menu = ov::Menu::createWithItems({button});
-    if (!menu)
-        return;
+    if (!menu) return;
     menu->setPosition(0, 0);
     addChild(menu, kMenuZ, kMenuTag);
 }
@@ -134,6 +126,5 @@ void StartLayer::play(ov::Ref*)
 
 void StartLayer::onKeyReleased(ov::KeyCode key, ov::Event*)
 {
-    if (key == ov::KeyCode::Back)
-        ov::Director::getInstance()->end();
+    if (key == ov::KeyCode::Back) ov::Director::getInstance()->end();
 }

@@ -66,8 +66,7 @@ ov::Color4F toColor4F(ov::Color4B c)
 void resumeTree(ov::Node* node)
 {
     node->resume();
-    for (ov::Node* child : node->getChildren())
-        resumeTree(child);
+    for (ov::Node* child : node->getChildren()) resumeTree(child);
 }
 
 } // namespace
@@ -76,16 +75,14 @@ void hintVideoState(int code)
 {
     ov::Director* director = ov::Director::getInstance();
     ov::Scene* scene = director->getRunningScene();
-    if (!scene)
-        return;
+    if (!scene) return;
     const bool chinese = SingletonGameState::share()->isCN();
     const Toast& toast = toastFor(code);
     const ov::Size visible = director->getVisibleSize();
     const float halfWidth = kPanelWidthShare * visible.width / 2;
 
     ov::DrawNode* panel = ov::DrawNode::create(kPanelLineWidth);
-    if (!panel)
-        return;
+    if (!panel) return;
     panel->drawSolidRect(ov::Vec2(-halfWidth, -kPanelHalfHeight), ov::Vec2(halfWidth, kPanelHalfHeight),
                          toColor4F(toast.panel));
     if (ov::LabelTTF* label = ov::LabelTTF::create(chinese ? toast.chinese : toast.english, kSystemFont, kFontSize)) {
@@ -103,7 +100,6 @@ void hintVideoState(int code)
     panel->runAction(ov::Sequence::create(
         ov::Spawn::create(ov::FadeIn::create(kFadeInSeconds),
                           ov::MoveBy::create(kFadeInSeconds, ov::Vec2(0, kRiseDistance)), nullptr),
-        ov::DelayTime::create(kHoldSeconds), ov::FadeOut::create(kFadeOutSeconds), ov::RemoveSelf::create(),
-        nullptr));
+        ov::DelayTime::create(kHoldSeconds), ov::FadeOut::create(kFadeOutSeconds), ov::RemoveSelf::create(), nullptr));
     resumeTree(panel);
 }

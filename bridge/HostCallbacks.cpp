@@ -25,55 +25,52 @@ void HostCallbacks::start()
 
 void HostCallbacks::launch()
 {
-    if (ov::Application* application = ApplicationSlot::get())
-        application->launch();
+    if (ov::Application* application = ApplicationSlot::get()) application->launch();
 }
 
 void HostCallbacks::frame(float dt)
 {
     ov::Application* application = ApplicationSlot::get();
-    if (!application)
-        return;
-    if (!application->hasLaunched())
-        application->launch();
+    if (!application) return;
+    if (!application->hasLaunched()) application->launch();
     ov::Director* director = ov::Director::getInstance();
-    if (!director->isAnimating() || director->hasEnded())
-        return;
+    if (!director->isAnimating() || director->hasEnded()) return;
     director->drawFrame(std::isfinite(dt) && dt > 0 ? dt : 0.0f);
 }
 
 void HostCallbacks::touchDown(int id, float x, float y)
 {
-    if (finite(x, y))
-        ov::Director::getInstance()->touchBegan(id, ov::Vec2(x, y));
+    if (finite(x, y)) ov::Director::getInstance()->touchBegan(id, ov::Vec2(x, y));
 }
 
 void HostCallbacks::touchMove(int id, float x, float y)
 {
-    if (finite(x, y))
-        ov::Director::getInstance()->touchMoved(id, ov::Vec2(x, y));
+    if (finite(x, y)) ov::Director::getInstance()->touchMoved(id, ov::Vec2(x, y));
 }
 
 void HostCallbacks::touchUp(int id, float x, float y)
 {
-    if (finite(x, y))
-        ov::Director::getInstance()->touchEnded(id, ov::Vec2(x, y));
+    if (finite(x, y)) ov::Director::getInstance()->touchEnded(id, ov::Vec2(x, y));
 }
 
-void HostCallbacks::keyPressed(int keyCode) { ov::Director::getInstance()->keyPressed(static_cast<ov::KeyCode>(keyCode)); }
+void HostCallbacks::keyPressed(int keyCode)
+{
+    ov::Director::getInstance()->keyPressed(static_cast<ov::KeyCode>(keyCode));
+}
 
-void HostCallbacks::keyReleased(int keyCode) { ov::Director::getInstance()->keyReleased(static_cast<ov::KeyCode>(keyCode)); }
+void HostCallbacks::keyReleased(int keyCode)
+{
+    ov::Director::getInstance()->keyReleased(static_cast<ov::KeyCode>(keyCode));
+}
 
 void HostCallbacks::pause()
 {
-    if (ov::Application* application = ApplicationSlot::get())
-        application->applicationDidEnterBackground();
+    if (ov::Application* application = ApplicationSlot::get()) application->applicationDidEnterBackground();
 }
 
 void HostCallbacks::resume()
 {
-    if (ov::Application* application = ApplicationSlot::get())
-        application->applicationWillEnterForeground();
+    if (ov::Application* application = ApplicationSlot::get()) application->applicationWillEnterForeground();
 }
 
 void HostCallbacks::videoCompleted(int code) { VideoResult::deliver(code); }

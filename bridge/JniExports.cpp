@@ -26,11 +26,9 @@ namespace {
 /// A Java string as UTF-8 ("" for null).
 std::string utf8(JNIEnv* env, jstring text)
 {
-    if (!text)
-        return {};
+    if (!text) return {};
     const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars)
-        return {};
+    if (!chars) return {};
     std::string copy(chars);
     env->ReleaseStringUTFChars(text, chars);
     return copy;
@@ -63,7 +61,7 @@ JNIEXPORT void JNICALL Java_com_framework_common_ReplayVideo_nativegetStartScree
 JNIEXPORT void JNICALL Java_com_framework_common_GooglePlayFunction_nativegetAchievementsCallback(JNIEnv*, jclass) {}
 
 JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeStart(JNIEnv* env, jclass, jstring dataDirectory,
-                                                                         jstring resourceRoot)
+                                                                        jstring resourceRoot)
 {
     const std::string data = utf8(env, dataDirectory);
     if (!data.empty()) {
@@ -71,8 +69,7 @@ JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeStart(JNIEnv* 
         ov::FileUtils::getInstance()->setWritablePath(data + "/");
     }
     const std::string resources = utf8(env, resourceRoot);
-    if (!resources.empty())
-        ov::FileUtils::getInstance()->addResourceRoot(resources);
+    if (!resources.empty()) ov::FileUtils::getInstance()->addResourceRoot(resources);
     HostCallbacks::start();
 }
 
@@ -81,12 +78,14 @@ JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeFrame(JNIEnv*,
     HostCallbacks::frame(dt);
 }
 
-JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeTouchDown(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
+JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeTouchDown(JNIEnv*, jclass, jint id, jfloat x,
+                                                                            jfloat y)
 {
     HostCallbacks::touchDown(id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeTouchMove(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
+JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeTouchMove(JNIEnv*, jclass, jint id, jfloat x,
+                                                                            jfloat y)
 {
     HostCallbacks::touchMove(id, x, y);
 }
@@ -105,6 +104,9 @@ JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativePause(JNIEnv*,
 
 JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeResume(JNIEnv*, jclass) { HostCallbacks::resume(); }
 
-JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeExitGame(JNIEnv*, jclass) { HostCallbacks::exitGame(); }
+JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeExitGame(JNIEnv*, jclass)
+{
+    HostCallbacks::exitGame();
+}
 
 } // extern "C"

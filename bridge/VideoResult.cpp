@@ -13,7 +13,6 @@ void VideoResult::deliver(int code)
 
 std::optional<int> VideoResult::codeOf(const ov::EventCustom* event)
 {
-    if (!event || !event->getUserData())
-        return std::nullopt;
+    if (!event || !event->getUserData()) return std::nullopt;
     return *static_cast<const int*>(event->getUserData());
 }

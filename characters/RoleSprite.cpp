@@ -46,10 +46,7 @@ std::string formatFrame(const char* pattern, int number)
 }
 
 /// rand() / 2^31 as the faces draw it: formed in single precision.
-float unitDraw()
-{
-    return static_cast<float>(ov::Random::next()) / static_cast<float>(ov::Random::kRange);
-}
+float unitDraw() { return static_cast<float>(ov::Random::next()) / static_cast<float>(ov::Random::kRange); }
 
 } // namespace
 
@@ -85,10 +82,7 @@ RoleSprite* RoleSprite::create(const std::string& fileName)
     return fromFrame(ov::SpriteFrame::createWithTexture(texture, whole));
 }
 
-RoleSprite* RoleSprite::createWithSpriteFrame(ov::SpriteFrame* frame)
-{
-    return fromFrame(frame);
-}
+RoleSprite* RoleSprite::createWithSpriteFrame(ov::SpriteFrame* frame) { return fromFrame(frame); }
 
 std::vector<std::string> RoleSprite::faceFrames(const char* pattern, const std::vector<int>& numbers) const
 {
@@ -261,7 +255,4 @@ void RoleSprite::bombBoom(ov::Ref* sender, Done done)
     runBombOnce("bombBoom", kBombBoomPattern, kBombBoomFrames, kBoomFrameDelay, sender, std::move(done));
 }
 
-void RoleSprite::animationFinish(ov::Node* /*sender*/)
-{
-    isAnimating = false;
-}
+void RoleSprite::animationFinish(ov::Node* /*sender*/) { isAnimating = false; }

@@ -21,10 +21,7 @@ void VPoint::update()
     oldY = tempY;
 }
 
-void VPoint::applyGravity(float dt)
-{
-    applyGravity(dt, sharedGravity.x, sharedGravity.y);
-}
+void VPoint::applyGravity(float dt) { applyGravity(dt, sharedGravity.x, sharedGravity.y); }
 
 void VPoint::applyGravity(float dt, float gx, float gy)
 {
@@ -38,12 +35,6 @@ void VPoint::applyGravityxdt(float gxdt, float gydt)
     y -= gydt;
 }
 
-void VPoint::setGravityX(float gx, float gy)
-{
-    sharedGravity = {gx, gy};
-}
+void VPoint::setGravityX(float gx, float gy) { sharedGravity = {gx, gy}; }
 
-ov::Vec2 VPoint::getGravity()
-{
-    return sharedGravity;
-}
+ov::Vec2 VPoint::getGravity() { return sharedGravity; }

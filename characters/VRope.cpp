@@ -15,10 +15,7 @@
 
 namespace {
 
-ov::Vec2 toPixels(const b2Vec2& metres)
-{
-    return {metres.x * PTM_RATIO, metres.y * PTM_RATIO};
-}
+ov::Vec2 toPixels(const b2Vec2& metres) { return {metres.x * PTM_RATIO, metres.y * PTM_RATIO}; }
 
 /// Clockwise rotation in degrees of a segment running from `q` to `p`.
 float segmentRotation(const ov::Vec2& p, const ov::Vec2& q)
@@ -27,10 +24,7 @@ float segmentRotation(const ov::Vec2& p, const ov::Vec2& q)
     return theta * kRadiansToClockwiseDegrees;
 }
 
-ov::Vec2 midpoint(const ov::Vec2& p, const ov::Vec2& q)
-{
-    return (p + q) * 0.5f;
-}
+ov::Vec2 midpoint(const ov::Vec2& p, const ov::Vec2& q) { return (p + q) * 0.5f; }
 
 constexpr ov::Color4F kDebugPointColour{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr float kDebugPointSize = 5.0f;
@@ -93,15 +87,14 @@ void VRope::createRope(const ov::Vec2& pointA, const ov::Vec2& pointB)
 
     if (numPoints > 1) sticks.reserve(static_cast<size_t>(numPoints - 1));
     for (int i = 0; i + 1 < numPoints; ++i) {
-        sticks.push_back(std::make_unique<VStick>(points[static_cast<size_t>(i)].get(),
-                                                  points[static_cast<size_t>(i) + 1].get()));
+        sticks.push_back(
+            std::make_unique<VStick>(points[static_cast<size_t>(i)].get(), points[static_cast<size_t>(i) + 1].get()));
     }
 
     if (!spriteSheet || numPoints < 2) return;
     ov::Texture2D* texture = spriteSheet->getTexture();
     if (!texture) return;
-    const float segmentHeight =
-        static_cast<float>(texture->getPixelsHigh()) / ov::contentScaleFactor();
+    const float segmentHeight = static_cast<float>(texture->getPixelsHigh()) / ov::contentScaleFactor();
     segmentSprites.reserve(sticks.size());
     for (const auto& stick : sticks) {
         ov::Sprite* segment = ov::Sprite::createWithTexture(texture, ov::Rect(0.0f, 0.0f, spacing, segmentHeight));
@@ -124,10 +117,7 @@ void VRope::layOut(const ov::Vec2& pointA, const ov::Vec2& pointB, float spacing
     }
 }
 
-void VRope::update(float dt)
-{
-    updateWithPreIntegratedGravity(dt);
-}
+void VRope::update(float dt) { updateWithPreIntegratedGravity(dt); }
 
 void VRope::updateWithPoints(const ov::Vec2& pointA, const ov::Vec2& pointB, float dt)
 {

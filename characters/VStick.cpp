@@ -4,10 +4,7 @@
 
 #include <cmath>
 
-VStick::VStick(VPoint* a, VPoint* b)
-    : pointA(a), pointB(b), restLength(a->position().distance(b->position()))
-{
-}
+VStick::VStick(VPoint* a, VPoint* b) : pointA(a), pointB(b), restLength(a->position().distance(b->position())) {}
 
 void VStick::contract()
 {

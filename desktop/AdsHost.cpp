@@ -26,10 +26,11 @@ void AdsHost::install(DesktopNativeBackend& backend, CallObserver observer)
     auto tell = [this](const std::string& method, const std::string& argument) {
         if (observer_) observer_(method, argument);
     };
-    backend.registerStaticMethod(kAdsClass, "showVideo", kNoArguments, [this, tell](const std::vector<NativeArgument>&) {
-        tell("showVideo", "");
-        requestVideo();
-    });
+    backend.registerStaticMethod(kAdsClass, "showVideo", kNoArguments,
+                                 [this, tell](const std::vector<NativeArgument>&) {
+                                     tell("showVideo", "");
+                                     requestVideo();
+                                 });
     backend.registerStaticMethod(kAdsClass, "showInterstitial", kNoArguments,
                                  [tell](const std::vector<NativeArgument>&) { tell("showInterstitial", ""); });
     backend.registerStaticMethod(kGameClass, "showChartBoostAd", kIntArgument,

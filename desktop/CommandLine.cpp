@@ -7,10 +7,10 @@ namespace ov {
 
 namespace {
 
-constexpr int kBoxCount = 2;           ///< boxes 0 and 1
+constexpr int kBoxCount = 2; ///< boxes 0 and 1
 constexpr int kFirstStage = 1;
 constexpr int kLastStage = 20;
-constexpr int kMaxWindowSide = 16384;  ///< larger windows are a typo, not a wish
+constexpr int kMaxWindowSide = 16384; ///< larger windows are a typo, not a wish
 constexpr size_t kMaxNumberLength = 20;
 
 /// A whole unsigned decimal number no larger than `limit`.
@@ -48,8 +48,11 @@ bool parseAds(const std::string& text, AdsMode& mode)
         const char* name;
         AdsMode mode;
     };
-    static constexpr Name kNames[] = {{"complete", AdsMode::Complete}, {"fail", AdsMode::Fail}, {"none", AdsMode::None},
-                                      {"silent", AdsMode::Silent},     {"absent", AdsMode::Absent}};
+    static constexpr Name kNames[] = {{"complete", AdsMode::Complete},
+                                      {"fail", AdsMode::Fail},
+                                      {"none", AdsMode::None},
+                                      {"silent", AdsMode::Silent},
+                                      {"absent", AdsMode::Absent}};
     for (const Name& n : kNames) {
         if (text == n.name) {
             mode = n.mode;
@@ -98,7 +101,8 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
         } else if (flag == "--seed") {
             if (!value(flag, text)) return false;
             unsigned long long seed = 0;
-            if (!parseUnsigned(text, 0xFFFFFFFFull, seed)) return bad(flag, text, "a whole number from 0 to 4294967295");
+            if (!parseUnsigned(text, 0xFFFFFFFFull, seed))
+                return bad(flag, text, "a whole number from 0 to 4294967295");
             options.seed = static_cast<uint32_t>(seed);
         } else if (flag == "--play") {
             std::string box;
@@ -112,7 +116,8 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
             unsigned long long b = 0;
             unsigned long long s = 0;
             if (!parseUnsigned(box, kBoxCount - 1, b)) return bad(flag, box, "a box 0 or 1");
-            if (!parseUnsigned(stage, kLastStage, s) || s < kFirstStage) return bad(flag, stage, "a stage from 1 to 20");
+            if (!parseUnsigned(stage, kLastStage, s) || s < kFirstStage)
+                return bad(flag, stage, "a stage from 1 to 20");
             options.playBox = static_cast<int>(b);
             options.playStage = static_cast<int>(s);
         } else if (flag == "--script") {

@@ -19,8 +19,8 @@
 #include "runtime/Event.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -50,22 +50,15 @@ bool displayInEnvironment(std::string& reason)
     return false;
 }
 
-void printError(const std::string& message)
-{
-    std::fprintf(stderr, "ovindo: %s\n", message.c_str());
-}
+void printError(const std::string& message) { std::fprintf(stderr, "ovindo: %s\n", message.c_str()); }
 
 } // namespace
 
 DesktopHost::DesktopHost(HostOptions options, std::vector<ScriptCommand> script)
     : options_(std::move(options)), script_(std::move(script)), ads_(options_.ads)
-{
-}
+{}
 
-DesktopHost::~DesktopHost()
-{
-    tearDown();
-}
+DesktopHost::~DesktopHost() { tearDown(); }
 
 int DesktopHost::run(std::unique_ptr<GameEntry> entry)
 {
@@ -171,7 +164,8 @@ bool DesktopHost::setUp()
     backend_->setBackgroundCallback([this] { entry_->pause(); });
     backend_->setForegroundCallback([this] { entry_->resume(); });
 
-    Director::getInstance()->setSceneChangeObserver([this](Scene* scene) { trace_.write("scene", SceneName::of(scene)); });
+    Director::getInstance()->setSceneChangeObserver(
+        [this](Scene* scene) { trace_.write("scene", SceneName::of(scene)); });
     return true;
 }
 
@@ -261,8 +255,9 @@ void DesktopHost::loop()
             const double interval = director->getAnimationInterval();
             const double spent = std::chrono::duration<double>(SteadyClock::now() - lastFrame).count();
             if (spent < interval * kNoVsyncShare) {
-                std::this_thread::sleep_until(lastFrame + std::chrono::duration_cast<SteadyClock::duration>(
-                                                              std::chrono::duration<double>(interval)));
+                std::this_thread::sleep_until(
+                    lastFrame
+                    + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(interval)));
             }
         }
     }

@@ -20,9 +20,9 @@ namespace ov {
 
 namespace {
 
-constexpr float kContentScale = 2;       ///< the packaged pictures are drawn at 2×
+constexpr float kContentScale = 2; ///< the packaged pictures are drawn at 2×
 constexpr float kFadeSeconds = 0.8f;
-constexpr int kSoundOn = 1;              ///< the host's "resume audio" status
+constexpr int kSoundOn = 1; ///< the host's "resume audio" status
 constexpr const char* kSearchPath = "iPhoneHD";
 
 } // namespace
@@ -74,7 +74,10 @@ void SampleGameEntry::keyPressed(int keyCode) { Director::getInstance()->keyPres
 void SampleGameEntry::keyReleased(int keyCode) { Director::getInstance()->keyReleased(static_cast<KeyCode>(keyCode)); }
 void SampleGameEntry::pause() { Director::getInstance()->stopAnimation(); }
 void SampleGameEntry::resume() { Director::getInstance()->startAnimation(); }
-void SampleGameEntry::nativeVideoCompleted(int code) { log("video result %d (the sample scene has no use for it)", code); }
+void SampleGameEntry::nativeVideoCompleted(int code)
+{
+    log("video result %d (the sample scene has no use for it)", code);
+}
 
 void SampleGameEntry::nativeSoundStatusChange(int status)
 {

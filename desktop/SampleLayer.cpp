@@ -26,10 +26,7 @@ Scene* SampleLayer::scene()
     return scene;
 }
 
-SampleLayer* SampleLayer::create()
-{
-    return createAutoreleased<SampleLayer>();
-}
+SampleLayer* SampleLayer::create() { return createAutoreleased<SampleLayer>(); }
 
 bool SampleLayer::init()
 {
@@ -61,10 +58,7 @@ bool SampleLayer::onTouchBegan(Touch* touch, Event*)
     return true;
 }
 
-void SampleLayer::onTouchMoved(Touch* touch, Event*)
-{
-    markAt(touch->getLocation());
-}
+void SampleLayer::onTouchMoved(Touch* touch, Event*) { markAt(touch->getLocation()); }
 
 void SampleLayer::onKeyReleased(KeyCode key, Event*)
 {

@@ -14,7 +14,8 @@ std::string SceneName::classNameOf(const Node& node)
 {
     const char* mangled = typeid(node).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = (status == 0 && demangled) ? demangled.get() : mangled;
     // "ov::Layer" → "Layer"; a template's arguments are not part of what the game calls it.
     size_t angle = name.find('<');

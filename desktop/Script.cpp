@@ -41,7 +41,8 @@ bool parseNumber(const std::string& text, double& value)
     if (errno == ERANGE || *end != '\0' || !std::isfinite(parsed)) return false;
     // strtod also takes hexadecimal and "inf"/"nan" spellings; a script uses plain decimals.
     for (char c : text) {
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) {
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e'
+              || c == 'E')) {
             return false;
         }
     }
@@ -102,7 +103,8 @@ std::optional<std::vector<ScriptCommand>> Script::parse(const std::string& text,
 
         ScriptCommand command;
         command.line = lineNumber;
-        if (!parseNumber(tokens[0], command.time) || command.time < 0) return fail("the time is not a number of seconds");
+        if (!parseNumber(tokens[0], command.time) || command.time < 0)
+            return fail("the time is not a number of seconds");
         if (command.time < previousTime) return fail("the time goes back");
         if (tokens.size() < 2) return fail("no command");
 
@@ -129,7 +131,8 @@ std::optional<std::vector<ScriptCommand>> Script::parse(const std::string& text,
             }
             command.name = tokens[2];
         } else if (found->arguments == 1) {
-            if (!parseInteger(tokens[2], command.value)) return fail(std::string(found->word) + " needs a whole number");
+            if (!parseInteger(tokens[2], command.value))
+                return fail(std::string(found->word) + " needs a whole number");
         }
         previousTime = command.time;
         commands.push_back(command);

@@ -8,13 +8,13 @@ namespace ov {
 struct ScriptCommand {
     enum class Kind { Tap, Down, Move, Up, Back, Video, SoundStatus, Background, Foreground, Shot, Quit };
 
-    double time = 0;   ///< seconds of game time since start
+    double time = 0; ///< seconds of game time since start
     Kind kind = Kind::Quit;
-    float x = 0;       ///< design points (tap, down, move, up)
+    float x = 0; ///< design points (tap, down, move, up)
     float y = 0;
-    int value = 0;     ///< video code or sound status
-    std::string name;  ///< screenshot name (shot)
-    int line = 0;      ///< line number in the file, from 1
+    int value = 0;    ///< video code or sound status
+    std::string name; ///< screenshot name (shot)
+    int line = 0;     ///< line number in the file, from 1
 };
 
 } // namespace ov

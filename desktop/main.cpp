@@ -45,8 +45,8 @@ int main(int argc, char** argv)
         script = std::move(*parsed);
         for (const ov::ScriptCommand& command : script) {
             if (command.kind == ov::ScriptCommand::Kind::Shot && options.shotsDir.empty()) {
-                return refuse("script '" + options.scriptFile + "' line " + std::to_string(command.line) +
-                              ": shot needs --shots DIR");
+                return refuse("script '" + options.scriptFile + "' line " + std::to_string(command.line)
+                              + ": shot needs --shots DIR");
             }
         }
     }

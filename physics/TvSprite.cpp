@@ -27,7 +27,4 @@ TvSprite* TvSprite::createWithSpriteFrameName(const std::string& frameName)
     return sprite;
 }
 
-TvSprite* TvSprite::createWithSpriteFrame(ov::SpriteFrame* frame)
-{
-    return fromFrame(frame);
-}
+TvSprite* TvSprite::createWithSpriteFrame(ov::SpriteFrame* frame) { return fromFrame(frame); }

@@ -17,17 +17,11 @@
 namespace {
 
 /// Whether a sprite of this tag moves fast enough to need continuous collision.
-bool needsBullet(int tag)
-{
-    return tag == TAG_TYRE || tag == TAG_BLAST || tag == TAG_EGG;
-}
+bool needsBullet(int tag) { return tag == TAG_TYRE || tag == TAG_BLAST || tag == TAG_EGG; }
 
 } // namespace
 
-float b2Element::halfExtent(double pixels)
-{
-    return static_cast<float>(pixels * 0.5 / static_cast<double>(PTM_RATIO));
-}
+float b2Element::halfExtent(double pixels) { return static_cast<float>(pixels * 0.5 / static_cast<double>(PTM_RATIO)); }
 
 ov::RefPtr<b2Element> b2Element::initWithWorld(b2World* world, ov::Node* layer)
 {
@@ -39,8 +33,7 @@ ov::RefPtr<b2Element> b2Element::initWithWorld(b2World* world, ov::Node* layer)
 
 b2Element::b2Element(b2World* physicsWorld, ov::Node* playLayer)
     : world(physicsWorld), winSize(ov::Director::getInstance()->getWinSize()), layer(playLayer)
-{
-}
+{}
 
 // The ropes go with the builder; the world keeps the bodies and joints, the layer the sprites.
 b2Element::~b2Element() = default;
@@ -92,8 +85,8 @@ b2Body* b2Element::addBoxB2BodyByAngle(ov::Sprite* sprite, float width, float he
     return body;
 }
 
-b2Body* b2Element::addRoundB2Body(ov::Sprite* sprite, float diameter, float density, float friction,
-                                  float restitution, b2BodyType bodyType)
+b2Body* b2Element::addRoundB2Body(ov::Sprite* sprite, float diameter, float density, float friction, float restitution,
+                                  b2BodyType bodyType)
 {
     const float radius = halfExtent(diameter);
     if (!(radius > 0.0f)) {
@@ -171,8 +164,8 @@ void b2Element::addPolygonFixture(b2Body* body, const std::vector<ov::Vec2>& pix
     body->CreateFixture(&polygon, density);
 }
 
-void b2Element::addPolygonFixture(b2Body* body, const std::vector<ov::Vec2>& pixelPoints, float density,
-                                  float friction, float restitution)
+void b2Element::addPolygonFixture(b2Body* body, const std::vector<ov::Vec2>& pixelPoints, float density, float friction,
+                                  float restitution)
 {
     const b2PolygonShape polygon = polygonThrough(pixelPoints);
     b2FixtureDef fixture;

@@ -171,8 +171,7 @@ public:
 
     // --- polygon pieces and outline props -------------------------------------------------------
     /// A triangle, apex up, of the natural size of `frameName`.
-    TvSprite* addTriangle(const ov::Vec2& position, const std::string& frameName, bool spriteOnly,
-                          b2BodyType bodyType);
+    TvSprite* addTriangle(const ov::Vec2& position, const std::string& frameName, bool spriteOnly, b2BodyType bodyType);
     /// A right-angled triangle: right angle top right for corner 31, else top left.
     TvSprite* addRightAngledTriangle(const ov::Vec2& position, const std::string& frameName, bool spriteOnly,
                                      b2BodyType bodyType, int corner);
@@ -295,10 +294,10 @@ private:
     /// would catch an end piece falling straight through its anchor; a slack rope therefore goes
     /// without its joint, which is made again before the rope can be taut.
     struct RopeLink {
-        b2Body* anchor = nullptr;   ///< static, owned by the world
-        b2Body* end = nullptr;      ///< dynamic, owned by the world
-        b2Joint* joint = nullptr;   ///< owned by the world; none while the rope is slack
-        float length = 0.0f;        ///< metres
+        b2Body* anchor = nullptr; ///< static, owned by the world
+        b2Body* end = nullptr;    ///< dynamic, owned by the world
+        b2Joint* joint = nullptr; ///< owned by the world; none while the rope is slack
+        float length = 0.0f;      ///< metres
     };
     /// Creates the distance joint of `link`.
     void tieRope(RopeLink& link);
@@ -316,8 +315,8 @@ private:
     /// Adds `sprite` to the layer with `zOrder` and `tag` and places it.
     void place(ov::Sprite* sprite, int zOrder, int tag, const ov::Vec2& position);
     /// A polygon fixture through pixel points relative to the body centre.
-    static void addPolygonFixture(b2Body* body, const std::vector<ov::Vec2>& pixelPoints, float density,
-                                  float friction, float restitution);
+    static void addPolygonFixture(b2Body* body, const std::vector<ov::Vec2>& pixelPoints, float density, float friction,
+                                  float restitution);
     /// A polygon fixture made with Box2D's shape-and-density call (friction 0.2, restitution 0).
     static void addPolygonFixture(b2Body* body, const std::vector<ov::Vec2>& pixelPoints, float density);
     /// A static pin body at `position` with a circle fixture of `radius` pixels.
@@ -328,14 +327,12 @@ private:
     TvSprite* addBoxPiece(const std::string& frameName, int tag, const ov::Vec2& position, const ov::Size* drawnSize,
                           bool spriteOnly, b2BodyType bodyType, float density, float friction, float restitution);
     /// A circular piece of `frameName` scaled to `diameter` (natural size when `diameter` < 0).
-    TvSprite* addRoundPiece(const std::string& frameName, int tag, int zOrder, const ov::Vec2& position,
-                            float diameter, bool spriteOnly, b2BodyType bodyType, float density, float friction,
-                            float restitution);
+    TvSprite* addRoundPiece(const std::string& frameName, int tag, int zOrder, const ov::Vec2& position, float diameter,
+                            bool spriteOnly, b2BodyType bodyType, float density, float friction, float restitution);
     /// A polygon piece of `frameName` whose fixture points (pixels, relative to the centre) are
     /// made from the picture's size w × h.
     TvSprite* addPolygonPiece(const std::string& frameName, int tag, const ov::Vec2& position, bool spriteOnly,
-                              b2BodyType bodyType, float density, float friction,
-                              const Outline& outline);
+                              b2BodyType bodyType, float density, float friction, const Outline& outline);
     /// An outline prop: `frameName` at `position` (z 0, no tag) with a static chain through the
     /// points (pixels, relative to the centre) made from the picture's size.
     void addOutlineProp(const std::string& frameName, const ov::Vec2& position, float density, float friction,

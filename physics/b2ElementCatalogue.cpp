@@ -114,8 +114,8 @@ TvSprite* b2Element::addBoxPiece(const std::string& frameName, int tag, const ov
 }
 
 TvSprite* b2Element::addRoundPiece(const std::string& frameName, int tag, int zOrder, const ov::Vec2& position,
-                                   float diameter, bool spriteOnly, b2BodyType bodyType, float density,
-                                   float friction, float restitution)
+                                   float diameter, bool spriteOnly, b2BodyType bodyType, float density, float friction,
+                                   float restitution)
 {
     TvSprite* sprite = TvSprite::createWithSpriteFrameName(frameName);
     if (!sprite) return nullptr;
@@ -130,9 +130,8 @@ TvSprite* b2Element::addRoundPiece(const std::string& frameName, int tag, int zO
     return nullptr;
 }
 
-TvSprite* b2Element::addPolygonPiece(const std::string& frameName, int tag, const ov::Vec2& position,
-                                     bool spriteOnly, b2BodyType bodyType, float density, float friction,
-                                     const Outline& outline)
+TvSprite* b2Element::addPolygonPiece(const std::string& frameName, int tag, const ov::Vec2& position, bool spriteOnly,
+                                     b2BodyType bodyType, float density, float friction, const Outline& outline)
 {
     TvSprite* sprite = TvSprite::createWithSpriteFrameName(frameName);
     if (!sprite) return nullptr;
@@ -144,8 +143,8 @@ TvSprite* b2Element::addPolygonPiece(const std::string& frameName, int tag, cons
     return nullptr;
 }
 
-void b2Element::addOutlineProp(const std::string& frameName, const ov::Vec2& position, float density,
-                               float friction, const Outline& outline)
+void b2Element::addOutlineProp(const std::string& frameName, const ov::Vec2& position, float density, float friction,
+                               const Outline& outline)
 {
     TvSprite* sprite = TvSprite::createWithSpriteFrameName(frameName);
     if (!sprite) return;
@@ -158,15 +157,15 @@ void b2Element::addOutlineProp(const std::string& frameName, const ov::Vec2& pos
 TvSprite* b2Element::addBlock(const ov::Vec2& position, bool spriteOnly, const ov::Size& size, int orientation)
 {
     // Only the picture changes with the draw: 0 to 4 with equal chance.
-    const int variant = static_cast<int>(static_cast<double>(ov::Random::next()) /
-                                         static_cast<double>(ov::Random::kRange) * kBlockVariants);
+    const int variant = static_cast<int>(static_cast<double>(ov::Random::next())
+                                         / static_cast<double>(ov::Random::kRange) * kBlockVariants);
     const bool upright = orientation == kUprightOrientation;
     char frameName[32];
     std::snprintf(frameName, sizeof frameName, upright ? kUprightBlockPattern : kFlatBlockPattern, variant);
     // `size` is (long side, short side); an upright brick is drawn turned.
     const ov::Size drawn = upright ? ov::Size(size.height, size.width) : size;
-    return addBoxPiece(frameName, TAG_BLOCK, position, &drawn, spriteOnly, b2_staticBody, kBlockDensity,
-                       kBlockFriction, 0.0f);
+    return addBoxPiece(frameName, TAG_BLOCK, position, &drawn, spriteOnly, b2_staticBody, kBlockDensity, kBlockFriction,
+                       0.0f);
 }
 
 void b2Element::addBlockByAngle(const ov::Vec2& position, const ov::Size& size, int orientation, float angle)
@@ -247,8 +246,8 @@ TvSprite* b2Element::addWoodBox(const ov::Vec2& position, bool spriteOnly)
 
 TvSprite* b2Element::addWoodBoxByName(const std::string& frameName, const ov::Vec2& position, bool spriteOnly)
 {
-    return addBoxPiece(frameName, TAG_WOOD_BOX, position, nullptr, spriteOnly, b2_dynamicBody,
-                       kNamedWoodBoxDensity, kNamedWoodBoxFriction, kNamedWoodBoxRestitution);
+    return addBoxPiece(frameName, TAG_WOOD_BOX, position, nullptr, spriteOnly, b2_dynamicBody, kNamedWoodBoxDensity,
+                       kNamedWoodBoxFriction, kNamedWoodBoxRestitution);
 }
 
 TvSprite* b2Element::addBarrel(const ov::Vec2& position, bool spriteOnly, int kind)
@@ -256,8 +255,7 @@ TvSprite* b2Element::addBarrel(const ov::Vec2& position, bool spriteOnly, int ki
     return addBarrelByName(position, spriteOnly, kind, kind == TAG_DRUM ? "drum.png" : "Barrel.png");
 }
 
-TvSprite* b2Element::addBarrelByName(const ov::Vec2& position, bool spriteOnly, int kind,
-                                     const std::string& frameName)
+TvSprite* b2Element::addBarrelByName(const ov::Vec2& position, bool spriteOnly, int kind, const std::string& frameName)
 {
     const b2BodyType type = kind == TAG_FIXED_BARREL ? b2_staticBody : b2_dynamicBody;
     const float friction = kind == TAG_DRUM ? kDrumFriction : kBarrelFriction;
@@ -285,8 +283,8 @@ TvSprite* b2Element::addGearWheel(const ov::Vec2& position, float diameter, bool
 
 TvSprite* b2Element::addTyre(const ov::Vec2& position, float diameter, bool spriteOnly)
 {
-    return addRoundPiece(kPlainTyre, TAG_TYRE, Z_TYRE, position, diameter, spriteOnly, b2_dynamicBody,
-                         kTyreDensity, kTyreFriction, kTyreRestitution);
+    return addRoundPiece(kPlainTyre, TAG_TYRE, Z_TYRE, position, diameter, spriteOnly, b2_dynamicBody, kTyreDensity,
+                         kTyreFriction, kTyreRestitution);
 }
 
 TvSprite* b2Element::addTyreByName(const ov::Vec2& position, bool spriteOnly, const std::string& frameName)
@@ -333,10 +331,7 @@ TvSprite* b2Element::addRain(const ov::Vec2& position, float diameter)
     return drop;
 }
 
-void b2Element::rainCallBack(ov::Node* node)
-{
-    node->setTag(TAG_DROP_SPENT);
-}
+void b2Element::rainCallBack(ov::Node* node) { node->setTag(TAG_DROP_SPENT); }
 
 RoleSprite* b2Element::addBombForce(const ov::Vec2& position, const b2Vec2& force)
 {
@@ -355,15 +350,11 @@ RoleSprite* b2Element::addBombForce(const ov::Vec2& position, const b2Vec2& forc
         body->ApplyForceToCenter(force, true);
     }
     particle->runAction(ov::Sequence::create(ov::RotateTo::create(kBlastLifetime, kBlastTurnDegrees),
-                                             ov::CallFunc::create([particle] { BombForceFinish(particle); }),
-                                             nullptr));
+                                             ov::CallFunc::create([particle] { BombForceFinish(particle); }), nullptr));
     return particle;
 }
 
-void b2Element::BombForceFinish(ov::Node* node)
-{
-    node->setTag(TAG_BLAST_SPENT);
-}
+void b2Element::BombForceFinish(ov::Node* node) { node->setTag(TAG_BLAST_SPENT); }
 
 void b2Element::fadeinFinish(ov::Node* node)
 {
@@ -375,19 +366,20 @@ void b2Element::fadeinFinish(ov::Node* node)
 TvSprite* b2Element::addTriangle(const ov::Vec2& position, const std::string& frameName, bool spriteOnly,
                                  b2BodyType bodyType)
 {
-    return addPolygonPiece(frameName, TAG_TRIANGLE, position, spriteOnly, bodyType, kTriangleDensity,
-                           kTriangleFriction, [](float w, float h) {
+    return addPolygonPiece(frameName, TAG_TRIANGLE, position, spriteOnly, bodyType, kTriangleDensity, kTriangleFriction,
+                           [](float w, float h) {
                                return std::vector<ov::Vec2>{{0, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}};
                            });
 }
 
-TvSprite* b2Element::addRightAngledTriangle(const ov::Vec2& position, const std::string& frameName,
-                                            bool spriteOnly, b2BodyType bodyType, int corner)
+TvSprite* b2Element::addRightAngledTriangle(const ov::Vec2& position, const std::string& frameName, bool spriteOnly,
+                                            b2BodyType bodyType, int corner)
 {
     const bool topRight = corner == TAG_TRIPOD_LEFT;
     return addPolygonPiece(frameName, TAG_TRIANGLE, position, spriteOnly, bodyType, kRightTriangleDensity,
                            kRightTriangleFriction, [topRight](float w, float h) {
-                               if (topRight) return std::vector<ov::Vec2>{{-w / 2, h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}};
+                               if (topRight)
+                                   return std::vector<ov::Vec2>{{-w / 2, h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}};
                                return std::vector<ov::Vec2>{{-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, h / 2}};
                            });
 }
@@ -403,9 +395,14 @@ TvSprite* b2Element::add7Type(const ov::Vec2& position, const std::string& side,
     const float w = sprite->getContentSize().width;
     const float h = sprite->getContentSize().height;
     const std::vector<ov::Vec2> upright =
-        left ? std::vector<ov::Vec2>{{-w / 2, h / 2}, {-w / 2, -h / 2}, {-w / 2 + kSevenBar, -h / 2}, {-w / 2 + kSevenBar, h / 2}}
-             : std::vector<ov::Vec2>{{w / 2 - kSevenBar, h / 2}, {w / 2 - kSevenBar, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}};
-    const std::vector<ov::Vec2> top{{-w / 2, h / 2}, {-w / 2, h / 2 - kSevenBar}, {w / 2, h / 2 - kSevenBar}, {w / 2, h / 2}};
+        left ? std::vector<ov::Vec2>{{-w / 2, h / 2},
+                                     {-w / 2, -h / 2},
+                                     {-w / 2 + kSevenBar, -h / 2},
+                                     {-w / 2 + kSevenBar, h / 2}}
+             : std::vector<ov::Vec2>{
+                 {w / 2 - kSevenBar, h / 2}, {w / 2 - kSevenBar, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}};
+    const std::vector<ov::Vec2> top{
+        {-w / 2, h / 2}, {-w / 2, h / 2 - kSevenBar}, {w / 2, h / 2 - kSevenBar}, {w / 2, h / 2}};
     b2Body* body = createBodyAt(sprite, b2_dynamicBody);
     addPolygonFixture(body, upright, kSevenUprightDensity);
     addPolygonFixture(body, top, kSevenTopDensity);
@@ -416,11 +413,13 @@ void b2Element::addImg_8L_8R(const ov::Vec2& position, int side)
 {
     if (side == TAG_TRIPOD_LEFT) {
         addOutlineProp("img-8L.png", position, kPropDensity, kPropFriction, [](float w, float h) {
-            return std::vector<ov::Vec2>{{-w / 2, h / 2}, {w / 2 - 23, h / 2}, {w / 2 - 23, h / 2 - 48}, {w / 2, h / 2 - 48}};
+            return std::vector<ov::Vec2>{
+                {-w / 2, h / 2}, {w / 2 - 23, h / 2}, {w / 2 - 23, h / 2 - 48}, {w / 2, h / 2 - 48}};
         });
     } else {
         addOutlineProp("img-8R.png", position, kPropDensity, kPropFriction, [](float w, float h) {
-            return std::vector<ov::Vec2>{{w / 2, h / 2}, {-w / 2 + 23, h / 2}, {-w / 2 + 23, h / 2 - 48}, {-w / 2, h / 2 - 48}};
+            return std::vector<ov::Vec2>{
+                {w / 2, h / 2}, {-w / 2 + 23, h / 2}, {-w / 2 + 23, h / 2 - 48}, {-w / 2, h / 2 - 48}};
         });
     }
 }
@@ -428,7 +427,7 @@ void b2Element::addImg_8L_8R(const ov::Vec2& position, int side)
 void b2Element::addImg_9(const ov::Vec2& position, int /*ignored*/)
 {
     addOutlineProp("img-9.png", position, kPropDensity, kPropFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{{-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2},
+        return std::vector<ov::Vec2>{{-w / 2, h / 2},      {-w / 2, -h / 2},     {w / 2, -h / 2},
                                      {w / 2, -h / 2 + 47}, {-w / 2 + 75, h / 2}, {-w / 2, h / 2}};
     });
 }
@@ -445,9 +444,15 @@ void b2Element::addImg_22(const ov::Vec2& position)
 void b2Element::addImg_24(const ov::Vec2& position)
 {
     addOutlineProp("img-24.png", position, kPropDensity, kPropFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{{w / 2, h / 2},           {-w / 2 + 81, h / 2},      {-w / 2 + 4, h / 2 - 27},
-                                     {-w / 2 + 4, h / 2 - 44}, {-w / 2 + 15, h / 2 - 44}, {-w / 2 + 15, h / 2 - 37},
-                                     {-w / 2 + 73, -h / 2 + 44}, {-w / 2 + 83, -h / 2},   {w / 2, -h / 2},
+        return std::vector<ov::Vec2>{{w / 2, h / 2},
+                                     {-w / 2 + 81, h / 2},
+                                     {-w / 2 + 4, h / 2 - 27},
+                                     {-w / 2 + 4, h / 2 - 44},
+                                     {-w / 2 + 15, h / 2 - 44},
+                                     {-w / 2 + 15, h / 2 - 37},
+                                     {-w / 2 + 73, -h / 2 + 44},
+                                     {-w / 2 + 83, -h / 2},
+                                     {w / 2, -h / 2},
                                      {w / 2, h / 2}};
     });
 }
@@ -455,10 +460,11 @@ void b2Element::addImg_24(const ov::Vec2& position)
 void b2Element::addHouse(const ov::Vec2& position)
 {
     addOutlineProp("house.png", position, kPropDensity, kHouseFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{{w / 2 - 10, -h / 2},        {w / 2 - 35, -h / 2 + 28},   {-w / 2 + 6, -h / 2 + 28},
-                                     {-w / 2 + 6, -h / 2 + 45.5f}, {-w / 2 + 18, -h / 2 + 45.5f}, {-w / 2 + 18, -h / 2 + 39},
-                                     {w / 2 - 16, -h / 2 + 39},   {w / 2 - 16, -h / 2 + 77},   {-w / 2, -h / 2 + 77},
-                                     {-w / 2 + 31, h / 2},        {w / 2 - 8, -h / 2 + 75},    {-w / 2 + 55, -h / 2 + 29}};
+        return std::vector<ov::Vec2>{
+            {w / 2 - 10, -h / 2},         {w / 2 - 35, -h / 2 + 28},     {-w / 2 + 6, -h / 2 + 28},
+            {-w / 2 + 6, -h / 2 + 45.5f}, {-w / 2 + 18, -h / 2 + 45.5f}, {-w / 2 + 18, -h / 2 + 39},
+            {w / 2 - 16, -h / 2 + 39},    {w / 2 - 16, -h / 2 + 77},     {-w / 2, -h / 2 + 77},
+            {-w / 2 + 31, h / 2},         {w / 2 - 8, -h / 2 + 75},      {-w / 2 + 55, -h / 2 + 29}};
     });
 }
 
@@ -474,24 +480,25 @@ void b2Element::addb2ByTag(const ov::Vec2& position, int tag, int box)
     const bool firstBox = box == 0;
     switch (tag) {
     case TAG_WOOD_BOX:
-        if (firstBox) addWoodBox(position, false);
-        else addWoodBoxByName("woodBox_2.png", position, false);
+        if (firstBox)
+            addWoodBox(position, false);
+        else
+            addWoodBoxByName("woodBox_2.png", position, false);
         break;
     case TAG_BARREL:
-        if (firstBox) addBarrel(position, false, TAG_BARREL);
-        else addBarrelByName(position, false, TAG_BARREL, "Barrel_2.png");
+        if (firstBox)
+            addBarrel(position, false, TAG_BARREL);
+        else
+            addBarrelByName(position, false, TAG_BARREL, "Barrel_2.png");
         break;
-    case TAG_DRUM:
-        addBarrel(position, false, TAG_DRUM);
-        break;
+    case TAG_DRUM: addBarrel(position, false, TAG_DRUM); break;
     case TAG_TYRE:
-        if (firstBox) addTyre(position, kCoverTyreDiameter, false);
-        else addTyreByName(position, false, kBoxOneTyre);
+        if (firstBox)
+            addTyre(position, kCoverTyreDiameter, false);
+        else
+            addTyreByName(position, false, kBoxOneTyre);
         break;
-    case TAG_TRIANGLE:
-        addTriangle(position, "triangle_yellow.png", false, b2_dynamicBody);
-        break;
-    default:
-        break; // not a cover piece
+    case TAG_TRIANGLE: addTriangle(position, "triangle_yellow.png", false, b2_dynamicBody); break;
+    default: break; // not a cover piece
     }
 }

@@ -73,7 +73,7 @@ constexpr float kLiftBoxWidthTrim = 3.0f;
 constexpr float kLiftBoxHeightTrim = 2.0f;
 constexpr float kLiftDensity = 1.0f;
 constexpr float kLiftFriction = 1.0f;
-constexpr float kLiftTravel = 20.0f;       // metres
+constexpr float kLiftTravel = 20.0f;        // metres
 constexpr float kLiftMotorForce = 10000.0f; // newtons
 
 // Car.
@@ -88,10 +88,7 @@ constexpr float kRopeEndDensity = 1.0f;
 constexpr float kRopeEndFriction = 0.1f;
 constexpr float kRopeEndRestitution = 0.1f;
 
-b2Vec2 toMetres(const ov::Vec2& pixels)
-{
-    return {pixels.x / PTM_RATIO, pixels.y / PTM_RATIO};
-}
+b2Vec2 toMetres(const ov::Vec2& pixels) { return {pixels.x / PTM_RATIO, pixels.y / PTM_RATIO}; }
 
 /// The rectangle from (left, bottom) to (right, top) in pixels, its corners listed as the pieces
 /// list them: top left, bottom left, bottom right, top right.
@@ -244,7 +241,8 @@ void b2Element::addPrismaticJoin(const ov::Vec2& position, int tag, float speed)
     b2Body* ground = world->CreateBody(&groundDef);
     b2EdgeShape edge;
     const float y = position.y - kLiftGroundDepth;
-    edge.SetTwoSided(toMetres({position.x - kLiftGroundHalfWidth, y}), toMetres({position.x + kLiftGroundHalfWidth, y}));
+    edge.SetTwoSided(toMetres({position.x - kLiftGroundHalfWidth, y}),
+                     toMetres({position.x + kLiftGroundHalfWidth, y}));
     ground->CreateFixture(&edge, 0.0f);
 
     place(box, Z_PIECE, tag, position);
@@ -282,8 +280,8 @@ void b2Element::addCar(const ov::Vec2& position)
     layer->addChild(chassis, Z_PIECE);
     chassis->setPosition(position);
     const ov::Size size = chassis->getContentSize();
-    b2Body* body = addBoxB2Body(chassis, size.width, size.height, kChassisDensity, kChassisFriction, 0.0f,
-                                b2_dynamicBody);
+    b2Body* body =
+        addBoxB2Body(chassis, size.width, size.height, kChassisDensity, kChassisFriction, 0.0f, b2_dynamicBody);
     if (!body) return;
 
     const float halfWidth = size.width / 2.0f;
@@ -292,8 +290,8 @@ void b2Element::addCar(const ov::Vec2& position)
         const ov::Vec2 at(position.x + side * halfWidth, position.y);
         layer->addChild(wheel, Z_PIECE);
         wheel->setPosition(at);
-        b2Body* wheelBody = addRoundB2Body(wheel, wheel->getContentSize().width, kCarWheelDensity,
-                                           kCarWheelFriction, kCarWheelRestitution, b2_dynamicBody);
+        b2Body* wheelBody = addRoundB2Body(wheel, wheel->getContentSize().width, kCarWheelDensity, kCarWheelFriction,
+                                           kCarWheelRestitution, b2_dynamicBody);
         if (!wheelBody) continue;
         // An axle with a motor of zero torque: the wheel turns freely.
         b2RevoluteJointDef axle;
@@ -328,8 +326,8 @@ void b2Element::addRope(const std::string& frameName, const ov::Vec2& anchor, co
         diameter = kRopeBallDiameter;
     }
     endPiece->setPosition(end);
-    b2Body* endBody = addRoundB2Body(endPiece, diameter, kRopeEndDensity, kRopeEndFriction, kRopeEndRestitution,
-                                     b2_dynamicBody);
+    b2Body* endBody =
+        addRoundB2Body(endPiece, diameter, kRopeEndDensity, kRopeEndFriction, kRopeEndRestitution, b2_dynamicBody);
     if (!endBody) return;
 
     // The rope picture only lends its texture to the segments and is their parent: it shows

@@ -48,8 +48,7 @@ constexpr uint32_t kRainAtMost = 4;
 constexpr double kSunRightDraw = 0.5;
 
 /// printf into a std::string.
-template <class... Args>
-std::string format(const char* pattern, Args... args)
+template <class... Args> std::string format(const char* pattern, Args... args)
 {
     char text[64];
     std::snprintf(text, sizeof text, pattern, args...);
@@ -67,8 +66,7 @@ ov::Scene* CoverScene::scene()
 {
     ov::Scene* scene = ov::Scene::create();
     CoverScene* layer = create();
-    if (!scene || !layer)
-        return nullptr;
+    if (!scene || !layer) return nullptr;
     scene->addChild(layer);
     return scene;
 }
@@ -82,8 +80,7 @@ void CoverScene::registerScene()
 
 bool CoverScene::init()
 {
-    if (!Layer::init())
-        return false;
+    if (!Layer::init()) return false;
     SingletonGameState* state = SingletonGameState::share();
 
     // The first screen loads the atlases; a level opened straight away (the desktop
@@ -92,16 +89,15 @@ bool CoverScene::init()
 
     // Listeners, all bound to this layer so that they go with it.
     setKeypadEnabled(true);
-    ov::EventListenerCustom* video =
-        ov::EventListenerCustom::create(VideoResult::kEventName, [this](ov::EventCustom* event) { onVideoClosed(event); });
+    ov::EventListenerCustom* video = ov::EventListenerCustom::create(
+        VideoResult::kEventName, [this](ov::EventCustom* event) { onVideoClosed(event); });
     if (video) {
         videoListener_ = video;
         ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(video, this);
     }
 
     state->playSceneEntries += 1;
-    if (state->playSceneEntries % kPlayScenesPerAd == 0)
-        LInApp_Android::showChartBoostAd(kChartBoostAnyLocation);
+    if (state->playSceneEntries % kPlayScenesPerAd == 0) LInApp_Android::showChartBoostAd(kChartBoostAnyLocation);
 
     setTouchEnabled(true);
     setAccelerometerEnabled(false);
@@ -120,8 +116,7 @@ bool CoverScene::init()
     schedule([this](float dt) { tick(dt); }, 0, "tick");
 
     guideNode = ov::DrawNode::create(kGuideLineWidth);
-    if (guideNode)
-        addChild(guideNode, kZWeather);
+    if (guideNode) addChild(guideNode, kZWeather);
     return true;
 }
 
@@ -189,8 +184,7 @@ void CoverScene::createScenery()
 ov::LabelBMFont* CoverScene::addHudLabel(const std::string& text, const ov::Vec2& position, float scale, int tag)
 {
     ov::LabelBMFont* label = ov::LabelBMFont::create(text, kHudFont);
-    if (!label)
-        return nullptr;
+    if (!label) return nullptr;
     label->setPosition(position);
     label->setScale(scale);
     addChild(label, kZHudLabel, tag);
@@ -199,8 +193,7 @@ ov::LabelBMFont* CoverScene::addHudLabel(const std::string& text, const ov::Vec2
 
 void CoverScene::addCaption(const char* frame, const ov::Node* label, const ov::Vec2& offset)
 {
-    if (!label)
-        return;
+    if (!label) return;
     if (ov::Sprite* caption = ov::Sprite::createWithSpriteFrameName(frame)) {
         caption->setPosition(label->getPosition() + offset);
         addChild(caption, kZHudLabel);
@@ -214,8 +207,7 @@ void CoverScene::initGame()
 
     scoreLabel = addHudLabel(format("%s1002", chinese ? kChineseBlank : "SCORE:"), ov::Vec2(kScoreLabelX, kScoreLabelY),
                              kHudLabelScale, kTagScoreLabel);
-    if (chinese)
-        addCaption("curScore_cn.png", scoreLabel, ov::Vec2(kScoreCaptionDx, kScoreCaptionDy));
+    if (chinese) addCaption("curScore_cn.png", scoreLabel, ov::Vec2(kScoreCaptionDx, kScoreCaptionDy));
 
     outcome = kOutcomeOpen;
     rainStarted = false;
@@ -227,16 +219,14 @@ void CoverScene::initGame()
     levelBuilder->showLevel(state->stage);
 
     const int best = TvSqlGame::sharedManager()->getBestScore(state->box, state->stage);
-    ov::LabelBMFont* bestLabel = addHudLabel(format("%s%03d", chinese ? kChineseBlank : "BEST:", best),
-                                             ov::Vec2(winSize.width - kScoreLabelX, kScoreLabelY), kHudLabelScale,
-                                             kTagBestLabel);
-    if (chinese)
-        addCaption("bestScore_cn.png", bestLabel, ov::Vec2(kScoreCaptionDx, kScoreCaptionDy));
+    ov::LabelBMFont* bestLabel =
+        addHudLabel(format("%s%03d", chinese ? kChineseBlank : "BEST:", best),
+                    ov::Vec2(winSize.width - kScoreLabelX, kScoreLabelY), kHudLabelScale, kTagBestLabel);
+    if (chinese) addCaption("bestScore_cn.png", bestLabel, ov::Vec2(kScoreCaptionDx, kScoreCaptionDy));
 
     ov::LabelBMFont* levelLabel = addHudLabel(format("%s%d", chinese ? kChineseBlank : "LEVEL ", state->stage),
                                               ov::Vec2(winSize.width / 2, kLevelLabelY), 1.0f, ov::Node::kInvalidTag);
-    if (chinese)
-        addCaption("level_cn.png", levelLabel, ov::Vec2(kLevelCaptionDx, kLevelCaptionDy));
+    if (chinese) addCaption("level_cn.png", levelLabel, ov::Vec2(kLevelCaptionDx, kLevelCaptionDy));
 
     createDecor();
 }
@@ -280,7 +270,8 @@ void CoverScene::createMenu()
         bubbleButton->setPosition(kBubbleX, kBubbleY);
         bubbleButton->setScale(kBubbleScale);
     }
-    if (ov::LabelBMFont* count = ov::LabelBMFont::create(format("%d", SingletonGameState::share()->bubbleCount), kCountFont)) {
+    if (ov::LabelBMFont* count =
+            ov::LabelBMFont::create(format("%d", SingletonGameState::share()->bubbleCount), kCountFont)) {
         count->setPosition(kBubbleX, kBubbleCountY);
         count->setScale(kBubbleCountScale);
         addChild(count, kZHudLabel, kTagBubbleCount);
@@ -288,12 +279,10 @@ void CoverScene::createMenu()
     const float buttonY = winSize.height - kButtonTopOffset;
     ov::MenuItemImage* resetButton = ov::MenuItemImage::createWithSpriteFrameNames(
         "reset.png", "reset_down.png", [this](ov::Ref* sender) { reset(sender); });
-    if (resetButton)
-        resetButton->setPosition(kResetX, buttonY);
+    if (resetButton) resetButton->setPosition(kResetX, buttonY);
     ov::MenuItemImage* pauseButton = ov::MenuItemImage::createWithSpriteFrameNames(
         "pause.png", "pause_down.png", [this](ov::Ref* sender) { goToPauseMenu(sender); });
-    if (pauseButton)
-        pauseButton->setPosition(kPauseX, buttonY);
+    if (pauseButton) pauseButton->setPosition(kPauseX, buttonY);
     if (ov::Menu* menu = ov::Menu::create(resetButton, pauseButton, bubbleButton, nullptr)) {
         menu->setPosition(ov::Vec2::ZERO);
         addChild(menu, kZHudMenu, kTagHudMenu);
@@ -330,15 +319,13 @@ void CoverScene::checkBubble(ov::Ref*)
 void CoverScene::onVideoClosed(ov::EventCustom* event)
 {
     SingletonGameState::share()->playEffect("click.mp3");
-    if (auto* menu = dynamic_cast<ov::Menu*>(getChildByTag(kTagHudMenu)))
-        menu->setEnabled(true);
+    if (auto* menu = dynamic_cast<ov::Menu*>(getChildByTag(kTagHudMenu))) menu->setEnabled(true);
     removeChildByTag(kTagOverlay, true);
     setTouchEnabled(true);
     overlayState = 0;
     ov::Director::getInstance()->resume();
     const std::optional<int> code = VideoResult::codeOf(event);
-    if (!code)
-        return;
+    if (!code) return;
     // A granted bubble is used by the antivirus bubble feature, which is not part of this build.
     hintVideoState(*code);
 }

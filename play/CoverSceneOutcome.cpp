@@ -27,8 +27,7 @@
 
 namespace {
 
-template <class... Args>
-std::string format(const char* pattern, Args... args)
+template <class... Args> std::string format(const char* pattern, Args... args)
 {
     char text[64];
     std::snprintf(text, sizeof text, pattern, args...);
@@ -58,8 +57,7 @@ void CoverScene::startCrow()
         return;
     }
     ov::Sprite* crow = ov::Sprite::createWithSpriteFrame(frames.front());
-    if (!crow)
-        return;
+    if (!crow) return;
     ov::Animation* wings = ov::Animation::createWithSpriteFrames(frames, kCrowFrameTime);
     wings->setRestoreOriginalFrame(false);
     crow->runAction(ov::RepeatForever::create(ov::Animate::create(wings)));
@@ -76,15 +74,13 @@ void CoverScene::CloudFadeInCallBack(ov::Node*)
     rain();
     rainStarted = true;
     SingletonGameState::share()->playEffect(format("cloud_%d.mp3", kCrowSoundNumber).c_str());
-    for (RoleSprite* egg : levelBuilder->eggs)
-        egg->facePray();
+    for (RoleSprite* egg : levelBuilder->eggs) egg->facePray();
 }
 
 void CoverScene::rain()
 {
     ov::Node* crow = getChildByTag(kTagCrow);
-    if (!crow)
-        return;
+    if (!crow) return;
     const ov::Vec2 at = crow->getPosition();
     crow->stopAllActions();
     crow->runAction(ov::Sequence::create(ov::MoveTo::create(kCrowStepTime, ov::Vec2(at.x + kCrowStep, at.y)),
@@ -92,14 +88,12 @@ void CoverScene::rain()
                                          nullptr));
     levelBuilder->addRain(ov::Vec2(at.x + kDropRightDx, at.y + kDropDy), kDropDiameter);
     levelBuilder->addRain(ov::Vec2(at.x + kDropLeftDx, at.y + kDropDy), kDropDiameter);
-    if (ov::Random::unit() > kCawDraw)
-        SingletonGameState::share()->playEffect("bird-crash.mp3");
+    if (ov::Random::unit() > kCawDraw) SingletonGameState::share()->playEffect("bird-crash.mp3");
 }
 
 void CoverScene::rainCallBack(ov::Node* crow)
 {
-    if (outcome == kOutcomeGameOver)
-        return;
+    if (outcome == kOutcomeGameOver) return;
     const float crowWidth = crow->getContentSize().width;
     if (crow->getPositionX() > winSize.width + crowWidth / 2) {
         crow->removeFromParent(true);
@@ -107,8 +101,7 @@ void CoverScene::rainCallBack(ov::Node* crow)
         return;
     }
     for (RoleSprite* egg : levelBuilder->eggs) {
-        if (egg->getTag() == TAG_EGG_HIT || !egg->canFunk)
-            continue;
+        if (egg->getTag() == TAG_EGG_HIT || !egg->canFunk) continue;
         const int ahead = static_cast<int>(egg->getPositionX() - crow->getPositionX());
         if (crowWidth > static_cast<float>(ahead)) {
             egg->faceFunk();
@@ -126,16 +119,13 @@ void CoverScene::levelWon()
     outcome = kOutcomeLevelUp;
     TvSqlGame* store = TvSqlGame::sharedManager();
     const int stage = SingletonGameState::share()->stage;
-    if (score >= 1)
-        store->upStageInfo(stage, score);
-    if (stage < kStagesPerBox)
-        store->upStageInfo(stage + 1, 0);
+    if (score >= 1) store->upStageInfo(stage, score);
+    if (stage < kStagesPerBox) store->upStageInfo(stage + 1, 0);
 }
 
 void CoverScene::LevelUpCallBack(ov::Node*)
 {
-    if (outcome == kOutcomeAdvanced)
-        return;
+    if (outcome == kOutcomeAdvanced) return;
     if (outcome == kOutcomeGameOver) {
         // A hit egg's loss came first and its restart is already on its way: one restart is enough.
         ov::log("%s", kGameOverLine);
@@ -153,15 +143,11 @@ void CoverScene::LevelUpCallBack(ov::Node*)
     __Platform::showInterstitialAd();
 }
 
-void CoverScene::GameOverCallBack()
-{
-    loseLevel();
-}
+void CoverScene::GameOverCallBack() { loseLevel(); }
 
 void CoverScene::loseLevel()
 {
-    if (outcome == kOutcomeGameOver)
-        return;
+    if (outcome == kOutcomeGameOver) return;
     ov::log("%s", kGameOverLine);
     outcome = kOutcomeGameOver;
     SceneFlow::restartAfterLoss();
@@ -185,7 +171,4 @@ void CoverScene::bombFinish(ov::Node* node)
     SingletonGameState::share()->playEffect("bomb.mp3");
 }
 
-void CoverScene::bombForceFinish(ov::Node* node)
-{
-    node->removeFromParent(true);
-}
+void CoverScene::bombForceFinish(ov::Node* node) { node->removeFromParent(true); }

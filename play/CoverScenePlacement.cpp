@@ -48,8 +48,7 @@ void CoverScene::showCurrentLevelCover()
 
 void CoverScene::addCurrentCover(float)
 {
-    if (covers.empty())
-        return;
+    if (covers.empty()) return;
     ov::RefPtr<TvSprite> front(covers.front());
     TvSprite* offer = TvSprite::createWithSpriteFrameName(front->frameName);
     if (offer) {
@@ -86,15 +85,13 @@ void CoverScene::removeCurCover()
 
 void CoverScene::checkLoaction(const ov::Vec2& delta)
 {
-    if (!currentCover)
-        return;
+    if (!currentCover) return;
     ov::Vec2 position = currentCover->getPosition() + delta;
     const float lowest = kBoundaryY + currentCover->getContentSize().height / 2;
     ov::Node* line = boundaryLine();
     if (position.y < lowest) {
         position.y = lowest;
-        if (line)
-            line->setOpacity(255);
+        if (line) line->setOpacity(255);
     } else if (line) {
         line->setOpacity(0);
     }
@@ -118,8 +115,7 @@ bool CoverScene::onTouchBegan(ov::Touch* touch, ov::Event*)
 
 void CoverScene::onTouchMoved(ov::Touch* touch, ov::Event*)
 {
-    if (!currentCover)
-        return;
+    if (!currentCover) return;
     const ov::Vec2 at = touch->getLocation();
     if (currentCover->getOpacity() != 255) {
         // The touch began before this piece was offered: it jumps to the finger.
@@ -144,15 +140,13 @@ void CoverScene::onTouchEnded(ov::Touch* touch, ov::Event*)
         placed->removeFromParent(true);
         removeCurCover();
     }
-    if (ov::Node* line = boundaryLine())
-        line->setOpacity(0);
+    if (ov::Node* line = boundaryLine()) line->setOpacity(0);
 }
 
 void CoverScene::visit(ov::Renderer& renderer, const ov::AffineTransform& parentToWorld, bool parentDirty)
 {
     Layer::visit(renderer, parentToWorld, parentDirty);
-    if (!guideNode)
-        return;
+    if (!guideNode) return;
     guideNode->clear();
     if (currentCover && currentCover->getOpacity() >= kOfferOpacity) {
         const ov::Vec2 at = currentCover->getPosition();
@@ -164,14 +158,12 @@ void CoverScene::visit(ov::Renderer& renderer, const ov::AffineTransform& parent
 
 void CoverScene::drawDashedLine(ov::DrawNode* drawNode, const ov::Vec2& from, const ov::Vec2& to, float dash)
 {
-    if (!drawNode || !(dash > 0))
-        return;
+    if (!drawNode || !(dash > 0)) return;
     const ov::Vec2 span = to - from;
     const float length = span.length();
     const ov::Vec2 step = span.normalized() * dash;
     const int count = static_cast<int>(std::floor(length / dash));
-    if (count < 2)
-        return;
+    if (count < 2) return;
     ov::Vec2 p = from;
     for (int i = 0; i < count / 2; ++i) {
         drawNode->drawSegment(p, p + step, kGuideRadius, kGuideColor);

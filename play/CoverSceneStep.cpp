@@ -27,8 +27,7 @@
 namespace {
 
 /// printf into a std::string.
-template <class... Args>
-std::string format(const char* pattern, Args... args)
+template <class... Args> std::string format(const char* pattern, Args... args)
 {
     char text[64];
     std::snprintf(text, sizeof text, pattern, args...);
@@ -48,8 +47,7 @@ ov::FiniteTimeAction* splashAction()
     std::vector<ov::SpriteFrame*> frames;
     ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
     for (int i = 0; i < 2; ++i) {
-        if (ov::SpriteFrame* frame = cache->getSpriteFrameByName(format("rain_%02d.png", i)))
-            frames.push_back(frame);
+        if (ov::SpriteFrame* frame = cache->getSpriteFrameByName(format("rain_%02d.png", i))) frames.push_back(frame);
     }
     std::vector<ov::FiniteTimeAction*> steps;
     if (!frames.empty()) {
@@ -68,16 +66,15 @@ ov::FiniteTimeAction* splashAction()
 /// down for good after its first trip.
 bool liftMustTurn(const b2Body* body, float along, float low, float high, float motorSpeed)
 {
-    return !body->IsAwake() || along > high || along < low || (along <= low && motorSpeed < 0) ||
-           (along >= high && motorSpeed > 0);
+    return !body->IsAwake() || along > high || along < low || (along <= low && motorSpeed < 0)
+           || (along >= high && motorSpeed > 0);
 }
 
 } // namespace
 
 void CoverScene::tick(float dt)
 {
-    if (outcome == kOutcomeGameOver)
-        return;
+    if (outcome == kOutcomeGameOver) return;
 
     if (overlayState <= 0) {
         scoreTicks += 1;
@@ -92,8 +89,7 @@ void CoverScene::tick(float dt)
 
     for (b2Body* body = world->GetBodyList(); body;) {
         b2Body* next = body->GetNext();
-        if (ov::Sprite* sprite = BodySprite::of(body))
-            stepBody(body, sprite);
+        if (ov::Sprite* sprite = BodySprite::of(body)) stepBody(body, sprite);
         body = next;
     }
 
@@ -102,16 +98,14 @@ void CoverScene::tick(float dt)
 
     if (bubbleActive) {
         for (RoleSprite* egg : levelBuilder->eggs) {
-            if (egg->bubbleSprite)
-                egg->bubbleSprite->setPosition(egg->getPosition());
+            if (egg->bubbleSprite) egg->bubbleSprite->setPosition(egg->getPosition());
         }
     }
 }
 
 void CoverScene::stepBody(b2Body* body, ov::Sprite* sprite)
 {
-    if (int* cooldown = BodySprite::soundCooldown(sprite))
-        *cooldown = *cooldown - 1 < 1 ? 0 : *cooldown - 1;
+    if (int* cooldown = BodySprite::soundCooldown(sprite)) *cooldown = *cooldown - 1 < 1 ? 0 : *cooldown - 1;
 
     const b2Vec2 at = body->GetPosition();
     sprite->setPosition(at.x * PTM_RATIO, at.y * PTM_RATIO);
@@ -124,8 +118,7 @@ void CoverScene::stepBody(b2Body* body, ov::Sprite* sprite)
 
     const float speed = speedOf(body);
     if (egg && speed <= kRestingSpeed && std::fabs(egg->getRotation()) > kTippedDegrees) {
-        if (!egg->isRighting)
-            startRighting(egg);
+        if (!egg->isRighting) startRighting(egg);
     } else if (!(egg && egg->isRighting)) {
         sprite->setRotation(body->GetAngle() * kRadiansToClockwiseDegrees);
     }
@@ -163,8 +156,7 @@ void CoverScene::stepBody(b2Body* body, ov::Sprite* sprite)
             levelBuilder->changePrismaticJonintWay();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -179,11 +171,9 @@ void CoverScene::rebuildEgg(b2Body* body, RoleSprite* egg)
     levelBuilder->eggs.eraseObject(egg);
     egg->removeFromParent(true);
     RoleSprite* fresh = levelBuilder->addOrange(position, b2Element::kEggDiameter, false, colour);
-    if (!fresh)
-        return;
+    if (!fresh) return;
     fresh->bubbleSprite = bubble;
-    if (rainStarted)
-        fresh->facePray();
+    if (rainStarted) fresh->facePray();
 }
 
 void CoverScene::startRighting(RoleSprite* egg)
@@ -217,15 +207,14 @@ void CoverScene::stepEgg(b2Body* body, RoleSprite* egg)
 {
     const float speed = speedOf(body);
     if (!getChildByTag(kTagCrow) && outcome != kOutcomeLevelUp) {
-        if (!egg->isAnimating && speed <= kIdleSpeed && ov::Random::unit() > kIdleFaceDraw)
-            egg->faceNormal();
-        if (!egg->isAnimating && speed >= kFearSpeed)
-            egg->faceFear();
+        if (!egg->isAnimating && speed <= kIdleSpeed && ov::Random::unit() > kIdleFaceDraw) egg->faceNormal();
+        if (!egg->isAnimating && speed >= kFearSpeed) egg->faceFear();
     }
 
     const ov::Vec2 at = egg->getPosition();
     if (at.x < 0 || at.x > winSize.width || at.y < kFallOutY) {
-        SingletonGameState::share()->playEffect(format("drop_%02d.mp3", static_cast<int>(ov::Random::below(2))).c_str());
+        SingletonGameState::share()->playEffect(
+            format("drop_%02d.mp3", static_cast<int>(ov::Random::below(2))).c_str());
         egg->setTag(TAG_NONE);
         loseLevel();
         return;
@@ -259,11 +248,12 @@ void CoverScene::manageB2Contact()
         b2Body* bodyB = contact->GetFixtureB()->GetBody();
         ov::Sprite* spriteA = BodySprite::of(bodyA);
         ov::Sprite* spriteB = BodySprite::of(bodyB);
-        if (!spriteA || !spriteB)
-            continue;
+        if (!spriteA || !spriteB) continue;
 
         if (!bubbleActive) {
-            ov::Sprite* drop = spriteA->getTag() == TAG_DROP ? spriteA : spriteB->getTag() == TAG_DROP ? spriteB : nullptr;
+            ov::Sprite* drop = spriteA->getTag() == TAG_DROP   ? spriteA
+                               : spriteB->getTag() == TAG_DROP ? spriteB
+                                                               : nullptr;
             ov::Sprite* other = drop == spriteA ? spriteB : spriteA;
             if (drop && isEgg(other)) {
                 const ov::Vec2 gap = drop->getPosition() - other->getPosition();
@@ -276,15 +266,13 @@ void CoverScene::manageB2Contact()
             }
         }
 
-        if (!bodyA->IsAwake() && !bodyB->IsAwake())
-            continue;
+        if (!bodyA->IsAwake() && !bodyB->IsAwake()) continue;
 
         const float speedA = speedOf(bodyA);
         const float speedB = speedA >= kImpactSpeed ? speedA : speedOf(bodyB);
         bool skipContact = false;
         handleContactSide(spriteA, bodyA, speedA, spriteA, spriteB, &skipContact);
-        if (!skipContact)
-            handleContactSide(spriteB, bodyB, speedB, spriteA, spriteB, &skipContact);
+        if (!skipContact) handleContactSide(spriteB, bodyB, speedB, spriteA, spriteB, &skipContact);
     }
 }
 
@@ -307,8 +295,7 @@ void CoverScene::handleContactSide(ov::Sprite* sprite, b2Body* body, float speed
             ov::Sprite* victim = isEgg(spriteB) ? spriteB : spriteA;
             auto* particle = dynamic_cast<RoleSprite*>(blast);
             auto* egg = dynamic_cast<RoleSprite*>(victim);
-            if (particle && egg && particle->isLethal)
-                killEgg(egg, TAG_NONE);
+            if (particle && egg && particle->isLethal) killEgg(egg, TAG_NONE);
         }
     }
     impactSound(sprite, body, tag, speed);
@@ -317,30 +304,25 @@ void CoverScene::handleContactSide(ov::Sprite* sprite, b2Body* body, float speed
 void CoverScene::impactSound(ov::Sprite* sprite, b2Body* body, int tag, float speed)
 {
     int* cooldown = BodySprite::soundCooldown(sprite);
-    if (!cooldown || speed <= kImpactSpeed || *cooldown != 0)
-        return;
+    if (!cooldown || speed <= kImpactSpeed || *cooldown != 0) return;
     *cooldown = sprite->getTag() == TAG_DROP ? kDropSoundCooldown : kPieceSoundCooldown;
     SingletonGameState* state = SingletonGameState::share();
     switch (tag) {
-    case TAG_DROP:
-        state->playEffect(format("rain_%d.mp3", randomPick(kDropSoundCount)).c_str());
-        break;
+    case TAG_DROP: state->playEffect(format("rain_%d.mp3", randomPick(kDropSoundCount)).c_str()); break;
     case TAG_EGG: {
         const float vx = body->GetLinearVelocity().x;
         if (vx == 0)
             state->playEffect("orangeJump.mp3");
         else if (std::fabs(vx) >= kOuchSpeed)
             state->playEffect(format("Au_%d.mp3", static_cast<int>(ov::Random::below(kOuchSoundCount))).c_str());
-        if (auto* egg = dynamic_cast<RoleSprite*>(sprite))
-            egg->faceFear();
+        if (auto* egg = dynamic_cast<RoleSprite*>(sprite)) egg->faceFear();
         break;
     }
     case TAG_WOOD_BOX: state->playEffect("woodBox.mp3"); break;
     case TAG_BARREL: state->playEffect("bochkaD.mp3"); break;
     case TAG_DRUM: state->playEffect("drum.mp3"); break;
     case TAG_TYRE:
-        if (speed > kTyreSoundSpeed)
-            state->playEffect("koleso.mp3");
+        if (speed > kTyreSoundSpeed) state->playEffect("koleso.mp3");
         break;
     case TAG_TRIANGLE: state->playEffect("tringl.mp3"); break;
     default: break;

@@ -76,8 +76,7 @@ constexpr float kTyreDiameter = 60.0f;
 
 const std::vector<Piece>& CoverSet::piecesFor(int box, int stage)
 {
-    if (stage < 1 || stage > kStages || box < 0 || box >= kBoxes)
-        return kNone;
+    if (stage < 1 || stage > kStages || box < 0 || box >= kBoxes) return kNone;
     return box == 0 ? kBox0[stage - 1] : kBox1[stage - 1];
 }
 
@@ -92,10 +91,8 @@ TvSprite* CoverSet::makeIcon(b2Element& builder, Piece piece)
     case Piece::Drum: return builder.addBarrel(origin, spriteOnly, TAG_DRUM);
     case Piece::Tyre: return builder.addTyre(origin, kTyreDiameter, spriteOnly);
     case Piece::TyreNamed: return builder.addTyreByName(origin, spriteOnly, "tyre_2.png");
-    case Piece::TriangleStatic:
-        return builder.addTriangle(origin, "triangle_yellow.png", spriteOnly, b2_staticBody);
-    case Piece::TriangleDynamic:
-        return builder.addTriangle(origin, "triangle_yellow.png", spriteOnly, b2_dynamicBody);
+    case Piece::TriangleStatic: return builder.addTriangle(origin, "triangle_yellow.png", spriteOnly, b2_staticBody);
+    case Piece::TriangleDynamic: return builder.addTriangle(origin, "triangle_yellow.png", spriteOnly, b2_dynamicBody);
     }
     return nullptr;
 }
@@ -104,8 +101,7 @@ ov::RefVector<TvSprite> CoverSet::build(b2Element& builder, int box, int stage)
 {
     ov::RefVector<TvSprite> icons;
     for (Piece piece : piecesFor(box, stage)) {
-        if (TvSprite* icon = makeIcon(builder, piece))
-            icons.pushBack(icon);
+        if (TvSprite* icon = makeIcon(builder, piece)) icons.pushBack(icon);
     }
     return icons;
 }

@@ -14,14 +14,14 @@ class CoverSet final {
 public:
     /// The kinds of cover piece, each tied to one builder call.
     enum class Piece {
-        WoodBox,          ///< the wooden box of box 0
-        WoodBoxNamed,     ///< the wooden box "woodBox_2.png" of box 1
-        BarrelNamed,      ///< the barrel "Barrel_2.png" (kind 18)
-        Drum,             ///< a drum (kind 19)
-        Tyre,             ///< a tyre 60 points across
-        TyreNamed,        ///< the tyre "tyre_2.png" at its own size
-        TriangleStatic,   ///< a yellow triangle made with the static body type (no effect on an icon)
-        TriangleDynamic,  ///< a yellow triangle made with the dynamic body type
+        WoodBox,         ///< the wooden box of box 0
+        WoodBoxNamed,    ///< the wooden box "woodBox_2.png" of box 1
+        BarrelNamed,     ///< the barrel "Barrel_2.png" (kind 18)
+        Drum,            ///< a drum (kind 19)
+        Tyre,            ///< a tyre 60 points across
+        TyreNamed,       ///< the tyre "tyre_2.png" at its own size
+        TriangleStatic,  ///< a yellow triangle made with the static body type (no effect on an icon)
+        TriangleDynamic, ///< a yellow triangle made with the dynamic body type
     };
 
     /// The pieces of `box` (0 or 1) and `stage` (1 to 20), front first; empty for any other box or stage.

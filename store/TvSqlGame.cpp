@@ -75,8 +75,7 @@ void TvSqlGame::writeFirstRunValues()
         store.setIntegerForKey(kMusicKey, kSwitchOn);
         store.setBoolForKey(kInitKey, true);
     }
-    if (store.getIntegerForKey(kCountKey, kMissing) == kMissing)
-        store.setIntegerForKey(kCountKey, 0);
+    if (store.getIntegerForKey(kCountKey, kMissing) == kMissing) store.setIntegerForKey(kCountKey, 0);
     store.flush();
 }
 
@@ -107,8 +106,7 @@ ov::Array* TvSqlGame::queryStageInfo(int box) const
         const int stage = store.getIntegerForKey(recordKey(kRecordStageKey, i), kMissing);
         const int score = store.getIntegerForKey(recordKey(kRecordScoreKey, i), kMissing);
         const int recordBox = store.getIntegerForKey(recordKey(kRecordBoxKey, i), kMissing);
-        if (!boxMatches(box, recordBox) || stage == kMissing || score == kMissing)
-            continue;
+        if (!boxMatches(box, recordBox) || stage == kMissing || score == kMissing) continue;
         ov::Array* pair = ov::Array::create();
         pair->addObject(decimal(stage));
         pair->addObject(decimal(score));
@@ -126,10 +124,10 @@ int TvSqlGame::getTotalScore(int box) const
     for (int i = 0; i < count; ++i) {
         const int score = store.getIntegerForKey(recordKey(kRecordScoreKey, i), 0);
         const int recordBox = store.getIntegerForKey(recordKey(kRecordBoxKey, i), kMissing);
-        if (boxMatches(box, recordBox))
-            total += score;
+        if (boxMatches(box, recordBox)) total += score;
     }
-    return static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int TvSqlGame::getBestScore(int box, int stage) const
@@ -152,15 +150,11 @@ bool TvSqlGame::upGameInfo(int box, int stage, int sound, int music)
     GameInfo fallback{box, kIncompleteFallback, kIncompleteFallback, kIncompleteFallback};
     if (stored.complete()) {
         fallback = stored;
-        if (box == kAny)
-            box = stored.box;
+        if (box == kAny) box = stored.box;
     }
-    if (stage == kAny)
-        stage = fallback.stage;
-    if (sound == kAny)
-        sound = fallback.sound;
-    if (music == kAny)
-        music = fallback.music;
+    if (stage == kAny) stage = fallback.stage;
+    if (sound == kAny) sound = fallback.sound;
+    if (music == kAny) music = fallback.music;
     store.setIntegerForKey(kBoxKey, box);
     store.setIntegerForKey(kStageKey, stage);
     store.setIntegerForKey(kSoundKey, sound);
@@ -177,11 +171,9 @@ bool TvSqlGame::upStageInfo(int stage, int score)
     for (int i = 0; i < count; ++i) {
         const int recordStage = store.getIntegerForKey(recordKey(kRecordStageKey, i), kMissing);
         const int recordBox = store.getIntegerForKey(recordKey(kRecordBoxKey, i), kMissing);
-        if (recordStage != stage || recordBox != box)
-            continue;
+        if (recordStage != stage || recordBox != box) continue;
         const bool raised = store.getIntegerForKey(recordKey(kRecordScoreKey, i), 0) < score;
-        if (raised)
-            store.setIntegerForKey(recordKey(kRecordScoreKey, i), score);
+        if (raised) store.setIntegerForKey(recordKey(kRecordScoreKey, i), score);
         store.flush();
         return raised;
     }

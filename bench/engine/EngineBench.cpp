@@ -46,8 +46,7 @@ public:
 
 /// Builds a breadth-first tree of `count` nodes made by `make` under `root`, each slightly moved
 /// and turned.
-template <class Make>
-void buildTree(Node* root, int count, Make make)
+template <class Make> void buildTree(Node* root, int count, Make make)
 {
     std::vector<Node*> parents{root};
     size_t next = 0;
@@ -62,8 +61,7 @@ void buildTree(Node* root, int count, Make make)
 }
 
 /// Visits a dirty tree of nodes made by `make` once an iteration.
-template <class Make>
-void visitDirtyTree(benchmark::State& state, Make make)
+template <class Make> void visitDirtyTree(benchmark::State& state, Make make)
 {
     Director* director = Director::getInstance();
     director->reset();

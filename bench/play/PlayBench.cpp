@@ -50,8 +50,7 @@ constexpr int kMaxCovers = 8;
 void setUpOnce()
 {
     static bool done = false;
-    if (done)
-        return;
+    if (done) return;
     done = true;
     ov::setLogSink([](const std::string&) {});
     ov::FileUtils::getInstance()->addResourceRoot(OVINDO_RESOURCE_ROOT);
@@ -123,8 +122,7 @@ CoverScene* intoTheFlight(int box, int stage)
     }
     CoverScene* scene = openLevel(box, stage);
     double now = 0;
-    for (int frame = 1; frame <= bestFrame; ++frame)
-        runTo(scene, &now, now + kFrame, kCoverAside);
+    for (int frame = 1; frame <= bestFrame; ++frame) runTo(scene, &now, now + kFrame, kCoverAside);
     return scene;
 }
 
@@ -132,8 +130,7 @@ int liveDrops(b2World* world)
 {
     int count = 0;
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == TAG_DROP)
-            ++count;
+        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == TAG_DROP) ++count;
     }
     return count;
 }
@@ -150,8 +147,8 @@ void levels(benchmark::internal::Benchmark* bench)
 {
     // Half a second of frames from the same moment: short enough that the two worlds stay alike
     // (the tick takes fallen drops away, a bare step does not), repeated for a steady median.
-    bench->Args({0, 14})->Args({1, 3})->Iterations(30)->Repetitions(12)->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
+    bench->Args({0, 14})->Args({1, 3})->Iterations(30)->Repetitions(12)->ReportAggregatesOnly(true)->Unit(
+        benchmark::kMicrosecond);
 }
 
 void BM_CrowTick(benchmark::State& state)
@@ -162,8 +159,7 @@ void BM_CrowTick(benchmark::State& state)
         return;
     }
     flightCounters(state, scene);
-    for (auto _ : state)
-        scene->tick(kFrame);
+    for (auto _ : state) scene->tick(kFrame);
 }
 BENCHMARK(BM_CrowTick)->Apply(levels);
 
@@ -176,8 +172,7 @@ void BM_CrowBareStep(benchmark::State& state)
     }
     flightCounters(state, scene);
     b2World* world = scene->world.get();
-    for (auto _ : state)
-        world->Step(kFrame, 8, 1);
+    for (auto _ : state) world->Step(kFrame, 8, 1);
 }
 BENCHMARK(BM_CrowBareStep)->Apply(levels);
 
@@ -199,8 +194,7 @@ void BM_WholeLevel(benchmark::State& state)
         while (!changed && now < 60) {
             const bool stepping = scene->outcome != CoverScene::kOutcomeGameOver;
             runTo(scene, &now, now + kFrame, kCoverOverTheEgg);
-            if (stepping)
-                steps += scene->world->GetProfile().step / 1000.0; // the profile is in milliseconds
+            if (stepping) steps += scene->world->GetProfile().step / 1000.0; // the profile is in milliseconds
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         stepSeconds += steps;

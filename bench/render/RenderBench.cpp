@@ -251,7 +251,7 @@ private:
 /// Repetitions interleaved in random order, so a drift of the machine's speed falls on both
 /// cases alike; flags on the command line come after these and win.
 constexpr const char* kDefaultFlags[] = {"--benchmark_repetitions=7", "--benchmark_min_time=0.1",
-                                        "--benchmark_enable_random_interleaving=true"};
+                                         "--benchmark_enable_random_interleaving=true"};
 
 } // namespace
 } // namespace ov

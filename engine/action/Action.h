@@ -85,8 +85,7 @@ protected:
     }
     /// stepFrame() of a leaf interval: advance() and isDone() in one, with `apply` the leaf's
     /// update (a final class calls its own directly).
-    template <class Apply>
-    bool stepLeaf(float dt, Apply apply)
+    template <class Apply> bool stepLeaf(float dt, Apply apply)
     {
         elapsed_ += dt;
         apply(progress());

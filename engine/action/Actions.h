@@ -288,8 +288,7 @@ public:
     /// nullptr entries are skipped.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     /// Sequence::create(a, b, ..., nullptr); nullptr entries are skipped.
-    template <class... More>
-    static Sequence* create(FiniteTimeAction* first, More... more)
+    template <class... More> static Sequence* create(FiniteTimeAction* first, More... more)
     {
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(more)...});
     }
@@ -312,8 +311,7 @@ class Spawn final : public ActionInterval {
 public:
     /// nullptr entries are skipped.
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-    template <class... More>
-    static Spawn* create(FiniteTimeAction* first, More... more)
+    template <class... More> static Spawn* create(FiniteTimeAction* first, More... more)
     {
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(more)...});
     }

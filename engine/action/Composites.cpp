@@ -110,7 +110,10 @@ void Spawn::update(float t)
     if (goal > elapsed_) advance(goal - elapsed_);
 }
 
-bool Spawn::isDone() const { return std::none_of(running_.begin(), running_.end(), [](bool r) { return r; }); }
+bool Spawn::isDone() const
+{
+    return std::none_of(running_.begin(), running_.end(), [](bool r) { return r; });
+}
 
 void Spawn::startWithTarget(Node* target)
 {

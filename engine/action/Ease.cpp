@@ -17,8 +17,7 @@ constexpr float kBounceSpan = 2.75f;
 constexpr float kElasticDecay = -10;
 
 /// Pins the end points so that eased actions land exactly on their targets.
-template <class Curve>
-float pinned(float t, Curve curve)
+template <class Curve> float pinned(float t, Curve curve)
 {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
@@ -26,11 +25,20 @@ float pinned(float t, Curve curve)
 }
 } // namespace
 
-float sineIn(float t) { return pinned(t, [](float x) { return 1 - std::cos(x * kPi / 2); }); }
+float sineIn(float t)
+{
+    return pinned(t, [](float x) { return 1 - std::cos(x * kPi / 2); });
+}
 
-float sineOut(float t) { return pinned(t, [](float x) { return std::sin(x * kPi / 2); }); }
+float sineOut(float t)
+{
+    return pinned(t, [](float x) { return std::sin(x * kPi / 2); });
+}
 
-float sineInOut(float t) { return pinned(t, [](float x) { return -0.5f * (std::cos(kPi * x) - 1); }); }
+float sineInOut(float t)
+{
+    return pinned(t, [](float x) { return -0.5f * (std::cos(kPi * x) - 1); });
+}
 
 float backOut(float t)
 {
@@ -57,7 +65,10 @@ float bounceOut(float t)
     });
 }
 
-float bounceIn(float t) { return pinned(t, [](float x) { return 1 - bounceOut(1 - x); }); }
+float bounceIn(float t)
+{
+    return pinned(t, [](float x) { return 1 - bounceOut(1 - x); });
+}
 
 float elasticOut(float t, float period)
 {
@@ -68,7 +79,10 @@ float elasticOut(float t, float period)
     });
 }
 
-float powerIn(float t, float rate) { return pinned(t, [rate](float x) { return std::pow(x, rate); }); }
+float powerIn(float t, float rate)
+{
+    return pinned(t, [rate](float x) { return std::pow(x, rate); });
+}
 
 float powerOut(float t, float rate)
 {
@@ -98,17 +112,16 @@ void ActionEase::stop()
 
 void ActionEase::update(float t) { inner_->update(ease(t)); }
 
-
-#define OV_DEFINE_EASE(Name, curve)                                                               \
-    Name* Name::create(ActionInterval* action)                                                    \
-    {                                                                                             \
-        if (action == nullptr) return nullptr;                                                    \
-        auto* eased = new Name();                                                                 \
-        eased->initWithAction(action);                                                            \
-        eased->autorelease();                                                                     \
-        return eased;                                                                             \
-    }                                                                                             \
-    Name* Name::clone() const { return create(inner_->clone()); }                                \
+#define OV_DEFINE_EASE(Name, curve)                                                                                    \
+    Name* Name::create(ActionInterval* action)                                                                         \
+    {                                                                                                                  \
+        if (action == nullptr) return nullptr;                                                                         \
+        auto* eased = new Name();                                                                                      \
+        eased->initWithAction(action);                                                                                 \
+        eased->autorelease();                                                                                          \
+        return eased;                                                                                                  \
+    }                                                                                                                  \
+    Name* Name::clone() const { return create(inner_->clone()); }                                                      \
     float Name::ease(float t) const { return curve(t); }
 OV_DEFINE_EASE(EaseSineIn, ease::sineIn)
 OV_DEFINE_EASE(EaseSineOut, ease::sineOut)

@@ -37,13 +37,13 @@ protected:
     RefPtr<ActionInterval> inner_;
 };
 
-#define OV_DECLARE_EASE(Name)                                                                     \
-    class Name final : public ActionEase {                                                        \
-    public:                                                                                       \
-        /** nullptr when `action` is nullptr. */                                                  \
-        static Name* create(ActionInterval* action);                                              \
-        Name* clone() const override;                                                             \
-        float ease(float t) const override;                                                       \
+#define OV_DECLARE_EASE(Name)                                                                                          \
+    class Name final : public ActionEase {                                                                             \
+    public:                                                                                                            \
+        /** nullptr when `action` is nullptr. */                                                                       \
+        static Name* create(ActionInterval* action);                                                                   \
+        Name* clone() const override;                                                                                  \
+        float ease(float t) const override;                                                                            \
     };
 OV_DECLARE_EASE(EaseSineIn)
 OV_DECLARE_EASE(EaseSineOut)

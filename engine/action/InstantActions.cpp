@@ -8,8 +8,7 @@
 namespace ov {
 
 namespace {
-template <class T, class Init>
-T* make(Init init)
+template <class T, class Init> T* make(Init init)
 {
     T* action = new T();
     init(*action);

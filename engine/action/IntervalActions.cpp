@@ -23,8 +23,7 @@ uint8_t lerpChannel(uint8_t from, uint8_t to, float t)
 }
 
 /// new + init + autorelease for the actions below (their constructors are public).
-template <class T, class Init>
-T* make(Init init)
+template <class T, class Init> T* make(Init init)
 {
     T* action = new T();
     init(*action);

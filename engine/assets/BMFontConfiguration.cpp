@@ -38,8 +38,8 @@ struct Line {
         if (found == values.end()) return false;
         const std::string& text = found->second;
         auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-        return result.ec == std::errc() && result.ptr == text.data() + text.size() && out >= -kMaxMetric - kMaxCodePoint &&
-               out <= kMaxMetric + kMaxCodePoint;
+        return result.ec == std::errc() && result.ptr == text.data() + text.size() && out >= -kMaxMetric - kMaxCodePoint
+               && out <= kMaxMetric + kMaxCodePoint;
     }
 };
 
@@ -150,8 +150,10 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
                 return fail("common line without a positive lineHeight", lineNumber);
             }
             if (!line.integer("base", base)) base = lineHeight;
-            if (line.integer("scaleW", scaleW) && (scaleW < 0 || scaleW > kMaxMetric)) return fail("bad scaleW", lineNumber);
-            if (line.integer("scaleH", scaleH) && (scaleH < 0 || scaleH > kMaxMetric)) return fail("bad scaleH", lineNumber);
+            if (line.integer("scaleW", scaleW) && (scaleW < 0 || scaleW > kMaxMetric))
+                return fail("bad scaleW", lineNumber);
+            if (line.integer("scaleH", scaleH) && (scaleH < 0 || scaleH > kMaxMetric))
+                return fail("bad scaleH", lineNumber);
             if (line.integer("pages", pageCount) && (pageCount < 1 || pageCount > kMaxPages)) {
                 return fail("bad page count", lineNumber);
             }
@@ -163,7 +165,8 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
         } else if (line.tag == "page") {
             int64_t id = 0;
             auto file = line.values.find("file");
-            if (!line.integer("id", id) || id < 0 || id >= kMaxPages || file == line.values.end() || file->second.empty()) {
+            if (!line.integer("id", id) || id < 0 || id >= kMaxPages || file == line.values.end()
+                || file->second.empty()) {
                 return fail("bad page line", lineNumber);
             }
             if (size_t(id) >= pages_.size()) {
@@ -174,8 +177,8 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             pageSeen[size_t(id)] = true;
         } else if (line.tag == "char") {
             int64_t id, x, y, w, h, xo = 0, yo = 0, xa = 0, page = 0;
-            if (!line.integer("id", id) || !line.integer("x", x) || !line.integer("y", y) || !line.integer("width", w) ||
-                !line.integer("height", h)) {
+            if (!line.integer("id", id) || !line.integer("x", x) || !line.integer("y", y) || !line.integer("width", w)
+                || !line.integer("height", h)) {
                 return fail("char line without id, x, y, width and height", lineNumber);
             }
             line.integer("xoffset", xo);
@@ -183,8 +186,8 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             line.integer("xadvance", xa);
             line.integer("page", page);
             if (id < 0 || id > kMaxCodePoint) return fail("char id out of range", lineNumber);
-            if (x < 0 || y < 0 || w < 0 || h < 0 || x > kMaxMetric || y > kMaxMetric || w > kMaxMetric || h > kMaxMetric ||
-                std::abs(xo) > kMaxMetric || std::abs(yo) > kMaxMetric || std::abs(xa) > kMaxMetric) {
+            if (x < 0 || y < 0 || w < 0 || h < 0 || x > kMaxMetric || y > kMaxMetric || w > kMaxMetric || h > kMaxMetric
+                || std::abs(xo) > kMaxMetric || std::abs(yo) > kMaxMetric || std::abs(xa) > kMaxMetric) {
                 return fail("char metrics out of range", lineNumber);
             }
             if ((scaleW_ > 0 && x + w > scaleW_) || (scaleH_ > 0 && y + h > scaleH_)) {
@@ -204,8 +207,9 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             if (!line.integer("count", declaredChars) || declaredChars < 0) return fail("bad chars line", lineNumber);
         } else if (line.tag == "kerning") {
             int64_t first, second, amount;
-            if (!line.integer("first", first) || !line.integer("second", second) || !line.integer("amount", amount) ||
-                first < 0 || first > kMaxCodePoint || second < 0 || second > kMaxCodePoint || std::abs(amount) > kMaxMetric) {
+            if (!line.integer("first", first) || !line.integer("second", second) || !line.integer("amount", amount)
+                || first < 0 || first > kMaxCodePoint || second < 0 || second > kMaxCodePoint
+                || std::abs(amount) > kMaxMetric) {
                 return fail("bad kerning line", lineNumber);
             }
             kerning_[kerningKey(uint32_t(first), uint32_t(second))] = int(amount);
@@ -269,8 +273,8 @@ BMFontLayout BMFontConfiguration::layout(const std::string& text, TextAlignment 
     // Pass 1: pen positions on each line, measured from the line's left and top.
     struct Pending {
         const BMFontGlyph* glyph;
-        float x;     // picture left, pixels from the line's left
-        float top;   // picture top, pixels down from the text's top
+        float x;   // picture left, pixels from the line's left
+        float top; // picture top, pixels down from the text's top
         size_t line;
     };
     std::vector<Pending> pending;
@@ -313,8 +317,10 @@ BMFontLayout BMFontConfiguration::layout(const std::string& text, TextAlignment 
     for (const Pending& p : pending) {
         float shift = 0;
         float width = result.lineWidths[p.line];
-        if (alignment == TextAlignment::Center) shift = (longest - width) / 2;
-        else if (alignment == TextAlignment::Right) shift = longest - width;
+        if (alignment == TextAlignment::Center)
+            shift = (longest - width) / 2;
+        else if (alignment == TextAlignment::Right)
+            shift = longest - width;
         result.glyphs.push_back({p.glyph, Vec2(p.x + shift, height - p.top - p.glyph->rect.size.height)});
     }
     return result;

@@ -15,26 +15,26 @@ namespace ov {
 
 /// One glyph of a bitmap font, in pixels of its page.
 struct BMFontGlyph {
-    uint32_t id = 0;          ///< Unicode code point.
-    Rect rect;                ///< Pixels in the page picture (origin top left).
-    int xOffset = 0;          ///< From the pen to the picture's left, pixels.
-    int yOffset = 0;          ///< From the line's top to the picture's top, pixels (down).
-    int xAdvance = 0;         ///< Pen advance, pixels.
-    int page = 0;             ///< Index into the pages.
+    uint32_t id = 0;  ///< Unicode code point.
+    Rect rect;        ///< Pixels in the page picture (origin top left).
+    int xOffset = 0;  ///< From the pen to the picture's left, pixels.
+    int yOffset = 0;  ///< From the line's top to the picture's top, pixels (down).
+    int xAdvance = 0; ///< Pen advance, pixels.
+    int page = 0;     ///< Index into the pages.
 };
 
 /// One glyph placed by a layout.
 struct PlacedGlyph {
     const BMFontGlyph* glyph = nullptr;
-    Vec2 origin;              ///< Bottom-left of the glyph picture in the text's box, pixels (y up).
+    Vec2 origin; ///< Bottom-left of the glyph picture in the text's box, pixels (y up).
 };
 
 /// A laid-out text: glyph pictures in a box whose origin is its bottom left.
 struct BMFontLayout {
     std::vector<PlacedGlyph> glyphs;
-    Size size;                        ///< Box in pixels: longest line × lines × line height.
-    std::vector<float> lineWidths;    ///< Width of every line, pixels.
-    std::vector<uint32_t> missing;    ///< Code points the font has no glyph for (once each).
+    Size size;                     ///< Box in pixels: longest line × lines × line height.
+    std::vector<float> lineWidths; ///< Width of every line, pixels.
+    std::vector<uint32_t> missing; ///< Code points the font has no glyph for (once each).
 };
 
 class BMFontConfiguration final : public Ref {

@@ -107,10 +107,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
     return found;
 }
 
-bool FileUtils::isFileExist(const std::string& name) const
-{
-    return !fullPathForFilename(name).empty();
-}
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name, bool* ok) const
 {
@@ -141,9 +138,6 @@ std::string FileUtils::getWritablePath() const
     return "./";
 }
 
-void FileUtils::setWritablePath(const std::string& path)
-{
-    writablePath_ = withSlash(path);
-}
+void FileUtils::setWritablePath(const std::string& path) { writablePath_ = withSlash(path); }
 
 } // namespace ov

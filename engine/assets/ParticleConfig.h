@@ -16,24 +16,24 @@ struct ParticleConfig {
     enum class EmitterType { Gravity = 0, Radius = 1 };
 
     EmitterType emitterType = EmitterType::Gravity;
-    int maxParticles = 0;              ///< Particles alive at most.
-    float duration = -1;               ///< Seconds of emission; -1 for ever.
-    float life = 1, lifeVariance = 0;  ///< Seconds.
-    float angle = 90, angleVariance = 0;          ///< Degrees.
-    float speed = 0, speedVariance = 0;           ///< Points per second.
-    Vec2 gravity;                                 ///< Points per second².
-    Vec2 sourcePositionVariance;                  ///< Points.
+    int maxParticles = 0;                                                 ///< Particles alive at most.
+    float duration = -1;                                                  ///< Seconds of emission; -1 for ever.
+    float life = 1, lifeVariance = 0;                                     ///< Seconds.
+    float angle = 90, angleVariance = 0;                                  ///< Degrees.
+    float speed = 0, speedVariance = 0;                                   ///< Points per second.
+    Vec2 gravity;                                                         ///< Points per second².
+    Vec2 sourcePositionVariance;                                          ///< Points.
     float radialAcceleration = 0, radialAccelerationVariance = 0;         ///< Points per second².
     float tangentialAcceleration = 0, tangentialAccelerationVariance = 0; ///< Points per second².
-    float startSize = 0, startSizeVariance = 0;   ///< Points.
-    float endSize = -1, endSizeVariance = 0;      ///< Points; -1 keeps the start size.
-    float startSpin = 0, startSpinVariance = 0;   ///< Degrees.
-    float endSpin = 0, endSpinVariance = 0;       ///< Degrees.
+    float startSize = 0, startSizeVariance = 0;                           ///< Points.
+    float endSize = -1, endSizeVariance = 0;                              ///< Points; -1 keeps the start size.
+    float startSpin = 0, startSpinVariance = 0;                           ///< Degrees.
+    float endSpin = 0, endSpinVariance = 0;                               ///< Degrees.
     Color4F startColor, startColorVariance{0, 0, 0, 0};
     Color4F endColor, endColorVariance{0, 0, 0, 0};
     // Radial mode.
-    float maxRadius = 0, maxRadiusVariance = 0, minRadius = 0;            ///< Points.
-    float rotatePerSecond = 0, rotatePerSecondVariance = 0;               ///< Degrees per second.
+    float maxRadius = 0, maxRadiusVariance = 0, minRadius = 0; ///< Points.
+    float rotatePerSecond = 0, rotatePerSecondVariance = 0;    ///< Degrees per second.
     /// Emission rate, particles per second (maxParticles / life unless the file sets it).
     float emissionRate = 0;
     /// GL blend factors of the file (770/771 = alpha, 770/1 = additive).

@@ -156,7 +156,8 @@ std::optional<PlistValue> parsePlist(const char* data, size_t size, std::string*
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(data, size, pugi::parse_default, pugi::encoding_auto);
     if (!parsed) {
-        if (error) *error = std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+        if (error)
+            *error = std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
         return std::nullopt;
     }
     pugi::xml_node plist = doc.child("plist");

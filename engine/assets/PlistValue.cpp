@@ -58,10 +58,8 @@ double PlistValue::asNumber(double fallback) const
 {
     switch (type_) {
     case Type::Integer:
-    case Type::Real:
-        return number_;
-    case Type::Boolean:
-        return flag_ ? 1 : 0;
+    case Type::Real: return number_;
+    case Type::Boolean: return flag_ ? 1 : 0;
     case Type::String: {
         const char* begin = text_.data();
         const char* end = begin + text_.size();
@@ -72,8 +70,7 @@ double PlistValue::asNumber(double fallback) const
         if (result.ec != std::errc() || !std::isfinite(value)) return fallback;
         return value;
     }
-    default:
-        return fallback;
+    default: return fallback;
     }
 }
 
@@ -89,17 +86,14 @@ int PlistValue::asInt(int fallback) const
 bool PlistValue::asBool(bool fallback) const
 {
     switch (type_) {
-    case Type::Boolean:
-        return flag_;
+    case Type::Boolean: return flag_;
     case Type::Integer:
-    case Type::Real:
-        return number_ != 0;
+    case Type::Real: return number_ != 0;
     case Type::String:
         if (text_ == "true" || text_ == "YES" || text_ == "yes" || text_ == "1") return true;
         if (text_ == "false" || text_ == "NO" || text_ == "no" || text_ == "0") return false;
         return fallback;
-    default:
-        return fallback;
+    default: return fallback;
     }
 }
 

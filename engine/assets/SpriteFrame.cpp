@@ -24,10 +24,10 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return createAutoreleased<SpriteFrame>(texture, rectInPixels, rotated, offsetInPixels, originalSizeInPixels);
 }
 
-SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize)
+SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                         const Size& originalSize)
     : texture_(texture), rect_(rect), rotated_(rotated), offset_(offset), originalSize_(originalSize)
-{
-}
+{}
 
 Rect SpriteFrame::getRect() const
 {
@@ -41,8 +41,8 @@ Size SpriteFrame::getOriginalSize() const { return originalSize_ / contentScaleF
 
 bool SpriteFrame::sameAs(const SpriteFrame& other) const
 {
-    return texture_.get() == other.texture_.get() && rect_ == other.rect_ && rotated_ == other.rotated_ &&
-           offset_ == other.offset_ && originalSize_ == other.originalSize_;
+    return texture_.get() == other.texture_.get() && rect_ == other.rect_ && rotated_ == other.rotated_
+           && offset_ == other.offset_ && originalSize_ == other.originalSize_;
 }
 
 } // namespace ov

@@ -82,10 +82,10 @@ bool insideTexture(const FrameGeometry& frame, const Texture2D& texture)
 {
     float w = frame.rotated ? frame.rect.size.height : frame.rect.size.width;
     float h = frame.rotated ? frame.rect.size.width : frame.rect.size.height;
-    return frame.rect.origin.x >= 0 && frame.rect.origin.y >= 0 && w > 0 && h > 0 &&
-           frame.rect.origin.x + w <= float(texture.getPixelsWide()) &&
-           frame.rect.origin.y + h <= float(texture.getPixelsHigh()) && frame.originalSize.width > 0 &&
-           frame.originalSize.height > 0;
+    return frame.rect.origin.x >= 0 && frame.rect.origin.y >= 0 && w > 0 && h > 0
+           && frame.rect.origin.x + w <= float(texture.getPixelsWide())
+           && frame.rect.origin.y + h <= float(texture.getPixelsHigh()) && frame.originalSize.width > 0
+           && frame.originalSize.height > 0;
 }
 
 std::string replaceExtension(const std::string& path, const std::string& extension)
@@ -104,10 +104,7 @@ SpriteFrameCache* SpriteFrameCache::getInstance()
     return &instance;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
-{
-    return addSpriteFramesWithFile(plist, "");
-}
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return addSpriteFramesWithFile(plist, ""); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile)
 {
@@ -145,7 +142,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     return true;
 }
 
-int SpriteFrameCache::addSpriteFramesWithDictionary(const PlistValue& atlas, Texture2D* texture, const std::string& source)
+int SpriteFrameCache::addSpriteFramesWithDictionary(const PlistValue& atlas, Texture2D* texture,
+                                                    const std::string& source)
 {
     const PlistValue* frames = atlas.find("frames");
     if (!texture || !frames || !frames->isDictionary()) return 0;

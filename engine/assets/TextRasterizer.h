@@ -13,11 +13,11 @@ namespace ov {
 
 /// What to draw.
 struct TextStyle {
-    std::string fontName;          ///< A font file found through FileUtils or installed; "" = default.
-    float fontSizePixels = 24;     ///< Height of the font, pixels.
+    std::string fontName;      ///< A font file found through FileUtils or installed; "" = default.
+    float fontSizePixels = 24; ///< Height of the font, pixels.
     Color4B fill{255, 255, 255, 255};
     Color4B outline{0, 0, 0, 255};
-    int outlineWidthPixels = 0;    ///< 0: no outline.
+    int outlineWidthPixels = 0; ///< 0: no outline.
     TextAlignment alignment = TextAlignment::Center;
 };
 
@@ -25,7 +25,7 @@ struct TextStyle {
 struct TextBitmap {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;     ///< width × height RGBA, rows top down, not premultiplied.
+    std::vector<uint8_t> rgba; ///< width × height RGBA, rows top down, not premultiplied.
 };
 
 class TextRasterizer {

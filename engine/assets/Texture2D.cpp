@@ -11,16 +11,12 @@ Texture2D* Texture2D::create(int width, int height, std::unique_ptr<TextureHandl
 
 Texture2D::Texture2D(int width, int height, std::unique_ptr<TextureHandle> handle)
     : width_(width), height_(height), handle_(std::move(handle))
-{
-}
+{}
 
 Texture2D::~Texture2D() = default;
 
 bool Texture2D::init() { return width_ > 0 && height_ > 0; }
 
-Size Texture2D::getContentSize() const
-{
-    return getContentSizeInPixels() / contentScaleFactor();
-}
+Size Texture2D::getContentSize() const { return getContentSizeInPixels() / contentScaleFactor(); }
 
 } // namespace ov

@@ -46,8 +46,14 @@ public:
     void setForegroundCallback(std::function<void()> callback) { onForeground_ = std::move(callback); }
 
 protected:
-    void notifyBackground() { if (onBackground_) onBackground_(); }
-    void notifyForeground() { if (onForeground_) onForeground_(); }
+    void notifyBackground()
+    {
+        if (onBackground_) onBackground_();
+    }
+    void notifyForeground()
+    {
+        if (onForeground_) onForeground_();
+    }
 
 private:
     std::function<void()> onBackground_;

@@ -25,9 +25,24 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(Vec2 o) const { return x == o.x && y == o.y; }
     constexpr bool operator!=(Vec2 o) const { return !(*this == o); }
 
@@ -39,7 +54,11 @@ struct Vec2 {
     constexpr float dot(Vec2 o) const { return x * o.x + y * o.y; }
     constexpr float cross(Vec2 o) const { return x * o.y - y * o.x; }
     /// This vector scaled to length 1 (zero stays zero).
-    Vec2 normalized() const { float l = length(); return l > 0 ? *this / l : Vec2{}; }
+    Vec2 normalized() const
+    {
+        float l = length();
+        return l > 0 ? *this / l : Vec2{};
+    }
 };
 
 inline constexpr Vec2 Vec2::ZERO{0, 0};
@@ -88,7 +107,13 @@ struct AffineTransform {
     float tx = 0, ty = 0;
 
     static constexpr AffineTransform identity() { return {}; }
-    static AffineTransform translation(float x, float y) { AffineTransform t; t.tx = x; t.ty = y; return t; }
+    static AffineTransform translation(float x, float y)
+    {
+        AffineTransform t;
+        t.tx = x;
+        t.ty = y;
+        return t;
+    }
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// Applies only the linear part (no translation).
@@ -97,9 +122,12 @@ struct AffineTransform {
     /// result(p) = parent(this(p)).
     constexpr AffineTransform concat(const AffineTransform& parent) const
     {
-        return {a * parent.a + b * parent.c, a * parent.b + b * parent.d,
-                c * parent.a + d * parent.c, c * parent.b + d * parent.d,
-                tx * parent.a + ty * parent.c + parent.tx, tx * parent.b + ty * parent.d + parent.ty};
+        return {a * parent.a + b * parent.c,
+                a * parent.b + b * parent.d,
+                c * parent.a + d * parent.c,
+                c * parent.b + d * parent.d,
+                tx * parent.a + ty * parent.c + parent.tx,
+                tx * parent.b + ty * parent.d + parent.ty};
     }
     /// The inverse transform (identity-like garbage when singular).
     AffineTransform inverted() const

@@ -54,8 +54,7 @@ private:
 
 /// Creates `T` with `args`, runs `init()` and autoreleases it; returns nullptr when init fails.
 /// The shape of every engine `create()` factory.
-template <class T, class... Args>
-T* createAutoreleased(Args&&... args)
+template <class T, class... Args> T* createAutoreleased(Args&&... args)
 {
     T* object = new T(static_cast<Args&&>(args)...);
     if (!object->init()) {

@@ -8,8 +8,7 @@
 
 namespace ov {
 
-template <class T>
-class RefVector final {
+template <class T> class RefVector final {
 public:
     using Storage = std::vector<RefPtr<T>>;
 

@@ -71,14 +71,8 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend)
     state().pausedAll = false;
 }
 
-AudioBackend* AudioEngine::getBackend()
-{
-    return state().backend.get();
-}
+AudioBackend* AudioEngine::getBackend() { return state().backend.get(); }
 
-void AudioEngine::setObserver(Observer observer)
-{
-    state().observer = std::move(observer);
-}
+void AudioEngine::setObserver(Observer observer) { state().observer = std::move(observer); }
 
 } // namespace ov

@@ -19,15 +19,14 @@ public:
 
     /// Registers (or replaces) `method` under `className`, `methodName` and `signature`.
     /// Returns false, registering nothing, when the signature is malformed or not void.
-    bool registerStaticMethod(const std::string& className, const std::string& methodName,
-                              const std::string& signature, Method method);
+    bool registerStaticMethod(const std::string& className, const std::string& methodName, const std::string& signature,
+                              Method method);
     /// Drops every method of `className` (the class then behaves as absent).
     void unregisterClass(const std::string& className);
 
     bool findStaticMethod(const std::string& className, const std::string& methodName,
                           const std::string& signature) override;
-    bool callStaticVoidMethod(const std::string& className, const std::string& methodName,
-                              const std::string& signature,
+    bool callStaticVoidMethod(const std::string& className, const std::string& methodName, const std::string& signature,
                               const std::vector<NativeArgument>& arguments) override;
 
 private:

@@ -16,9 +16,9 @@ struct LanguageCode {
 };
 
 constexpr LanguageCode kLanguageCodes[] = {
-    {"en", LanguageType::English}, {"zh", LanguageType::Chinese},  {"fr", LanguageType::French},
-    {"it", LanguageType::Italian}, {"de", LanguageType::German},   {"es", LanguageType::Spanish},
-    {"nl", LanguageType::Dutch},   {"ru", LanguageType::Russian},  {"ko", LanguageType::Korean},
+    {"en", LanguageType::English},  {"zh", LanguageType::Chinese},    {"fr", LanguageType::French},
+    {"it", LanguageType::Italian},  {"de", LanguageType::German},     {"es", LanguageType::Spanish},
+    {"nl", LanguageType::Dutch},    {"ru", LanguageType::Russian},    {"ko", LanguageType::Korean},
     {"ja", LanguageType::Japanese}, {"pt", LanguageType::Portuguese}, {"ar", LanguageType::Arabic},
 };
 
@@ -36,15 +36,9 @@ LanguageType Device::getCurrentLanguage()
     return languageFromEnvironment([](const char* name) { return static_cast<const char*>(std::getenv(name)); });
 }
 
-void Device::setLanguageOverride(LanguageType language)
-{
-    languageOverride() = language;
-}
+void Device::setLanguageOverride(LanguageType language) { languageOverride() = language; }
 
-void Device::clearLanguageOverride()
-{
-    languageOverride().reset();
-}
+void Device::clearLanguageOverride() { languageOverride().reset(); }
 
 LanguageType Device::languageFromLocale(const std::string& locale)
 {

@@ -20,8 +20,7 @@ public:
     /// Calls that static void method with `arguments`; false (nothing called) when it is missing
     /// or the arguments do not match the signature.
     virtual bool callStaticVoidMethod(const std::string& className, const std::string& methodName,
-                                      const std::string& signature,
-                                      const std::vector<NativeArgument>& arguments) = 0;
+                                      const std::string& signature, const std::vector<NativeArgument>& arguments) = 0;
 };
 
 } // namespace ov

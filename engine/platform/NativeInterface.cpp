@@ -14,9 +14,14 @@ bool readDescriptor(const std::string& signature, size_t& pos, std::string& out,
     if (pos >= signature.size()) return false;
     char c = signature[pos];
     switch (c) {
-    case 'Z': case 'B': case 'C': case 'S': case 'I': case 'J': case 'F': case 'D':
-        ++pos;
-        break;
+    case 'Z':
+    case 'B':
+    case 'C':
+    case 'S':
+    case 'I':
+    case 'J':
+    case 'F':
+    case 'D': ++pos; break;
     case 'V':
         // void only as a whole return type, never as an array element
         if (!allowVoid || pos != start) return false;
@@ -28,8 +33,7 @@ bool readDescriptor(const std::string& signature, size_t& pos, std::string& out,
         pos = end + 1;
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     out = signature.substr(start, pos - start);
     return true;

@@ -23,16 +23,14 @@ public:
     NativeBackend* getBackend() const { return backend_.get(); }
 
     /// True when the host has the static method (see NativeBackend::findStaticMethod).
-    bool findStaticMethod(const std::string& className, const std::string& methodName,
-                          const std::string& signature);
+    bool findStaticMethod(const std::string& className, const std::string& methodName, const std::string& signature);
     /// Calls a static void host method with arguments already packed; false when not called.
     bool callStaticVoidMethodWithArguments(const std::string& className, const std::string& methodName,
-                                           const std::string& signature,
-                                           const std::vector<NativeArgument>& arguments);
+                                           const std::string& signature, const std::vector<NativeArgument>& arguments);
     /// Calls a static void host method; each argument is an int, bool, float or text.
     template <class... Args>
-    bool callStaticVoidMethod(const std::string& className, const std::string& methodName,
-                              const std::string& signature, Args&&... args)
+    bool callStaticVoidMethod(const std::string& className, const std::string& methodName, const std::string& signature,
+                              Args&&... args)
     {
         return callStaticVoidMethodWithArguments(className, methodName, signature,
                                                  std::vector<NativeArgument>{toArgument(args)...});
@@ -49,8 +47,7 @@ public:
 private:
     NativeInterface() = default;
 
-    template <class T>
-    static NativeArgument toArgument(const T& value)
+    template <class T> static NativeArgument toArgument(const T& value)
     {
         if constexpr (std::is_same_v<T, bool>) {
             return NativeArgument(value);

@@ -171,10 +171,7 @@ void SettingsStore::moveAside(const std::string& path, const std::string& reason
     }
 }
 
-bool SettingsStore::step(FlushStep flushStep) const
-{
-    return !flushHook_ || flushHook_(flushStep);
-}
+bool SettingsStore::step(FlushStep flushStep) const { return !flushHook_ || flushHook_(flushStep); }
 
 bool SettingsStore::flush()
 {

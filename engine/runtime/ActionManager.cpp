@@ -165,7 +165,8 @@ void ActionManager::update(float dt)
 
 size_t ActionManager::actionCount() const
 {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead(); }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead(); }));
 }
 
 } // namespace ov

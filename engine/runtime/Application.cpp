@@ -11,8 +11,7 @@ Application::Application() { current = this; }
 Application::~Application()
 {
     // A newer application may already have taken over; only the current one clears the slot.
-    if (current == this)
-        current = nullptr;
+    if (current == this) current = nullptr;
 }
 
 Application* Application::getInstance() { return current; }

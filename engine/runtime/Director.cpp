@@ -43,10 +43,8 @@ Director* Director::getInstance()
 Director* Director::getInstanceIfAlive() { return directorAlive ? getInstance() : nullptr; }
 
 Director::Director()
-    : scheduler_(std::make_unique<Scheduler>()),
-      actionManager_(std::make_unique<ActionManager>()),
-      dispatcher_(std::make_unique<EventDispatcher>()),
-      nullRenderer_(std::make_unique<NullRenderer>())
+    : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
+      dispatcher_(std::make_unique<EventDispatcher>()), nullRenderer_(std::make_unique<NullRenderer>())
 {
     // The pool must outlive the director, which drains it one last time.
     AutoreleasePool::instance();
@@ -258,11 +256,20 @@ void Director::dispatchTouch(int code, int id, const Vec2& location)
     dispatcher_->dispatchEvent(&event);
 }
 
-void Director::touchBegan(int id, const Vec2& location) { dispatchTouch(static_cast<int>(EventTouch::Code::Began), id, location); }
+void Director::touchBegan(int id, const Vec2& location)
+{
+    dispatchTouch(static_cast<int>(EventTouch::Code::Began), id, location);
+}
 
-void Director::touchMoved(int id, const Vec2& location) { dispatchTouch(static_cast<int>(EventTouch::Code::Moved), id, location); }
+void Director::touchMoved(int id, const Vec2& location)
+{
+    dispatchTouch(static_cast<int>(EventTouch::Code::Moved), id, location);
+}
 
-void Director::touchEnded(int id, const Vec2& location) { dispatchTouch(static_cast<int>(EventTouch::Code::Ended), id, location); }
+void Director::touchEnded(int id, const Vec2& location)
+{
+    dispatchTouch(static_cast<int>(EventTouch::Code::Ended), id, location);
+}
 
 void Director::touchCancelled(int id, const Vec2& location)
 {

@@ -85,7 +85,11 @@ public:
     Vec2 getVisibleOrigin() const { return {}; }
     void setDesignResolution(float width, float height) { designSize_ = {width, height}; }
     /// Pixels of the pictures per design point (2 for the packaged resources).
-    void setContentScaleFactor(float scale) { contentScale_ = scale; ov::setContentScaleFactor(scale); } // pictures follow
+    void setContentScaleFactor(float scale)
+    {
+        contentScale_ = scale;
+        ov::setContentScaleFactor(scale);
+    } // pictures follow
     float getContentScaleFactor() const { return contentScale_; }
     /// The backend's renderer (not owned); nullptr visits without drawing.
     void setRenderer(Renderer* renderer);

@@ -44,7 +44,8 @@ class EventTouch final : public Event {
 public:
     enum class Code { Began, Moved, Ended, Cancelled };
 
-    EventTouch(Code code, std::vector<Touch*> touches) : Event(Type::Touch), code_(code), touches_(std::move(touches)) {}
+    EventTouch(Code code, std::vector<Touch*> touches) : Event(Type::Touch), code_(code), touches_(std::move(touches))
+    {}
     Code getCode() const { return code_; }
     /// The touches of this event (not owned).
     const std::vector<Touch*>& getTouches() const { return touches_; }
@@ -70,7 +71,8 @@ private:
 class EventCustom final : public Event {
 public:
     explicit EventCustom(std::string name, void* userData = nullptr)
-        : Event(Type::Custom), name_(std::move(name)), userData_(userData) {}
+        : Event(Type::Custom), name_(std::move(name)), userData_(userData)
+    {}
     const std::string& getEventName() const { return name_; }
     /// The sender's data; valid only during the dispatch.
     void* getUserData() const { return userData_; }

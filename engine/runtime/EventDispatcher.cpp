@@ -106,8 +106,8 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName)
 {
     for (const auto& listener : listeners_) {
-        if (listener->registered_ && listener->type_ == EventListener::Type::Custom &&
-            static_cast<EventListenerCustom*>(listener.get())->eventName_ == eventName) {
+        if (listener->registered_ && listener->type_ == EventListener::Type::Custom
+            && static_cast<EventListenerCustom*>(listener.get())->eventName_ == eventName) {
             listener->registered_ = false;
             listener->node_ = nullptr;
         }
@@ -129,14 +129,16 @@ void EventDispatcher::compact()
     // Dropping a listener may destroy captures of its call-backs, which may remove listeners in
     // turn: take them out of the list first.
     std::vector<RefPtr<EventListener>> dropped;
-    auto live = std::stable_partition(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->registered_; });
+    auto live =
+        std::stable_partition(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->registered_; });
     dropped.assign(std::make_move_iterator(live), std::make_move_iterator(listeners_.end()));
     listeners_.erase(live, listeners_.end());
 }
 
 size_t EventDispatcher::listenerCount() const
 {
-    return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->registered_; }));
+    return static_cast<size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->registered_; }));
 }
 
 bool EventDispatcher::hasListenersForTarget(const Node* node) const
@@ -145,7 +147,8 @@ bool EventDispatcher::hasListenersForTarget(const Node* node) const
                        [node](const auto& l) { return l->registered_ && l->node_ == node; });
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type, const std::string* name) const
+std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type,
+                                                                     const std::string* name) const
 {
     std::vector<RefPtr<EventListener>> before, graph, after;
     for (const auto& listener : listeners_) {
@@ -178,10 +181,11 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
                 }
             }
         }
-        std::stable_sort(graph.begin(), graph.end(), [&ranks](const RefPtr<EventListener>& l, const RefPtr<EventListener>& r) {
-            uint64_t rl = ranks[l->node_], rr = ranks[r->node_];
-            return rl != rr ? rl > rr : l->order_ < r->order_;
-        });
+        std::stable_sort(graph.begin(), graph.end(),
+                         [&ranks](const RefPtr<EventListener>& l, const RefPtr<EventListener>& r) {
+                             uint64_t rl = ranks[l->node_], rr = ranks[r->node_];
+                             return rl != rr ? rl > rr : l->order_ < r->order_;
+                         });
     }
     before.insert(before.end(), graph.begin(), graph.end());
     before.insert(before.end(), after.begin(), after.end());
@@ -260,7 +264,8 @@ void EventDispatcher::dispatchTouch(EventTouch* event)
             if (swallowed || event->isStopped()) break;
         }
         if (code == Code::Ended || code == Code::Cancelled) {
-            for (const auto& entry : oneByOne) static_cast<EventListenerTouchOneByOne*>(entry.get())->releaseTouch(touch);
+            for (const auto& entry : oneByOne)
+                static_cast<EventListenerTouchOneByOne*>(entry.get())->releaseTouch(touch);
         }
         if (!swallowed) unswallowed.push_back(touch);
         if (event->isStopped()) break;

@@ -27,7 +27,8 @@ public:
     /// Registers `listener` with a fixed priority (lower first; below zero before the scene graph).
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
     /// Registers a custom-event listener with fixed priority 1; returns it.
-    EventListenerCustom* addCustomEventListener(const std::string& eventName, std::function<void(EventCustom*)> callback);
+    EventListenerCustom* addCustomEventListener(const std::string& eventName,
+                                                std::function<void(EventCustom*)> callback);
     /// No effect when `listener` is not registered.
     void removeEventListener(EventListener* listener);
     /// Removes the listeners bound to `node` (and its descendants when `recursive`).

@@ -6,7 +6,10 @@
 
 namespace ov {
 
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return createAutoreleased<EventListenerTouchOneByOne>(); }
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
+{
+    return createAutoreleased<EventListenerTouchOneByOne>();
+}
 
 bool EventListenerTouchOneByOne::claims(const Touch* touch) const
 {
@@ -15,15 +18,20 @@ bool EventListenerTouchOneByOne::claims(const Touch* touch) const
 
 void EventListenerTouchOneByOne::releaseTouch(const Touch* touch)
 {
-    claimed_.erase(std::remove_if(claimed_.begin(), claimed_.end(), [touch](const RefPtr<Touch>& t) { return t.get() == touch; }),
-                   claimed_.end());
+    claimed_.erase(
+        std::remove_if(claimed_.begin(), claimed_.end(), [touch](const RefPtr<Touch>& t) { return t.get() == touch; }),
+        claimed_.end());
 }
 
-EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() { return createAutoreleased<EventListenerTouchAllAtOnce>(); }
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create()
+{
+    return createAutoreleased<EventListenerTouchAllAtOnce>();
+}
 
 EventListenerKeyboard* EventListenerKeyboard::create() { return createAutoreleased<EventListenerKeyboard>(); }
 
-EventListenerCustom* EventListenerCustom::create(const std::string& eventName, std::function<void(EventCustom*)> callback)
+EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
+                                                 std::function<void(EventCustom*)> callback)
 {
     return createAutoreleased<EventListenerCustom>(eventName, std::move(callback));
 }

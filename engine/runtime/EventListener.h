@@ -115,7 +115,8 @@ public:
 
 private:
     EventListenerCustom(std::string name, std::function<void(EventCustom*)> callback)
-        : EventListener(Type::Custom), eventName_(std::move(name)), callback_(std::move(callback)) {}
+        : EventListener(Type::Custom), eventName_(std::move(name)), callback_(std::move(callback))
+    {}
     template <class T, class... Args> friend T* createAutoreleased(Args&&...);
     friend class EventDispatcher;
 

@@ -30,8 +30,8 @@ public:
     /// first (kRepeatForever: no end), the first time after `delay` seconds (or after `interval`
     /// when there is no delay). `target` (may be nullptr: not bound to a node) and `key` name the
     /// timer; scheduling an existing name again replaces its settings.
-    void schedule(SchedulerCallback callback, Node* target, float interval, unsigned repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(SchedulerCallback callback, Node* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
     /// Every frame, forever.
     void schedule(SchedulerCallback callback, Node* target, float interval, bool paused, const std::string& key);
     /// No effect when there is no such timer.

@@ -22,7 +22,11 @@ public:
     /// Last move: location - previous location.
     Vec2 getDelta() const { return location_ - previous_; }
     /// Moves the touch to `location`.
-    void moveTo(const Vec2& location) { previous_ = location_; location_ = location; }
+    void moveTo(const Vec2& location)
+    {
+        previous_ = location_;
+        location_ = location;
+    }
 
 private:
     int id_;

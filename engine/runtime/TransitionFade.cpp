@@ -15,8 +15,7 @@ constexpr float kOpaque = 255;
 
 TransitionFade::TransitionFade(float duration, Scene* next, const Color3B& color)
     : duration_(std::max(0.0f, duration)), in_(next), color_(color)
-{
-}
+{}
 
 TransitionFade* TransitionFade::create(float duration, Scene* next, const Color3B& color)
 {

@@ -32,10 +32,7 @@ bool insideTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c)
 
 } // namespace
 
-DrawNode* DrawNode::create(float defaultLineWidth)
-{
-    return createAutoreleased<DrawNode>(defaultLineWidth);
-}
+DrawNode* DrawNode::create(float defaultLineWidth) { return createAutoreleased<DrawNode>(defaultLineWidth); }
 
 void DrawNode::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color)
 {
@@ -100,7 +97,8 @@ void DrawNode::drawDot(const Vec2& centre, float radius, const Color4F& color)
     }
 }
 
-void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fill, float borderWidth, const Color4F& border)
+void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fill, float borderWidth,
+                           const Color4F& border)
 {
     if (!vertices || count < 3) return;
     Color4B c = toBytes(fill);

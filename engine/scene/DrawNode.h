@@ -46,8 +46,8 @@ private:
     void addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color);
 
     float lineWidth_;
-    std::vector<Vec2> points_;      ///< Three per triangle, node space.
-    std::vector<Color4B> colors_;   ///< One per point.
+    std::vector<Vec2> points_;    ///< Three per triangle, node space.
+    std::vector<Color4B> colors_; ///< One per point.
 };
 
 } // namespace ov

@@ -101,7 +101,8 @@ void LabelBMFont::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
         indices.clear();
         auto flush = [&] {
             if (!vertices.empty()) {
-                renderer.drawTriangles(pages_[page].get(), vertices.data(), vertices.size(), indices.data(), indices.size());
+                renderer.drawTriangles(pages_[page].get(), vertices.data(), vertices.size(), indices.data(),
+                                       indices.size());
             }
             vertices.clear();
             indices.clear();

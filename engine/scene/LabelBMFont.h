@@ -39,7 +39,7 @@ protected:
 
 private:
     struct Glyph {
-        Rect quad;        ///< Node space, points.
+        Rect quad; ///< Node space, points.
         float u0, v0, u1, v1;
         int page;
     };

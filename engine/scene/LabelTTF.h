@@ -49,7 +49,7 @@ private:
     Color4B outline_{0, 0, 0, 255};
     int outlineWidth_ = 0;
     TextAlignment alignment_ = TextAlignment::Center;
-    RefPtr<Texture2D> texture_;   ///< Rendered on the first drawn frame after a change.
+    RefPtr<Texture2D> texture_; ///< Rendered on the first drawn frame after a change.
     bool textureStale_ = true;
 };
 

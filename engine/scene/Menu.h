@@ -18,8 +18,7 @@ public:
     /// A menu of `items` (nullptr entries are skipped).
     static Menu* createWithItems(const std::vector<MenuItem*>& items);
     /// A menu of the given items; a trailing nullptr (and any nullptr item) is skipped.
-    template <class... Items>
-    static Menu* create(MenuItem* first, Items... rest)
+    template <class... Items> static Menu* create(MenuItem* first, Items... rest)
     {
         return createWithItems(std::vector<MenuItem*>{first, static_cast<MenuItem*>(rest)...});
     }

@@ -74,7 +74,7 @@ private:
     void replaceImage(Node*& slot, Node* image, int zOrder);
     void updateImagesVisibility();
 
-    Node* normal_ = nullptr;        // children: retained by this item
+    Node* normal_ = nullptr; // children: retained by this item
     Node* selectedImage_ = nullptr;
     Node* disabled_ = nullptr;
 };
@@ -83,13 +83,11 @@ private:
 class MenuItemImage : public MenuItemSprite {
 public:
     /// nullptr (one log line) when the normal picture is missing.
-    static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
-                                 MenuCallback callback);
+    static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile, MenuCallback callback);
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
                                  const std::string& disabledFile, MenuCallback callback);
     /// The pictures from named frames of the sprite-frame cache.
-    static MenuItemImage* createWithSpriteFrameNames(const std::string& normalFrame,
-                                                     const std::string& selectedFrame,
+    static MenuItemImage* createWithSpriteFrameNames(const std::string& normalFrame, const std::string& selectedFrame,
                                                      MenuCallback callback);
 
 protected:

@@ -27,7 +27,8 @@ Sprite* spriteOf(const std::string& file) { return file.empty() ? nullptr : Spri
 
 } // namespace
 
-MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile, MenuCallback callback)
+MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
+                                     MenuCallback callback)
 {
     return create(normalFile, selectedFile, "", std::move(callback));
 }
@@ -38,8 +39,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
     return makeItem(spriteOf(normalFile), spriteOf(selectedFile), spriteOf(disabledFile), std::move(callback));
 }
 
-MenuItemImage* MenuItemImage::createWithSpriteFrameNames(const std::string& normalFrame, const std::string& selectedFrame,
-                                                         MenuCallback callback)
+MenuItemImage* MenuItemImage::createWithSpriteFrameNames(const std::string& normalFrame,
+                                                         const std::string& selectedFrame, MenuCallback callback)
 {
     Sprite* normal = normalFrame.empty() ? nullptr : Sprite::createWithSpriteFrameName(normalFrame);
     Sprite* selected = selectedFrame.empty() ? nullptr : Sprite::createWithSpriteFrameName(selectedFrame);

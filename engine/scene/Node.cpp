@@ -84,7 +84,8 @@ std::string Node::getClassName() const
 {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
@@ -92,7 +93,13 @@ std::string Node::getClassName() const
 
 // --- children -----------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { if (child) addChild(child, child->zOrder_, child->tag_); else addChild(child, 0, kInvalidTag); }
+void Node::addChild(Node* child)
+{
+    if (child)
+        addChild(child, child->zOrder_, child->tag_);
+    else
+        addChild(child, 0, kInvalidTag);
+}
 
 void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : kInvalidTag); }
 
@@ -428,7 +435,10 @@ void Node::stopAction(Action* action)
 
 void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
 
-Action* Node::getActionByTag(int tag) const { return Director::getInstance()->getActionManager()->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const
+{
+    return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
+}
 
 size_t Node::getNumberOfRunningActions() const
 {
@@ -464,7 +474,10 @@ void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& 
 
 void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
 
-bool Node::isScheduled(const std::string& key) const { return Director::getInstance()->getScheduler()->isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const
+{
+    return Director::getInstance()->getScheduler()->isScheduled(key, this);
+}
 
 void Node::unscheduleAllCallbacks()
 {

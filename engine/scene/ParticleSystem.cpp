@@ -123,7 +123,8 @@ void ParticleSystem::addParticle()
                 clamp01(c.endColor.a + c.endColorVariance.a * minusOneToOne())};
     float life = p.timeToLive > 0 ? p.timeToLive : 1;
     p.color = start;
-    p.deltaColor = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life, (end.a - start.a) / life};
+    p.deltaColor = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
+                    (end.a - start.a) / life};
 
     float startSize = std::max(0.0f, c.startSize + c.startSizeVariance * minusOneToOne());
     p.size = startSize;
@@ -211,7 +212,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& /*nodeToWor
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
     auto flush = [&] {
-        if (!vertices.empty()) renderer.drawTriangles(texture_.get(), vertices.data(), vertices.size(), indices.data(), indices.size());
+        if (!vertices.empty())
+            renderer.drawTriangles(texture_.get(), vertices.data(), vertices.size(), indices.data(), indices.size());
         vertices.clear();
         indices.clear();
     };

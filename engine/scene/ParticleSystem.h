@@ -51,15 +51,15 @@ protected:
 
 private:
     struct Particle {
-        Vec2 position;          ///< World points.
-        Vec2 direction;         ///< Velocity, points per second (gravity mode).
+        Vec2 position;  ///< World points.
+        Vec2 direction; ///< Velocity, points per second (gravity mode).
         float radialAccel, tangentialAccel;
         float angle, degreesPerSecond, radius, deltaRadius; ///< Radius mode.
         Color4F color, deltaColor;
         float size, deltaSize;
         float rotation, deltaRotation;
         float timeToLive;
-        Vec2 startPosition;     ///< World position of the emitter at birth.
+        Vec2 startPosition; ///< World position of the emitter at birth.
     };
     void addParticle();
 
@@ -70,7 +70,7 @@ private:
     bool autoRemove_ = false;
     float elapsed_ = 0;
     float emitCounter_ = 0;
-    Vec2 emitterWorld_;   ///< World position of the emitter during this update.
+    Vec2 emitterWorld_; ///< World position of the emitter during this update.
 };
 
 } // namespace ov

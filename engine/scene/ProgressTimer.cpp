@@ -69,22 +69,32 @@ void ProgressTimer::setBarChangeRate(const Vec2& rate)
     barChangeRate_ = Vec2(std::clamp(rate.x, 0.0f, 1.0f), std::clamp(rate.y, 0.0f, 1.0f));
 }
 
-void ProgressTimer::setPercentage(float percentage)
-{
-    percentage_ = std::clamp(percentage, 0.0f, kFullPercentage);
-}
+void ProgressTimer::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, kFullPercentage); }
 
 Rect ProgressTimer::shownFraction() const
 {
     float alpha = percentage_ / kFullPercentage;
     // Each axis shows (1 - rate) of itself always and grows with the rest.
-    Vec2 half((1 - barChangeRate_.x + alpha * barChangeRate_.x) / 2, (1 - barChangeRate_.y + alpha * barChangeRate_.y) / 2);
+    Vec2 half((1 - barChangeRate_.x + alpha * barChangeRate_.x) / 2,
+              (1 - barChangeRate_.y + alpha * barChangeRate_.y) / 2);
     Vec2 lo = midpoint_ - half;
     Vec2 hi = midpoint_ + half;
-    if (lo.x < 0) { hi.x -= lo.x; lo.x = 0; }
-    if (hi.x > 1) { lo.x -= hi.x - 1; hi.x = 1; }
-    if (lo.y < 0) { hi.y -= lo.y; lo.y = 0; }
-    if (hi.y > 1) { lo.y -= hi.y - 1; hi.y = 1; }
+    if (lo.x < 0) {
+        hi.x -= lo.x;
+        lo.x = 0;
+    }
+    if (hi.x > 1) {
+        lo.x -= hi.x - 1;
+        hi.x = 1;
+    }
+    if (lo.y < 0) {
+        hi.y -= lo.y;
+        lo.y = 0;
+    }
+    if (hi.y > 1) {
+        lo.y -= hi.y - 1;
+        hi.y = 1;
+    }
     return Rect(lo, Size(hi.x - lo.x, hi.y - lo.y));
 }
 
@@ -149,7 +159,8 @@ void ProgressTimer::drawRadial(Renderer& renderer, const AffineTransform& nodeTo
         indices.push_back(uint16_t(i));
         indices.push_back(uint16_t(i + 1));
     }
-    if (!indices.empty()) renderer.drawTriangles(sprite_->getTexture(), vertices.data(), vertices.size(), indices.data(), indices.size());
+    if (!indices.empty())
+        renderer.drawTriangles(sprite_->getTexture(), vertices.data(), vertices.size(), indices.data(), indices.size());
 }
 
 } // namespace ov

@@ -26,7 +26,7 @@ struct Vertex {
 /// One corner of a textured quad in its node's own space, with its texture coordinates (0..1, v
 /// down).
 struct QuadCorner {
-    Vec2 position;   ///< Points, node space.
+    Vec2 position; ///< Points, node space.
     float u = 0;
     float v = 0;
 };

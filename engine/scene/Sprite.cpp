@@ -45,7 +45,8 @@ Sprite* Sprite::createWithTexture(Texture2D* texture)
         log("sprite: no texture given");
         return nullptr;
     }
-    return createWithSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(Vec2(), texture->getContentSizeInPixels())));
+    return createWithSpriteFrame(
+        SpriteFrame::createWithTexture(texture, Rect(Vec2(), texture->getContentSizeInPixels())));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rectInPoints)
@@ -79,10 +80,7 @@ void Sprite::setSpriteFrame(const std::string& name)
 
 SpriteFrame* Sprite::getSpriteFrame() const { return frame_.get(); }
 
-bool Sprite::isFrameDisplayed(SpriteFrame* frame) const
-{
-    return frame && frame_ && frame_->sameAs(*frame);
-}
+bool Sprite::isFrameDisplayed(SpriteFrame* frame) const { return frame && frame_ && frame_->sameAs(*frame); }
 
 void Sprite::setTextureRect(const Rect& rectInPoints)
 {
@@ -123,7 +121,8 @@ void Sprite::updateCorners()
     Rect rect = frame_->getRect(); // points, as shown
     Size content = getContentSize();
     // A trimmed frame sits at its offset from the centre of the untrimmed box.
-    Vec2 origin = Vec2((content.width - rect.size.width) / 2, (content.height - rect.size.height) / 2) + frame_->getOffset();
+    Vec2 origin =
+        Vec2((content.width - rect.size.width) / 2, (content.height - rect.size.height) / 2) + frame_->getOffset();
     corners_[0].position = origin;
     corners_[1].position = origin + Vec2(rect.size.width, 0);
     corners_[2].position = origin + Vec2(0, rect.size.height);
@@ -140,10 +139,14 @@ void Sprite::updateCorners()
         float bottom = (px.origin.y + px.size.width) / atlasH;
         if (flippedX_) std::swap(top, bottom);
         if (flippedY_) std::swap(left, right);
-        corners_[0].u = left;  corners_[0].v = top;
-        corners_[1].u = left;  corners_[1].v = bottom;
-        corners_[2].u = right; corners_[2].v = top;
-        corners_[3].u = right; corners_[3].v = bottom;
+        corners_[0].u = left;
+        corners_[0].v = top;
+        corners_[1].u = left;
+        corners_[1].v = bottom;
+        corners_[2].u = right;
+        corners_[2].v = top;
+        corners_[3].u = right;
+        corners_[3].v = bottom;
     } else {
         float left = px.origin.x / atlasW;
         float right = (px.origin.x + px.size.width) / atlasW;
@@ -151,10 +154,14 @@ void Sprite::updateCorners()
         float bottom = (px.origin.y + px.size.height) / atlasH;
         if (flippedX_) std::swap(left, right);
         if (flippedY_) std::swap(top, bottom);
-        corners_[0].u = left;  corners_[0].v = bottom;
-        corners_[1].u = right; corners_[1].v = bottom;
-        corners_[2].u = left;  corners_[2].v = top;
-        corners_[3].u = right; corners_[3].v = top;
+        corners_[0].u = left;
+        corners_[0].v = bottom;
+        corners_[1].u = right;
+        corners_[1].v = bottom;
+        corners_[2].u = left;
+        corners_[2].v = top;
+        corners_[3].u = right;
+        corners_[3].v = top;
     }
 }
 

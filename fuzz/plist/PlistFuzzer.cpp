@@ -13,7 +13,7 @@
 namespace {
 /// Size of the stand-in atlas texture, pixels.
 constexpr int kTextureSide = 512;
-}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

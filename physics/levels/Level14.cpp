@@ -29,16 +29,12 @@ void b2Element::showLevel14()
     static_assert(sizeof(leftStart) == sizeof(rightStart));
     for (size_t course = 0; course < std::size(leftStart); ++course) {
         const float y = 127 - 12 * float(course);
-        for (const ov::Vec2& p : row(y, leftStart[course], 22, 3))
-            addBlock(p, false, kBrick, kFlat);
-        for (const ov::Vec2& p : row(y, rightStart[course], 22, 3))
-            addBlock(p, false, kBrick, kFlat);
+        for (const ov::Vec2& p : row(y, leftStart[course], 22, 3)) addBlock(p, false, kBrick, kFlat);
+        for (const ov::Vec2& p : row(y, rightStart[course], 22, 3)) addBlock(p, false, kBrick, kFlat);
     }
 
-    for (const ov::Vec2& p : row(19, 119, 22, 12))
-        addBlock(p, false, kBrick, kFlat);
-    for (const ov::Vec2& p : row(31, 218, 22, 3))
-        addBlock(p, false, kBrick, kFlat);
+    for (const ov::Vec2& p : row(19, 119, 22, 12)) addBlock(p, false, kBrick, kFlat);
+    for (const ov::Vec2& p : row(31, 218, 22, 3)) addBlock(p, false, kBrick, kFlat);
     addBlock(ov::Vec2(229, 43), false, kBrick, kFlat);
     addBlock(ov::Vec2(251, 43), false, kBrick, kFlat);
     addBlock(ov::Vec2(240, 55), false, kBrick, kFlat);

@@ -17,14 +17,10 @@ void b2Element::showLevel17()
     addBattenBlown(ov::Vec2(147, 117), ov::Size(19, 10), false, b2_staticBody);
     addBattenBlown(ov::Vec2(333, 117), ov::Size(19, 10), false, b2_staticBody);
 
-    for (const ov::Vec2& p : column(55, 91, -12, 6))
-        addBlock(p, false, kBrick, kFlat);
-    for (const ov::Vec2& p : column(425, 91, -12, 6))
-        addBlock(p, false, kBrick, kFlat);
-    for (const ov::Vec2& p : row(24, 128, 22, 5))
-        addBlock(p, false, kBrick, kFlat);
-    for (const ov::Vec2& p : row(24, 264, 22, 5))
-        addBlock(p, false, kBrick, kFlat);
+    for (const ov::Vec2& p : column(55, 91, -12, 6)) addBlock(p, false, kBrick, kFlat);
+    for (const ov::Vec2& p : column(425, 91, -12, 6)) addBlock(p, false, kBrick, kFlat);
+    for (const ov::Vec2& p : row(24, 128, 22, 5)) addBlock(p, false, kBrick, kFlat);
+    for (const ov::Vec2& p : row(24, 264, 22, 5)) addBlock(p, false, kBrick, kFlat);
     addBlock(ov::Vec2(216, 36), false, kBrick, kFlat);
     addBlock(ov::Vec2(264, 36), false, kBrick, kFlat);
 

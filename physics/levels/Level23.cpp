@@ -19,21 +19,31 @@ constexpr float kSwitchAngle = 5;
 
 void b2Element::showLevel23()
 {
-    addBattenForAll(ov::Vec2(156, 220), "batten_v.png", false, b2_staticBody, TAG_NONE, kShelfDensity,
-                    kShelfFriction, kShelfRestitution);
-    addBattenForAll(ov::Vec2(169, 220), "batten_v.png", false, b2_staticBody, TAG_NONE, kShelfDensity,
-                    kShelfFriction, kShelfRestitution);
-    addBattenForAll(ov::Vec2(178, 246), "batten_h.png", false, b2_staticBody, TAG_NONE, kShelfDensity,
-                    kShelfFriction, kShelfRestitution);
+    addBattenForAll(ov::Vec2(156, 220), "batten_v.png", false, b2_staticBody, TAG_NONE, kShelfDensity, kShelfFriction,
+                    kShelfRestitution);
+    addBattenForAll(ov::Vec2(169, 220), "batten_v.png", false, b2_staticBody, TAG_NONE, kShelfDensity, kShelfFriction,
+                    kShelfRestitution);
+    addBattenForAll(ov::Vec2(178, 246), "batten_h.png", false, b2_staticBody, TAG_NONE, kShelfDensity, kShelfFriction,
+                    kShelfRestitution);
 
     // The tub: a wall on the left, a step, the pit, a notch for the bomb and a ledge on the right.
     addScenery(*this, "img-3.png", ov::Vec2(240, 76), 2.0f, 0.1f, [](float w, float h) {
         return std::vector<ov::Vec2>{
-            {-w / 2, h / 2},       {-w / 2, -h / 2},           {w / 2, -h / 2},
-            {w / 2, 17},           {w / 2 - 8, 17},            {w / 2 - 8, 11},
-            {w / 2 - 26, 11},      {w / 2 - 26, 17},           {w / 2 - 36, 17},
-            {w / 2 - 36, -h / 2 + 38}, {-w / 2 + 48, -h / 2 + 38}, {-w / 2 + 48, 17},
-            {-w / 2 + 29, 17},     {-w / 2 + 29, h / 2},       {-w / 2, h / 2},
+            {-w / 2, h / 2},
+            {-w / 2, -h / 2},
+            {w / 2, -h / 2},
+            {w / 2, 17},
+            {w / 2 - 8, 17},
+            {w / 2 - 8, 11},
+            {w / 2 - 26, 11},
+            {w / 2 - 26, 17},
+            {w / 2 - 36, 17},
+            {w / 2 - 36, -h / 2 + 38},
+            {-w / 2 + 48, -h / 2 + 38},
+            {-w / 2 + 48, 17},
+            {-w / 2 + 29, 17},
+            {-w / 2 + 29, h / 2},
+            {-w / 2, h / 2},
         };
     });
 
@@ -41,8 +51,7 @@ void b2Element::showLevel23()
     addBall(ov::Vec2(156, 171), kBallDiameter, false, b2_dynamicBody, "ball.png");
     addSwitchJoint(ov::Vec2(264, 108.5f), kSwitchAngle, "join_batten.png");
 
-    for (const ov::Vec2& p : row(70, 221, 27, 3))
-        addOrange(p, kEggDiameter, false, EGG_COLOR_PLAIN);
+    for (const ov::Vec2& p : row(70, 221, 27, 3)) addOrange(p, kEggDiameter, false, EGG_COLOR_PLAIN);
     addOrange(ov::Vec2(211, 97), kEggDiameter, false, EGG_COLOR_PLAIN);
     addOrange(ov::Vec2(238, 97), kEggDiameter, false, EGG_COLOR_PLAIN);
     addOrange(ov::Vec2(179, 267), kEggDiameter, false, EGG_COLOR_PLAIN);

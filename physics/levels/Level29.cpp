@@ -20,34 +20,28 @@ void b2Element::showLevel29()
     const ov::Vec2 girder(170, 150);
     const auto girderSize = addScenery(*this, "img-10.png", girder, 1.0f, kGirderFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
-            {w / 2 - 103.9f, h / 2},
-            {w / 2 - 118, h / 2},
-            {-w / 2, -h / 2 + 37},
-            {-w / 2, -h / 2},
-            {-w / 2 + 17, -h / 2},
-            {-w / 2 + 17, -h / 2 + 30},
-            {w / 2 - 118, h / 2 - 16},
-            {w / 2 - 103.9f, h / 2 - 16},
-            {w / 2 - 103.9f, h / 2},
+            {w / 2 - 103.9f, h / 2},   {w / 2 - 118, h / 2},         {-w / 2, -h / 2 + 37},
+            {-w / 2, -h / 2},          {-w / 2 + 17, -h / 2},        {-w / 2 + 17, -h / 2 + 30},
+            {w / 2 - 118, h / 2 - 16}, {w / 2 - 103.9f, h / 2 - 16}, {w / 2 - 103.9f, h / 2},
         };
     });
     addOutline(*this, girderSize, girder, 1.0f, kGirderFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
-            {w / 2 - 46, h / 2}, {w / 2 - 76.5f, h / 2}, {w / 2 - 76.5f, h / 2 - 16},
+            {w / 2 - 46, h / 2},      {w / 2 - 76.5f, h / 2}, {w / 2 - 76.5f, h / 2 - 16},
             {w / 2 - 46, h / 2 - 16}, {w / 2 - 46, h / 2},
         };
     });
     addOutline(*this, girderSize, girder, 1.0f, kGirderFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
-            {w / 2, h / 2}, {w / 2 - 18.5f, h / 2}, {w / 2 - 18.7f, h / 2 - 16},
-            {w / 2, h / 2 - 16}, {w / 2, h / 2},
+            {w / 2, h / 2}, {w / 2 - 18.5f, h / 2}, {w / 2 - 18.7f, h / 2 - 16}, {w / 2, h / 2 - 16}, {w / 2, h / 2},
         };
     });
 
     addScenery(*this, "img-10-1.png", ov::Vec2(295.5f, 92.5f), 1.0f, kSlabFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
-            {w / 2, h / 2},           {w / 2 - 213, h / 2},     {-w / 2, h / 2 - 11}, {-w / 2 + 3, h / 2 - 25},
-            {w / 2 - 213, h / 2 - 15}, {w / 2, h / 2 - 15},      {w / 2, h / 2},
+            {w / 2, h / 2},           {w / 2 - 213, h / 2},      {-w / 2, h / 2 - 11},
+            {-w / 2 + 3, h / 2 - 25}, {w / 2 - 213, h / 2 - 15}, {w / 2, h / 2 - 15},
+            {w / 2, h / 2},
         };
     });
 

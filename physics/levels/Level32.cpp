@@ -55,13 +55,13 @@ void b2Element::showLevel32()
     // Braces from the screen's sides down to the ground.
     addScenery(*this, "img-14-2L.png", ov::Vec2(54, 120), 1.0f, kOutlineFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
-            {-w / 2 + 16, h / 2},      {-w / 2, h / 2},      {-w / 2, h / 2 - 73}, {w / 2 - 17, -h / 2},
-            {w / 2, -h / 2},           {-w / 2 + 16, h / 2 - 66}, {-w / 2 + 16, h / 2},
+            {-w / 2 + 16, h / 2}, {-w / 2, h / 2},           {-w / 2, h / 2 - 73}, {w / 2 - 17, -h / 2},
+            {w / 2, -h / 2},      {-w / 2 + 16, h / 2 - 66}, {-w / 2 + 16, h / 2},
         };
     });
     addScenery(*this, "img-14-2R.png", ov::Vec2(426, 120), 1.0f, kOutlineFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
-            {w / 2, h / 2},      {w / 2 - 16, h / 2},  {w / 2 - 16, h / 2 - 66}, {-w / 2, -h / 2},
+            {w / 2, h / 2},        {w / 2 - 16, h / 2}, {w / 2 - 16, h / 2 - 66}, {-w / 2, -h / 2},
             {-w / 2 + 16, -h / 2}, {w / 2, h / 2 - 73}, {w / 2, h / 2},
         };
     });

@@ -36,7 +36,7 @@ std::optional<ov::Size> addScenery(b2Element& level, const std::string& frameNam
                                    float density, float friction, const OutlinePoints& points);
 /// A further static outline at `position` without a picture, its points worked out from
 /// `pictureSize` (the picture placed before it); nothing when that picture was missing.
-void addOutline(b2Element& level, const std::optional<ov::Size>& pictureSize, const ov::Vec2& position,
-                float density, float friction, const OutlinePoints& points);
+void addOutline(b2Element& level, const std::optional<ov::Size>& pictureSize, const ov::Vec2& position, float density,
+                float friction, const OutlinePoints& points);
 
 } // namespace levels

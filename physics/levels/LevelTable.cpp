@@ -10,8 +10,7 @@ namespace levels {
 
 int levelNumber(int box, int stage)
 {
-    if (box < 0 || box >= kBoxCount || stage < 1 || stage > kStagesPerBox)
-        return 0;
+    if (box < 0 || box >= kBoxCount || stage < 1 || stage > kStagesPerBox) return 0;
     return box * kStagesPerBox + stage;
 }
 
@@ -37,15 +36,11 @@ constexpr LevelFunction kLevelFunctions[levels::kLevelCount] = {
 
 } // namespace
 
-void b2Element::showLevel(int stage)
-{
-    showLevel(SingletonGameState::share()->box, stage);
-}
+void b2Element::showLevel(int stage) { showLevel(SingletonGameState::share()->box, stage); }
 
 void b2Element::showLevel(int box, int stage)
 {
     const int level = levels::levelNumber(box, stage);
-    if (level == 0)
-        return;
+    if (level == 0) return;
     (this->*kLevelFunctions[level - 1])();
 }

@@ -1,8 +1,8 @@
 // The scene graph's transitions, the application slot and the launch, on the headless director.
 
+#include "app/SceneFlow.h"
 #include "app/ApplicationSlot.h"
 #include "app/GameApplication.h"
-#include "app/SceneFlow.h"
 #include "assets/FileUtils.h"
 #include "core/Ref.h"
 #include "runtime/Director.h"
@@ -27,17 +27,14 @@ public:
     void drawTriangles(const ov::Texture2D* texture, const ov::Vertex* vertices, size_t count, const uint16_t*,
                        size_t) override
     {
-        if (texture)
-            return;
-        for (size_t i = 0; i < count; ++i)
-            colours.push_back(vertices[i].color);
+        if (texture) return;
+        for (size_t i = 0; i < count; ++i) colours.push_back(vertices[i].color);
     }
     /// True when some plain triangle had the colour `rgb` (any alpha above 0).
     bool saw(ov::Color3B rgb) const
     {
         for (const ov::Color4B& c : colours)
-            if (c.r == rgb.r && c.g == rgb.g && c.b == rgb.b && c.a > 0)
-                return true;
+            if (c.r == rgb.r && c.g == rgb.g && c.b == rgb.b && c.a > 0) return true;
         return false;
     }
     std::vector<ov::Color4B> colours;
@@ -92,8 +89,7 @@ protected:
 
     void frames(int count)
     {
-        for (int i = 0; i < count; ++i)
-            director->drawFrame(kFrame);
+        for (int i = 0; i < count; ++i) director->drawFrame(kFrame);
     }
 
     ov::Director* director = nullptr;
@@ -202,7 +198,9 @@ TEST_F(SceneFlowTest, BackgroundStopsTheFrameLoopAndForegroundRestartsIt)
 /// An application that notes who holds the slot when it is deleted.
 class NotingApplication final : public ov::Application {
 public:
-    explicit NotingApplication(std::vector<std::string>* notes, std::string name) : notes_(notes), name_(std::move(name)) {}
+    explicit NotingApplication(std::vector<std::string>* notes, std::string name)
+        : notes_(notes), name_(std::move(name))
+    {}
     ~NotingApplication() override
     {
         auto* holder = dynamic_cast<NotingApplication*>(ApplicationSlot::get());

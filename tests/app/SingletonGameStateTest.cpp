@@ -41,8 +41,7 @@ protected:
     {
         std::vector<std::string> files;
         for (const Call& call : audio->calls())
-            if (call.kind == Call::Kind::Play)
-                files.push_back(call.file + (call.loop ? "~" : ""));
+            if (call.kind == Call::Kind::Play) files.push_back(call.file + (call.loop ? "~" : ""));
         return files;
     }
 

@@ -2,9 +2,9 @@
 // button from the packaged resources (decoded by the real picture loader), the way into the stored
 // level and the Back key, on the headless director.
 
+#include "app/StartLayer.h"
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
-#include "app/StartLayer.h"
 #include "assets/FileUtils.h"
 #include "assets/SpriteFrameCache.h"
 #include "assets/TextureCache.h"
@@ -104,8 +104,7 @@ protected:
     {
         ov::Scene* scene = StartLayer::scene();
         EXPECT_NE(scene, nullptr);
-        if (!scene)
-            return nullptr;
+        if (!scene) return nullptr;
         scene->setName("Start");
         director->runWithScene(scene);
         frames(1);
@@ -115,8 +114,7 @@ protected:
 
     void frames(int count)
     {
-        for (int i = 0; i < count; ++i)
-            director->drawFrame(kFrame);
+        for (int i = 0; i < count; ++i) director->drawFrame(kFrame);
     }
 
     void tap(const ov::Vec2& at)
@@ -131,8 +129,7 @@ protected:
     {
         std::vector<std::string> files;
         for (const auto& call : recorder->calls())
-            if (call.kind == ov::RecordingAudioBackend::Call::Kind::Play && !call.loop)
-                files.push_back(call.file);
+            if (call.kind == ov::RecordingAudioBackend::Call::Kind::Play && !call.loop) files.push_back(call.file);
         return files;
     }
 
@@ -167,15 +164,12 @@ public:
             for (const fs::directory_entry& entry : fs::directory_iterator(packaged)) {
                 const std::string name = entry.path().filename().string();
                 bool skip = false;
-                for (const std::string& m : missing)
-                    skip = skip || m == name || m == kEveryFile;
-                if (!skip)
-                    fs::create_symlink(entry.path(), root_ / "iPhoneHD" / name);
+                for (const std::string& m : missing) skip = skip || m == name || m == kEveryFile;
+                if (!skip) fs::create_symlink(entry.path(), root_ / "iPhoneHD" / name);
             }
         }
         roots_ = files->getResourceRoots();
-        for (const std::string& root : roots_)
-            files->removeResourceRoot(root);
+        for (const std::string& root : roots_) files->removeResourceRoot(root);
         files->addResourceRoot(root_.string());
         forgetCaches();
     }
@@ -183,8 +177,7 @@ public:
     {
         ov::FileUtils* files = ov::FileUtils::getInstance();
         files->removeResourceRoot(root_.string());
-        for (auto root = roots_.rbegin(); root != roots_.rend(); ++root)
-            files->addResourceRoot(*root);
+        for (auto root = roots_.rbegin(); root != roots_.rend(); ++root) files->addResourceRoot(*root);
         forgetCaches();
         fs::remove_all(root_);
     }
@@ -210,11 +203,9 @@ TEST_F(StartLayerTest, LoadsTheStoredPositionAndSwitchesWhenTheyFitTheGame)
         std::string expected; // box stage soundOn musicOn
     };
     const Case cases[] = {
-        {1, 12, 0, 1, "1 12 0 1"},
-        {0, 20, 1, 0, "0 20 1 0"},
-        {7, 3, 1, 1, "0 1 1 1"},  // a box the game lacks
-        {1, 0, 1, 1, "0 1 1 1"},  // a stage the game lacks
-        {1, 21, 5, 1, "0 1 1 1"}, // non-zero sound is on
+        {1, 12, 0, 1, "1 12 0 1"}, {0, 20, 1, 0, "0 20 1 0"}, {7, 3, 1, 1, "0 1 1 1"}, // a box the game lacks
+        {1, 0, 1, 1, "0 1 1 1"},                                                       // a stage the game lacks
+        {1, 21, 5, 1, "0 1 1 1"},                                                      // non-zero sound is on
     };
     ov::SettingsStore& settings = *ov::SettingsStore::getInstance();
     SingletonGameState* state = SingletonGameState::share();
@@ -226,7 +217,7 @@ TEST_F(StartLayerTest, LoadsTheStoredPositionAndSwitchesWhenTheyFitTheGame)
         state->stage = 1;
         ASSERT_NE(StartLayer::create(), nullptr);
         const std::string got = std::to_string(state->box) + " " + std::to_string(state->stage) + " "
-            + std::to_string(state->soundOn) + " " + std::to_string(state->musicOn);
+                                + std::to_string(state->soundOn) + " " + std::to_string(state->musicOn);
         EXPECT_EQ(got, c.expected) << "stored " << c.box << " " << c.stage;
     }
     ov::AutoreleasePool::instance().drain();
@@ -327,8 +318,7 @@ TEST_F(StartLayerTest, BackReleasedEndsTheDirectorOtherKeysDoNot)
         resetDirector();
         ASSERT_NE(runStartScene(), nullptr);
         director->keyPressed(c.key);
-        if (c.release)
-            director->keyReleased(c.key);
+        if (c.release) director->keyReleased(c.key);
         frames(1);
         EXPECT_EQ(director->hasEnded(), c.ends);
         EXPECT_TRUE(changes.empty());

@@ -57,10 +57,10 @@ TEST(BMFont, LayoutWidthsAndLineBreaks)
     const std::vector<Case> cases = {
         {"", {0, 0}, {}},
         {"A", {12, 20}, {12}},
-        {"AB", {20, 20}, {20}},                 // 12 − 2 kerning + 10
-        {"A B", {28, 20}, {28}},                // kerning only between neighbours
+        {"AB", {20, 20}, {20}},  // 12 − 2 kerning + 10
+        {"A B", {28, 20}, {28}}, // kerning only between neighbours
         {"A\nAB", {20, 40}, {12, 20}},
-        {"AB\n\nA", {20, 60}, {20, 0, 12}},     // an empty line still takes its height
+        {"AB\n\nA", {20, 60}, {20, 0, 12}},            // an empty line still takes its height
         {"\xE2\x96\xB6 \xE4\xB8\xAD", {46, 20}, {46}}, // "▶ 中"
     };
     for (const Case& c : cases) {
@@ -81,13 +81,14 @@ TEST(BMFont, PlacesGlyphsByAlignmentWithYUp)
         TextAlignment alignment;
         float secondLineLeft;
     };
-    for (const Case& c : {Case{TextAlignment::Left, 1}, Case{TextAlignment::Center, 5}, Case{TextAlignment::Right, 9}}) {
+    for (const Case& c :
+         {Case{TextAlignment::Left, 1}, Case{TextAlignment::Center, 5}, Case{TextAlignment::Right, 9}}) {
         BMFontLayout layout = config->layout("AB\nA", c.alignment);
         ASSERT_EQ(layout.glyphs.size(), 3u);
         const PlacedGlyph& first = layout.glyphs[0];
         const PlacedGlyph& last = layout.glyphs[2];
-        EXPECT_FLOAT_EQ(first.origin.x, 1);              // xoffset
-        EXPECT_FLOAT_EQ(first.origin.y, 40 - 2 - 14);    // top line: box top − yoffset − height
+        EXPECT_FLOAT_EQ(first.origin.x, 1);           // xoffset
+        EXPECT_FLOAT_EQ(first.origin.y, 40 - 2 - 14); // top line: box top − yoffset − height
         EXPECT_FLOAT_EQ(last.origin.x, c.secondLineLeft);
         EXPECT_FLOAT_EQ(last.origin.y, 20 - 2 - 14);
     }
@@ -155,10 +156,10 @@ TEST(Utf8, DecodesAndReplacesMalformedSequences)
         {"\xE2\x96\xB6", {0x25B6}},
         {"\xE4\xB8\xAD\xE6\x96\x87", {0x4E2D, 0x6587}},
         {"\xF0\x9F\x98\x80", {0x1F600}},
-        {"\xE4\xB8", {kReplacementCodePoint}},                 // cut short
-        {"\xC0\xAF", {kReplacementCodePoint}},                 // overlong '/'
-        {"\xED\xA0\x80", {kReplacementCodePoint}},             // surrogate
-        {"\x80x", {kReplacementCodePoint, 'x'}},              // stray continuation
+        {"\xE4\xB8", {kReplacementCodePoint}},     // cut short
+        {"\xC0\xAF", {kReplacementCodePoint}},     // overlong '/'
+        {"\xED\xA0\x80", {kReplacementCodePoint}}, // surrogate
+        {"\x80x", {kReplacementCodePoint, 'x'}},   // stray continuation
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(decodeUtf8(text), expected) << text;
 }

@@ -16,8 +16,8 @@ std::string particleFile(const std::string& extraMembers, const std::string& max
 <key>startParticleSize</key><real>8</real><key>finishParticleSize</key><real>2</real>
 <key>startColorRed</key><real>0.5</real><key>startColorAlpha</key><real>1</real>
 <key>finishColorAlpha</key><real>0</real><key>emitterType</key><integer>0</integer>
-<key>textureFileName</key><string>drop.png</string>)" +
-           extraMembers + "</dict></plist>";
+<key>textureFileName</key><string>drop.png</string>)"
+           + extraMembers + "</dict></plist>";
 }
 
 std::optional<ParticleConfig> read(const std::string& text, std::string* error)
@@ -38,9 +38,9 @@ TEST(ParticleConfig, ReadsGravityModeSettings)
     EXPECT_FLOAT_EQ(config->angle, 270);
     EXPECT_EQ(config->gravity, Vec2(0, -30));
     EXPECT_FLOAT_EQ(config->startColor.r, 0.5f);
-    EXPECT_FLOAT_EQ(config->startColor.g, 1);   // absent keys keep their defaults
+    EXPECT_FLOAT_EQ(config->startColor.g, 1); // absent keys keep their defaults
     EXPECT_FLOAT_EQ(config->endColor.a, 0);
-    EXPECT_FLOAT_EQ(config->emissionRate, 25);  // maxParticles / life
+    EXPECT_FLOAT_EQ(config->emissionRate, 25); // maxParticles / life
     EXPECT_EQ(config->textureFileName, "drop.png");
 
     auto withRate = read(particleFile("<key>emissionRate</key><real>10</real>"), &error);

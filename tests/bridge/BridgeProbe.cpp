@@ -32,8 +32,7 @@ jstring text(JNIEnv* env, const std::string& value) { return env->NewStringUTF(v
 ov::Node* firstLayer()
 {
     ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildrenCount() == 0)
-        return nullptr;
+    if (!scene || scene->getChildrenCount() == 0) return nullptr;
     return scene->getChildren().at(0);
 }
 
@@ -49,7 +48,10 @@ JNIEXPORT void JNICALL Java_ovindo_test_Probe_attach(JNIEnv*, jclass)
 
 JNIEXPORT void JNICALL Java_ovindo_test_Probe_callShowVideoAd(JNIEnv*, jclass) { __Platform::showVideoAd(); }
 
-JNIEXPORT void JNICALL Java_ovindo_test_Probe_callShowInterstitialAd(JNIEnv*, jclass) { __Platform::showInterstitialAd(); }
+JNIEXPORT void JNICALL Java_ovindo_test_Probe_callShowInterstitialAd(JNIEnv*, jclass)
+{
+    __Platform::showInterstitialAd();
+}
 
 JNIEXPORT void JNICALL Java_ovindo_test_Probe_callShowChartBoostAd(JNIEnv*, jclass, jint value)
 {
@@ -66,8 +68,7 @@ JNIEXPORT jstring JNICALL Java_ovindo_test_Probe_takeLog(JNIEnv* env, jclass)
 JNIEXPORT void JNICALL Java_ovindo_test_Probe_listenForVideoResults(JNIEnv*, jclass)
 {
     ov::Node* layer = firstLayer();
-    if (!layer)
-        return;
+    if (!layer) return;
     auto* listener = ov::EventListenerCustom::create(VideoResult::kEventName, [](ov::EventCustom* event) {
         const auto code = VideoResult::codeOf(event);
         videoCodes += (videoCodes.empty() ? "" : " ") + (code ? std::to_string(*code) : std::string("none"));
@@ -108,8 +109,7 @@ JNIEXPORT jlong JNICALL Java_ovindo_test_Probe_totalFrames(JNIEnv*, jclass)
 JNIEXPORT jstring JNICALL Java_ovindo_test_Probe_runningLayer(JNIEnv* env, jclass)
 {
     ov::Node* layer = firstLayer();
-    if (!layer)
-        return text(env, "");
+    if (!layer) return text(env, "");
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status);
     const std::string demangled = status == 0 && name ? name : typeid(*layer).name();

@@ -56,13 +56,14 @@ protected:
     /// Registers a host method that notes "METHOD [ARG]" when called.
     void offer(const std::string& className, const std::string& method, const std::string& signature)
     {
-        host->registerStaticMethod(className, method, signature, [this, method](const std::vector<ov::NativeArgument>& args) {
-            std::string call = method;
-            for (const ov::NativeArgument& arg : args)
-                if (const int* value = std::get_if<int>(&arg))
-                    call += " " + std::to_string(*value);
-            calls.push_back(call);
-        });
+        host->registerStaticMethod(className, method, signature,
+                                   [this, method](const std::vector<ov::NativeArgument>& args) {
+                                       std::string call = method;
+                                       for (const ov::NativeArgument& arg : args)
+                                           if (const int* value = std::get_if<int>(&arg))
+                                               call += " " + std::to_string(*value);
+                                       calls.push_back(call);
+                                   });
     }
 
     ov::DesktopNativeBackend* host = nullptr; // owned by the native interface
@@ -119,8 +120,7 @@ protected:
     }
     void frames(int count)
     {
-        for (int i = 0; i < count; ++i)
-            director->drawFrame(kFrame);
+        for (int i = 0; i < count; ++i) director->drawFrame(kFrame);
     }
     /// Records the codes "NOTIFICATION_VIDEO_CLOSE" brings to a listener on `node`.
     void listenOn(ov::Node* node, std::vector<std::string>* codes)
@@ -144,8 +144,7 @@ TEST_F(RunningSceneTest, VideoResultReachesTheRunningSceneAtOnce)
     listenOn(layer, &received);
     ov::Layer* elsewhere = ov::Layer::create(); // not in the running scene
     listenOn(elsewhere, &offStage);
-    for (int code : {1, 0, -1, 5, INT_MIN})
-        HostCallbacks::videoCompleted(code);
+    for (int code : {1, 0, -1, 5, INT_MIN}) HostCallbacks::videoCompleted(code);
     director->getEventDispatcher()->dispatchCustomEvent(VideoResult::kEventName, nullptr);
     EXPECT_EQ(received, (std::vector<std::string>{"1", "0", "-1", "5", std::to_string(INT_MIN), "none"}));
     EXPECT_TRUE(offStage.empty());
@@ -160,9 +159,10 @@ TEST_F(RunningSceneTest, SoundStatusOneResumesAnyOtherPauses)
         int status;
         ov::AudioState expected;
     };
-    const Case cases[] = {{0, ov::AudioState::Paused},     {1, ov::AudioState::Playing},   {-1, ov::AudioState::Paused},
-                          {1, ov::AudioState::Playing},    {2, ov::AudioState::Paused},    {INT_MAX, ov::AudioState::Paused},
-                          {1, ov::AudioState::Playing},    {INT_MIN, ov::AudioState::Paused}, {1, ov::AudioState::Playing}};
+    const Case cases[] = {
+        {0, ov::AudioState::Paused},  {1, ov::AudioState::Playing},      {-1, ov::AudioState::Paused},
+        {1, ov::AudioState::Playing}, {2, ov::AudioState::Paused},       {INT_MAX, ov::AudioState::Paused},
+        {1, ov::AudioState::Playing}, {INT_MIN, ov::AudioState::Paused}, {1, ov::AudioState::Playing}};
     for (const Case& c : cases) {
         HostCallbacks::soundStatusChange(c.status);
         EXPECT_EQ(ov::AudioEngine::getState(music), c.expected) << "status " << c.status;
@@ -180,16 +180,14 @@ TEST_F(RunningSceneTest, ExitGameEndsTheDirector)
 ov::Node* toastIn(ov::Scene* scene)
 {
     for (ov::Node* child : scene->getChildren())
-        if (child->getLocalZOrder() == 100 && dynamic_cast<ov::DrawNode*>(child))
-            return child;
+        if (child->getLocalZOrder() == 100 && dynamic_cast<ov::DrawNode*>(child)) return child;
     return nullptr;
 }
 
 std::string toastText(ov::Node* toast)
 {
     for (ov::Node* child : toast->getChildren())
-        if (auto* label = dynamic_cast<ov::LabelTTF*>(child))
-            return label->getString();
+        if (auto* label = dynamic_cast<ov::LabelTTF*>(child)) return label->getString();
     return "(no label)";
 }
 
@@ -201,14 +199,12 @@ public:
                        size_t) override
     {
         if (!texture)
-            for (size_t i = 0; i < count; ++i)
-                colours.push_back(vertices[i].color);
+            for (size_t i = 0; i < count; ++i) colours.push_back(vertices[i].color);
     }
     bool saw(ov::Color4B wanted) const
     {
         for (const ov::Color4B& c : colours)
-            if (c == wanted)
-                return true;
+            if (c == wanted) return true;
         return false;
     }
     std::vector<ov::Color4B> colours;
@@ -299,8 +295,7 @@ TEST_F(RunningSceneTest, TwoResultsGiveTwoToasts)
     hintVideoState(1);
     hintVideoState(1);
     int toasts = 0;
-    for (ov::Node* child : scene->getChildren())
-        toasts += child->getLocalZOrder() == 100;
+    for (ov::Node* child : scene->getChildren()) toasts += child->getLocalZOrder() == 100;
     EXPECT_EQ(toasts, 2);
 }
 

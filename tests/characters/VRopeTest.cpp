@@ -1,7 +1,7 @@
 // The verlet rope: chain layout, one step, the stick constraint and the segment sprites.
 
-#include "characters/VPoint.h"
 #include "characters/VRope.h"
+#include "characters/VPoint.h"
 #include "characters/VStick.h"
 
 #include "assets/ContentScale.h"
@@ -18,10 +18,7 @@ namespace {
 
 constexpr float kTolerance = 1e-4f;
 
-float velocityY(const VPoint& p)
-{
-    return p.y - p.oldY;
-}
+float velocityY(const VPoint& p) { return p.y - p.oldY; }
 
 struct LayoutCase {
     float distance;
@@ -49,8 +46,7 @@ TEST_P(RopeLayout, PointsSticksAndSpacingFollowTheAnchorDistance)
 INSTANTIATE_TEST_SUITE_P(VRope, RopeLayout,
                          testing::Values(LayoutCase{100, 5, 25, 22.5f}, LayoutCase{79, 3, 39.5f, 35.55f},
                                          LayoutCase{59.9f, 2, 59.9f, 53.91f}, LayoutCase{60, 3, 30, 27},
-                                         LayoutCase{39, 1, 0, 0}, LayoutCase{20, 1, 0, 0},
-                                         LayoutCase{19.9f, 0, 0, 0}));
+                                         LayoutCase{39, 1, 0, 0}, LayoutCase{20, 1, 0, 0}, LayoutCase{19.9f, 0, 0, 0}));
 
 TEST(VRope, CanSpanNeedsTwentyWholePixels)
 {

@@ -12,10 +12,11 @@ TEST(CommandLine, EveryFlagLandsInTheOptions)
 {
     HostOptions options;
     std::string error;
-    ASSERT_TRUE(CommandLine::parse({"--headless", "--data-dir", "/tmp/d", "--lang", "zh", "--seed", "4294967295",
-                                    "--play", "1", "20", "--script", "s.txt", "--trace", "-", "--dump-settings",
-                                    "out.txt", "--shots", "shots", "--frames", "0", "--ads", "silent", "--window",
-                                    "1280x720", "--fullscreen"},
+    ASSERT_TRUE(CommandLine::parse({"--headless", "--data-dir", "/tmp/d",   "--lang",   "zh",
+                                    "--seed",     "4294967295", "--play",   "1",        "20",
+                                    "--script",   "s.txt",      "--trace",  "-",        "--dump-settings",
+                                    "out.txt",    "--shots",    "shots",    "--frames", "0",
+                                    "--ads",      "silent",     "--window", "1280x720", "--fullscreen"},
                                    options, error))
         << error;
     EXPECT_TRUE(options.headless);

@@ -120,21 +120,12 @@ protected:
 
 TEST_F(DesktopHostTest, CommandsArriveBeforeTheFrameAtTheirTime)
 {
-    ASSERT_EQ(run("0 tap 10 20\n0.5 down 1 2\n0.5 move 3 4\n1 up 5 6\n1 back\n1.25 soundstatus 0\n1.5 video 5\n"),
-              0);
+    ASSERT_EQ(run("0 tap 10 20\n0.5 down 1 2\n0.5 move 3 4\n1 up 5 6\n1 back\n1.25 soundstatus 0\n1.5 video 5\n"), 0);
     const std::vector<std::string> expected{
-        "0.000 start -1 -1 @0",
-        "0.000 down 10 20 @0",
-        "0.000 up 10 20 @0",
+        "0.000 start -1 -1 @0", "0.000 down 10 20 @0", "0.000 up 10 20 @0",
         "0.000 video -1 @0", // the default stand-in has no ad: it answers once the tap is handled
-        "0.500 down 1 2 @30",
-        "0.500 move 3 4 @30",
-        "1.000 up 5 6 @60",
-        "1.000 keydown 6 @60",
-        "1.000 keyup 6 @60",
-        "1.000 video -1 @60",
-        "1.250 sound 0 @75",
-        "1.500 video 5 @90",
+        "0.500 down 1 2 @30",   "0.500 move 3 4 @30",  "1.000 up 5 6 @60",  "1.000 keydown 6 @60",
+        "1.000 keyup 6 @60",    "1.000 video -1 @60",  "1.250 sound 0 @75", "1.500 video 5 @90",
     };
     EXPECT_EQ(calls_, expected);
     EXPECT_EQ(trace().back(), "1.517 end") << "headless, one frame after the last command";

@@ -159,8 +159,8 @@ TEST_F(HostRunTest, MalformedScriptStopsBeforeTheFirstFrame)
 
 TEST_F(HostRunTest, WithoutADisplayTheMessageNamesHeadless)
 {
-    Result result = run({"--data-dir", data_.string(), "--frames", "1"},
-                        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    Result result =
+        run({"--data-dir", data_.string(), "--frames", "1"}, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_NE(result.exitCode, 0);
     EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
 }
@@ -209,8 +209,7 @@ TEST_F(HostRunTest, SameSeedSameTrace)
 TEST_F(HostRunTest, DumpSettingsWritesSortedKeyValueLines)
 {
     fs::create_directories(data_);
-    writeText(data_ / "settings.txt",
-              "ovindo-settings 1\nint zLast=5\nbool aFirst=false\nbool mMiddle=true\nend 3\n");
+    writeText(data_ / "settings.txt", "ovindo-settings 1\nint zLast=5\nbool aFirst=false\nbool mMiddle=true\nend 3\n");
     const fs::path dump = dir_ / "dump.txt";
     Result result = runHeadless({"--frames", "2", "--dump-settings", dump.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;

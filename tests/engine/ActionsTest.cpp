@@ -6,8 +6,8 @@
 #include "action/Actions.h"
 #include "assets/SpriteFrame.h"
 #include "assets/Texture2D.h"
-#include "scene/Sprite.h"
 #include "runtime/ActionManager.h"
+#include "scene/Sprite.h"
 
 #include <functional>
 
@@ -26,16 +26,40 @@ struct TimingCase {
 TEST_F(ActionsTest, ActionsEndInTheFrameTheirTimeIsUp)
 {
     const TimingCase cases[] = {
-        {"move 0.3 s", [] { return MoveTo::create(0.3f, {100, 50}); }, 18},
+        {"move 0.3 s",
+         [] {
+             return MoveTo::create(0.3f, {100, 50});
+         },
+         18},
         {"delay 1 s", [] { return DelayTime::create(1.0f); }, 60},
         // 0.025 s is 1.5 frames: without carrying the leftover the second part would end in frame 4.
         {"sequence carries leftover",
-         [] { return Sequence::create(MoveBy::create(0.025f, {10, 0}), MoveBy::create(0.025f, {0, 10}), nullptr); }, 3},
-        {"three delays", [] { return Sequence::create(DelayTime::create(0.1f), DelayTime::create(0.1f), DelayTime::create(0.1f), nullptr); }, 18},
+         [] {
+             return Sequence::create(MoveBy::create(0.025f, {10, 0}), MoveBy::create(0.025f, {0, 10}), nullptr);
+         },
+         3},
+        {"three delays",
+         [] {
+             return Sequence::create(DelayTime::create(0.1f), DelayTime::create(0.1f), DelayTime::create(0.1f),
+                                     nullptr);
+         },
+         18},
         {"repeat", [] { return Repeat::create(DelayTime::create(0.025f), 4); }, 6},
-        {"spawn ends with its longest part", [] { return Spawn::create(DelayTime::create(0.3f), MoveBy::create(0.1f, {1, 1}), nullptr); }, 18},
-        {"instants only", [] { return Sequence::create(CallFunc::create([] {}), Show::create(), Place::create({1, 1}), nullptr); }, 1},
-        {"eased", [] { return EaseSineInOut::create(MoveTo::create(0.5f, {10, 0})); }, 30},
+        {"spawn ends with its longest part",
+         [] {
+             return Spawn::create(DelayTime::create(0.3f), MoveBy::create(0.1f, {1, 1}), nullptr);
+         },
+         18},
+        {"instants only",
+         [] {
+             return Sequence::create(CallFunc::create([] {}), Show::create(), Place::create({1, 1}), nullptr);
+         },
+         1},
+        {"eased",
+         [] {
+             return EaseSineInOut::create(MoveTo::create(0.5f, {10, 0}));
+         },
+         30},
         {"elastic", [] { return EaseElasticOut::create(ScaleTo::create(0.4f, 2)); }, 24},
     };
     for (const auto& c : cases) {
@@ -119,8 +143,8 @@ struct EndStateCase {
 TEST_F(ActionsTest, ActionsLeaveTheirNodeInTheEndState)
 {
     const EndStateCase cases[] = {
-        {"rotate to takes the short way", [] { return RotateTo::create(0.1f, 10); }, [](Node* n) { n->setRotation(350); },
-         [](const Node* n) { return n->getRotation() == 370; }},
+        {"rotate to takes the short way", [] { return RotateTo::create(0.1f, 10); },
+         [](Node* n) { n->setRotation(350); }, [](const Node* n) { return n->getRotation() == 370; }},
         {"rotate by", [] { return RotateBy::create(0.1f, -45); }, [](Node* n) { n->setRotation(10); },
          [](const Node* n) { return n->getRotation() == -35; }},
         {"scale by", [] { return ScaleBy::create(0.1f, 2, 3); }, [](Node* n) { n->setScale(2); },
@@ -130,16 +154,27 @@ TEST_F(ActionsTest, ActionsLeaveTheirNodeInTheEndState)
         {"fade in", [] { return FadeIn::create(0.1f); }, [](Node* n) { n->setOpacity(0); },
          [](const Node* n) { return n->getOpacity() == 255; }},
         {"tint", [] { return TintTo::create(0.1f, 10, 20, 30); }, [](Node*) {},
-         [](const Node* n) { return n->getColor() == Color3B{10, 20, 30}; }},
+         [](const Node* n) {
+             return n->getColor() == Color3B{10, 20, 30};
+         }},
         {"skew", [] { return SkewTo::create(0.1f, 15, -5); }, [](Node*) {},
          [](const Node* n) { return n->getSkewX() == 15 && n->getSkewY() == -5; }},
-        {"jump lands on the target", [] { return JumpBy::create(0.5f, {30, 0}, 40, 3); }, [](Node* n) { n->setPosition(5, 5); },
-         [](const Node* n) { return n->getPosition() == Vec2(35, 5); }},
+        {"jump lands on the target",
+         [] {
+             return JumpBy::create(0.5f, {30, 0}, 40, 3);
+         },
+         [](Node* n) { n->setPosition(5, 5); }, [](const Node* n) { return n->getPosition() == Vec2(35, 5); }},
         {"blink restores the visibility", [] { return Blink::create(0.5f, 3); }, [](Node*) {},
          [](const Node* n) { return n->isVisible(); }},
         {"hide", [] { return Hide::create(); }, [](Node*) {}, [](const Node* n) { return !n->isVisible(); }},
-        {"moves add up", [] { return Spawn::create(MoveBy::create(0.2f, {10, 0}), JumpBy::create(0.1f, {0, 10}, 5, 1), nullptr); },
-         [](Node*) {}, [](const Node* n) { return n->getPosition().distance({10, 10}) < 1e-4f; }},
+        {"moves add up",
+         [] {
+             return Spawn::create(MoveBy::create(0.2f, {10, 0}), JumpBy::create(0.1f, {0, 10}, 5, 1), nullptr);
+         },
+         [](Node*) {},
+         [](const Node* n) {
+             return n->getPosition().distance({10, 10}) < 1e-4f;
+         }},
     };
     for (const auto& c : cases) {
         Node* node = Node::create();
@@ -166,7 +201,8 @@ TEST_F(ActionsTest, RemoveSelfAndStoppingFromACallBackAreSafe)
     ProbeNode* node = ProbeNode::create();
     scene->addChild(node);
     bool after = false;
-    node->runAction(Sequence::create(DelayTime::create(0.05f), RemoveSelf::create(), CallFunc::create([&] { after = true; }), nullptr));
+    node->runAction(Sequence::create(DelayTime::create(0.05f), RemoveSelf::create(),
+                                     CallFunc::create([&] { after = true; }), nullptr));
     Node* other = Node::create();
     scene->addChild(other);
     other->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }),
@@ -235,15 +271,16 @@ struct NodeState {
     bool visible;
     bool operator==(const NodeState& o) const
     {
-        return position == o.position && rotation == o.rotation && scaleX == o.scaleX && scaleY == o.scaleY &&
-               skewX == o.skewX && skewY == o.skewY && opacity == o.opacity && color == o.color && visible == o.visible;
+        return position == o.position && rotation == o.rotation && scaleX == o.scaleX && scaleY == o.scaleY
+               && skewX == o.skewX && skewY == o.skewY && opacity == o.opacity && color == o.color
+               && visible == o.visible;
     }
 };
 
 NodeState stateOf(const Node* n)
 {
-    return {n->getPosition(), n->getRotation(), n->getScaleX(), n->getScaleY(), n->getSkewX(), n->getSkewY(),
-            n->getOpacity(),  n->getColor(),    n->isVisible()};
+    return {n->getPosition(), n->getRotation(), n->getScaleX(), n->getScaleY(), n->getSkewX(),
+            n->getSkewY(),    n->getOpacity(),  n->getColor(),  n->isVisible()};
 }
 
 TEST_F(ActionsTest, ALeafRunAloneStepsExactlyAsInsideASequence)
@@ -255,11 +292,23 @@ TEST_F(ActionsTest, ALeafRunAloneStepsExactlyAsInsideASequence)
         std::function<FiniteTimeAction*()> make;
     };
     const LeafCase cases[] = {
-        {"move to", [] { return MoveTo::create(0.3f, {100, 50}); }},
-        {"move by", [] { return MoveBy::create(0.125f, {-7, 3}); }},
-        {"move in no time", [] { return MoveTo::create(0, {4, 4}); }},
+        {"move to",
+         [] {
+             return MoveTo::create(0.3f, {100, 50});
+         }},
+        {"move by",
+         [] {
+             return MoveBy::create(0.125f, {-7, 3});
+         }},
+        {"move in no time",
+         [] {
+             return MoveTo::create(0, {4, 4});
+         }},
         // Six frames fall 4 microseconds short of the duration: within the tolerance, so it ends.
-        {"move ending within the tolerance", [] { return MoveTo::create(0.100004f, {9, 9}); }},
+        {"move ending within the tolerance",
+         [] {
+             return MoveTo::create(0.100004f, {9, 9});
+         }},
         {"rotate to", [] { return RotateTo::create(0.2f, 170); }},
         {"rotate by", [] { return RotateBy::create(0.11f, -45); }},
         {"scale to", [] { return ScaleTo::create(0.1f, 3, 0.5f); }},
@@ -269,8 +318,14 @@ TEST_F(ActionsTest, ALeafRunAloneStepsExactlyAsInsideASequence)
         {"fade out", [] { return FadeOut::create(0.15f); }},
         {"tint", [] { return TintTo::create(0.1f, 10, 200, 30); }},
         {"skew", [] { return SkewTo::create(0.3f, 15, -5); }},
-        {"jump by", [] { return JumpBy::create(0.5f, {30, 0}, 40, 3); }},
-        {"jump to", [] { return JumpTo::create(0.4f, {-10, 20}, 15, 2); }},
+        {"jump by",
+         [] {
+             return JumpBy::create(0.5f, {30, 0}, 40, 3);
+         }},
+        {"jump to",
+         [] {
+             return JumpTo::create(0.4f, {-10, 20}, 15, 2);
+         }},
         {"blink", [] { return Blink::create(0.5f, 3); }},
         {"progress on a plain node", [] { return ProgressTo::create(0.2f, 50); }},
         {"delay", [] { return DelayTime::create(0.05f); }},
@@ -313,12 +368,16 @@ TEST_F(ActionsTest, ActionsWaitWhileHeldAndFromTheFrameTheyWereAddedIn)
         std::vector<float> expected;
     };
     const WaitCase cases[] = {
-        {"runs from the first frame", [&](Node* n) { n->runAction(move()); }, [](Node*, int) {},
+        {"runs from the first frame",
+         [&](Node* n) { n->runAction(move()); },
+         [](Node*, int) {},
          {kStep, 2 * kStep, 3 * kStep, 4 * kStep, 5 * kStep}},
         {"added by a timer: from the next frame",
-         [&](Node* n) { n->scheduleOnce([n, &move](float) { n->runAction(move()); }, 0, "start"); }, [](Node*, int) {},
+         [&](Node* n) { n->scheduleOnce([n, &move](float) { n->runAction(move()); }, 0, "start"); },
+         [](Node*, int) {},
          {0, kStep, 2 * kStep, 3 * kStep, 4 * kStep}},
-        {"added paused: waits until resumed", [&](Node* n) { actions->addAction(move(), n, true); },
+        {"added paused: waits until resumed",
+         [&](Node* n) { actions->addAction(move(), n, true); },
          [&](Node* n, int frame) {
              if (frame == 2) actions->resumeTarget(n);
          },
@@ -336,7 +395,8 @@ TEST_F(ActionsTest, ActionsWaitWhileHeldAndFromTheFrameTheyWereAddedIn)
              if (frame == 2) actions->resumeTarget(n);
          },
          {0, 0, 0, kStep, 2 * kStep}},
-        {"node paused", [&](Node* n) { n->runAction(move()); },
+        {"node paused",
+         [&](Node* n) { n->runAction(move()); },
          [](Node* n, int frame) {
              if (frame == 1) n->pause();
              if (frame == 3) n->resume();
@@ -349,7 +409,8 @@ TEST_F(ActionsTest, ActionsWaitWhileHeldAndFromTheFrameTheyWereAddedIn)
         c.start(node);
         for (int frame = 1; frame <= 5; ++frame) {
             frames(1);
-            EXPECT_NEAR(node->getPositionX(), c.expected[static_cast<size_t>(frame - 1)], 1e-4) << c.name << ", frame " << frame;
+            EXPECT_NEAR(node->getPositionX(), c.expected[static_cast<size_t>(frame - 1)], 1e-4)
+                << c.name << ", frame " << frame;
             c.afterFrame(node, frame);
         }
         node->removeFromParent();
@@ -361,8 +422,8 @@ TEST_F(ActionsTest, RepeatForeverKeepsExactTime)
     Node* node = Node::create();
     scene->addChild(node);
     int loops = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { ++loops; }), nullptr)));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { ++loops; }), nullptr)));
     frames(600);
     EXPECT_EQ(loops, 50);
 }
@@ -380,7 +441,8 @@ protected:
         EngineTest::SetUp();
         Texture2D* texture = Texture2D::create(64, 16);
         for (int i = 0; i < 4; ++i) {
-            frames_.emplace_back(SpriteFrame::createWithTexture(texture, Rect(16.0f * static_cast<float>(i), 0, 16, 16)));
+            frames_.emplace_back(
+                SpriteFrame::createWithTexture(texture, Rect(16.0f * static_cast<float>(i), 0, 16, 16)));
         }
         sprite = Sprite::createWithSpriteFrame(frames_[3]);
         scene->addChild(sprite);

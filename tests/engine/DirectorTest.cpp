@@ -145,9 +145,11 @@ TEST_F(DirectorTest, TheFirstSceneCanFadeIn)
 TEST_F(DirectorTest, EndStopsTheLoopAfterTheFrame)
 {
     int ticks = 0;
-    oldScene->schedule([&](float) {
-        if (++ticks == 3) director->end();
-    }, 0, "tick");
+    oldScene->schedule(
+        [&](float) {
+            if (++ticks == 3) director->end();
+        },
+        0, "tick");
     EXPECT_EQ(loop.runFrames(100), 3u);
     EXPECT_TRUE(director->hasEnded());
     EXPECT_FALSE(loop.step());

@@ -18,7 +18,9 @@ public:
     {
         return createAutoreleased<RecordingLayer>(std::move(name), log, claim);
     }
-    RecordingLayer(std::string name, std::vector<std::string>* log, bool claim) : name_(std::move(name)), log_(log), claim_(claim) {}
+    RecordingLayer(std::string name, std::vector<std::string>* log, bool claim)
+        : name_(std::move(name)), log_(log), claim_(claim)
+    {}
     bool init() override
     {
         if (!Layer::init()) return false;
@@ -33,7 +35,10 @@ public:
     }
     void onTouchMoved(Touch*, Event*) override { log_->push_back(name_ + " moved"); }
     void onTouchEnded(Touch*, Event*) override { log_->push_back(name_ + " ended"); }
-    void onKeyReleased(KeyCode key, Event*) override { log_->push_back(name_ + " key " + std::to_string(static_cast<int>(key))); }
+    void onKeyReleased(KeyCode key, Event*) override
+    {
+        log_->push_back(name_ + " key " + std::to_string(static_cast<int>(key)));
+    }
 
 private:
     std::string name_;
@@ -189,7 +194,8 @@ TEST_F(EventsTest, CustomEventsCarryTheirDataAndFollowPriorities)
     dispatcher->addEventListenerWithFixedPriority(early, -1);
     dispatcher->addCustomEventListener("NOTIFICATION_VIDEO_CLOSE", [&](EventCustom*) { calls.push_back("late"); });
     dispatcher->addEventListenerWithSceneGraphPriority(
-        EventListenerCustom::create("NOTIFICATION_VIDEO_CLOSE", [&](EventCustom*) { calls.push_back("layer"); }), front);
+        EventListenerCustom::create("NOTIFICATION_VIDEO_CLOSE", [&](EventCustom*) { calls.push_back("layer"); }),
+        front);
     dispatcher->addCustomEventListener("OTHER", [&](EventCustom*) { calls.push_back("other"); });
     dispatcher->dispatchCustomEvent("NOTIFICATION_VIDEO_CLOSE", &code);
     EXPECT_EQ(calls, (Log{"early 1", "layer", "late"}));
@@ -217,7 +223,9 @@ TEST_F(EventsTest, AllAtOnceListenersGetWhatWasNotSwallowed)
     EventDispatcher* dispatcher = director->getEventDispatcher();
     auto* all = EventListenerTouchAllAtOnce::create();
     int began = 0;
-    all->onTouchesBegan = [&](const std::vector<Touch*>& touches, Event*) { began += static_cast<int>(touches.size()); };
+    all->onTouchesBegan = [&](const std::vector<Touch*>& touches, Event*) {
+        began += static_cast<int>(touches.size());
+    };
     dispatcher->addEventListenerWithSceneGraphPriority(all, scene);
     tap({100, 100});
     EXPECT_EQ(began, 0);

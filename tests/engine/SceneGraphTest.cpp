@@ -135,8 +135,9 @@ TEST_F(SceneGraphTest, VisitKeepsCachedWorldTransformsCurrent)
 /// True when `a` and `b` agree to within `tolerance` in every entry.
 bool nearlyEqual(const AffineTransform& a, const AffineTransform& b, float tolerance = 1e-3f)
 {
-    return std::fabs(a.a - b.a) < tolerance && std::fabs(a.b - b.b) < tolerance && std::fabs(a.c - b.c) < tolerance &&
-           std::fabs(a.d - b.d) < tolerance && std::fabs(a.tx - b.tx) < tolerance && std::fabs(a.ty - b.ty) < tolerance;
+    return std::fabs(a.a - b.a) < tolerance && std::fabs(a.b - b.b) < tolerance && std::fabs(a.c - b.c) < tolerance
+           && std::fabs(a.d - b.d) < tolerance && std::fabs(a.tx - b.tx) < tolerance
+           && std::fabs(a.ty - b.ty) < tolerance;
 }
 
 /// A plain node (made by Node::create()) placed and turned.
@@ -214,7 +215,8 @@ TEST_F(SceneGraphTest, VisitStampsFollowTheDrawingOrderOfPlainAndOtherNodes)
     hidden->setVisible(false);
     frames(1);
     // Children behind (z < 0) first, then the node, then the others by z and arrival.
-    const std::vector<const Node*> order = {farBehind, behind, root, innerBehind, inner, innerFront, front, probe, last};
+    const std::vector<const Node*> order = {farBehind,  behind, root,  innerBehind, inner,
+                                            innerFront, front,  probe, last};
     for (size_t i = 1; i < order.size(); ++i) {
         EXPECT_LT(order[i - 1]->getVisitOrder(), order[i]->getVisitOrder()) << "place " << i;
     }
@@ -270,8 +272,9 @@ TEST_F(SceneGraphTest, AFrameThatIsNotDrawnDoesNoDrawingWork)
         bool drawing;
         int drawsPerFrame;
     };
-    const Case cases[] = {
-        {"renderer not drawing", true, false, 0}, {"no renderer", false, false, 0}, {"renderer drawing", true, true, 1}};
+    const Case cases[] = {{"renderer not drawing", true, false, 0},
+                          {"no renderer", false, false, 0},
+                          {"renderer drawing", true, true, 1}};
     for (const auto& c : cases) {
         CountingRenderer renderer(c.drawing);
         director->setRenderer(c.useRenderer ? &renderer : nullptr);

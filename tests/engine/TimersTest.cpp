@@ -37,10 +37,12 @@ TEST_F(TimersTest, AOneShotTimerFiresWhenItsDelayIsUp)
 TEST_F(TimersTest, RepeatingTimersDoNotDrift)
 {
     int forever = 0, limited = 0;
-    scene->schedule([&](float dt) {
-        ++forever;
-        EXPECT_FLOAT_EQ(dt, 0.2f);
-    }, 0.2f, "crow");
+    scene->schedule(
+        [&](float dt) {
+            ++forever;
+            EXPECT_FLOAT_EQ(dt, 0.2f);
+        },
+        0.2f, "crow");
     scene->schedule([&](float) { ++limited; }, 0.1f, 2, 1.0f, "three times");
     frames(600);
     EXPECT_EQ(forever, 50);
@@ -63,9 +65,9 @@ TEST_F(TimersTest, PerFrameUpdatesGetTheFrameTime)
 TEST_F(TimersTest, ATimerAddedByATimerCountsFromTheNextFrame)
 {
     uint64_t innerFrame = 0;
-    scene->scheduleOnce([&](float) {
-        scene->scheduleOnce([&](float) { innerFrame = director->getTotalFrames(); }, 0.1f, "inner");
-    }, 0.1f, "outer");
+    scene->scheduleOnce(
+        [&](float) { scene->scheduleOnce([&](float) { innerFrame = director->getTotalFrames(); }, 0.1f, "inner"); },
+        0.1f, "outer");
     frames(20);
     EXPECT_EQ(innerFrame, 12u);
 }
@@ -73,15 +75,19 @@ TEST_F(TimersTest, ATimerAddedByATimerCountsFromTheNextFrame)
 TEST_F(TimersTest, ATimerMayUnscheduleOrReplaceItself)
 {
     int calls = 0;
-    scene->schedule([&](float) {
-        ++calls;
-        scene->unschedule("self");
-    }, 0, "self");
-    scene->schedule([&](float) {
-        ++calls;
-        scene->scheduleOnce([&](float) { calls += 100; }, 0.05f, "again");
-        scene->unschedule("again-outer");
-    }, 0, "again-outer");
+    scene->schedule(
+        [&](float) {
+            ++calls;
+            scene->unschedule("self");
+        },
+        0, "self");
+    scene->schedule(
+        [&](float) {
+            ++calls;
+            scene->scheduleOnce([&](float) { calls += 100; }, 0.05f, "again");
+            scene->unschedule("again-outer");
+        },
+        0, "again-outer");
     frames(10);
     EXPECT_EQ(calls, 102);
 }

@@ -9,8 +9,8 @@
 #include "physics/levels/LevelTable.h"
 
 #include "app/SingletonGameState.h"
-#include "characters/RoleSprite.h"
 #include "assets/SpriteFrameCache.h"
+#include "characters/RoleSprite.h"
 #include "core/RefPtr.h"
 #include "scene/Node.h"
 
@@ -66,8 +66,8 @@ TEST(LevelTable, StageKOfBoxZeroIsLevelKAndOfBoxOneLevelTwentyPlusK)
         int level;
     };
     const Case cases[] = {
-        {0, 1, 1},  {0, 14, 14}, {0, 20, 20}, {1, 1, 21}, {1, 3, 23}, {1, 20, 40},
-        {0, 0, 0},  {0, 21, 0},  {1, 0, 0},   {1, 21, 0}, {0, -1, 0}, {2, 1, 0}, {-1, 5, 0},
+        {0, 1, 1},  {0, 14, 14}, {0, 20, 20}, {1, 1, 21}, {1, 3, 23}, {1, 20, 40}, {0, 0, 0},
+        {0, 21, 0}, {1, 0, 0},   {1, 21, 0},  {0, -1, 0}, {2, 1, 0},  {-1, 5, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(levels::levelNumber(c.box, c.stage), c.level) << "box " << c.box << " stage " << c.stage;
@@ -82,10 +82,18 @@ TEST_F(LevelsTest, ShowLevelBuildsTheLevelOfTheGameStatesBoxAndNothingOutsideThe
         LevelFunction level; // none: nothing is built
     };
     const Case cases[] = {
-        {0, 1, &b2Element::showLevel1},   {0, 3, &b2Element::showLevel3},   {0, 17, &b2Element::showLevel17},
-        {1, 3, &b2Element::showLevel23},  {1, 8, &b2Element::showLevel28},  {1, 12, &b2Element::showLevel32},
-        {0, 0, nullptr},                  {0, 21, nullptr},                 {1, 0, nullptr},
-        {1, 21, nullptr},                 {2, 1, nullptr},                  {-1, 3, nullptr},
+        {0, 1, &b2Element::showLevel1},
+        {0, 3, &b2Element::showLevel3},
+        {0, 17, &b2Element::showLevel17},
+        {1, 3, &b2Element::showLevel23},
+        {1, 8, &b2Element::showLevel28},
+        {1, 12, &b2Element::showLevel32},
+        {0, 0, nullptr},
+        {0, 21, nullptr},
+        {1, 0, nullptr},
+        {1, 21, nullptr},
+        {2, 1, nullptr},
+        {-1, 3, nullptr},
     };
     SingletonGameState* state = SingletonGameState::share();
     const int savedBox = state->box;
@@ -93,8 +101,7 @@ TEST_F(LevelsTest, ShowLevelBuildsTheLevelOfTheGameStatesBoxAndNothingOutsideThe
         state->box = c.box;
         LevelRun dispatched([&c](b2Element& builder) { builder.showLevel(c.stage); });
         LevelRun direct([&c](b2Element& builder) {
-            if (c.level)
-                (builder.*c.level)();
+            if (c.level) (builder.*c.level)();
         });
         EXPECT_EQ(bodiesOf(dispatched), bodiesOf(direct)) << "box " << c.box << " stage " << c.stage;
         EXPECT_EQ(dispatched.builder().eggs.size(), direct.builder().eggs.size());
@@ -144,11 +151,9 @@ TEST_F(LevelsTest, EachLevelMakesItsEggsInOrderAndItsBricks)
             EXPECT_NEAR(eggs.at(i)->getPositionY(), contents.eggs[i].y, kPositionTolerance) << "egg " << i;
         }
         int brickBodies = 0;
-        for (const LevelRun::BodyState& body : run.bodies())
-            brickBodies += body.tag == TAG_BLOCK;
+        for (const LevelRun::BodyState& body : run.bodies()) brickBodies += body.tag == TAG_BLOCK;
         int brickPictures = 0;
-        for (const auto& child : run.layer()->getChildren())
-            brickPictures += child->getTag() == TAG_BLOCK;
+        for (const auto& child : run.layer()->getChildren()) brickPictures += child->getTag() == TAG_BLOCK;
         EXPECT_EQ(brickBodies, contents.bricks);
         EXPECT_EQ(brickPictures - brickBodies, contents.pictureOnlyBricks);
     }
@@ -159,10 +164,8 @@ TEST_F(LevelsTest, LevelOnePlacesItsBodiedBrickRowAndDrums)
     LevelRun run(0, 1);
     std::vector<ov::Vec2> bricks, drums;
     for (const LevelRun::BodyState& body : run.bodies()) {
-        if (body.tag == TAG_BLOCK)
-            bricks.push_back(body.start);
-        if (body.tag == TAG_DRUM)
-            drums.push_back(body.start);
+        if (body.tag == TAG_BLOCK) bricks.push_back(body.start);
+        if (body.tag == TAG_DRUM) drums.push_back(body.start);
     }
     ASSERT_EQ(bricks.size(), 7u);
     for (size_t i = 0; i < bricks.size(); ++i) {
@@ -208,8 +211,8 @@ TEST_P(LevelStands, SettlesAndStaysStandingWithoutCovers)
     for (size_t i = 0; i < now.size(); ++i) {
         const LevelRun::BodyState& body = now[i];
         SCOPED_TRACE("body " + std::to_string(body.index) + " tag " + std::to_string(body.tag) + " " + body.frameName);
-        EXPECT_FALSE(settled[i].fellOut || body.fellOut) << "fell out at (" << body.position.x << ", "
-                                                         << body.position.y << ")";
+        EXPECT_FALSE(settled[i].fellOut || body.fellOut)
+            << "fell out at (" << body.position.x << ", " << body.position.y << ")";
         if (body.tag == TAG_EGG) {
             ++eggs;
             EXPECT_GE(body.position.y, 0) << "egg below the screen";
@@ -220,8 +223,8 @@ TEST_P(LevelStands, SettlesAndStaysStandingWithoutCovers)
         if (body.drivenByMotor) {
             motorDriven += body.type == b2_dynamicBody;
         } else {
-            EXPECT_LE(body.speed, kRestSpeed) << "still moving at (" << body.position.x << ", " << body.position.y
-                                              << ")";
+            EXPECT_LE(body.speed, kRestSpeed)
+                << "still moving at (" << body.position.x << ", " << body.position.y << ")";
         }
     }
     EXPECT_EQ(size_t(eggs), run.builder().eggs.size()) << "an egg is no longer an egg";
@@ -230,6 +233,8 @@ TEST_P(LevelStands, SettlesAndStaysStandingWithoutCovers)
 }
 
 INSTANTIATE_TEST_SUITE_P(LaidOutLevels, LevelStands, ::testing::Values(1, 3, 5, 14, 17, 23, 28, 29, 32),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 } // namespace

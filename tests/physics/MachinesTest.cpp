@@ -34,7 +34,7 @@ struct PinCase {
     std::function<void(b2Element&, const ov::Vec2&, bool)> build;
     bool motor;
     int tag;
-    float speed;     // when the motor is on
+    float speed; // when the motor is on
     float maxTorque;
     float pinOffsetY; // pixels from the position
     float pinRadius;  // metres
@@ -247,7 +247,8 @@ int linesLoggedBy(const std::function<void()>& action)
 
 TEST_F(Machines, ARopeWithAnchorsTooCloseIsNotBuilt)
 {
-    EXPECT_EQ(linesLoggedBy([&] { builder->addRope("ball.png", ov::Vec2(190, 146), ov::Vec2(190, 165.9f), TAG_BALL); }), 1);
+    EXPECT_EQ(linesLoggedBy([&] { builder->addRope("ball.png", ov::Vec2(190, 146), ov::Vec2(190, 165.9f), TAG_BALL); }),
+              1);
     EXPECT_TRUE(builder->ropes.empty());
     EXPECT_EQ(world->GetBodyCount(), 0);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
@@ -257,7 +258,8 @@ TEST_F(Machines, ARopeWithoutItsPictureIsNotBuilt)
 {
     std::filesystem::remove(pictures / "rope.png");
     ov::FileUtils::getInstance()->purgeCachedEntries();
-    EXPECT_EQ(linesLoggedBy([&] { builder->addRope("ball.png", ov::Vec2(190, 146), ov::Vec2(190, 225), TAG_BALL); }), 1);
+    EXPECT_EQ(linesLoggedBy([&] { builder->addRope("ball.png", ov::Vec2(190, 146), ov::Vec2(190, 225), TAG_BALL); }),
+              1);
     EXPECT_TRUE(builder->ropes.empty());
     EXPECT_EQ(world->GetBodyCount(), 0);
     EXPECT_EQ(layer->getChildrenCount(), 0u);

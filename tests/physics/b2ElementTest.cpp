@@ -33,7 +33,8 @@ TEST_F(Catalogue, OnlyASpriteMadeByFrameNameRemembersTheName)
     EXPECT_EQ(byName->frameName, "woodBox.png");
     EXPECT_EQ(byName->soundCooldown, 0);
 
-    TvSprite* byFrame = TvSprite::createWithSpriteFrame(ov::SpriteFrameCache::getInstance()->findSpriteFrame("woodBox.png"));
+    TvSprite* byFrame =
+        TvSprite::createWithSpriteFrame(ov::SpriteFrameCache::getInstance()->findSpriteFrame("woodBox.png"));
     ASSERT_NE(byFrame, nullptr);
     EXPECT_EQ(byFrame->frameName, "");
 
@@ -193,7 +194,8 @@ TEST_F(Catalogue, BrickPicturesComeInFiveVariants)
     ov::Random::seed(7);
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) seen.insert(builder->addBlock(ov::Vec2(0, 0), true, ov::Size(22, 12), 0)->frameName);
-    EXPECT_EQ(seen, (std::set<std::string>{"block_00.png", "block_01.png", "block_02.png", "block_03.png", "block_04.png"}));
+    EXPECT_EQ(seen,
+              (std::set<std::string>{"block_00.png", "block_01.png", "block_02.png", "block_03.png", "block_04.png"}));
 }
 
 TEST_F(Catalogue, PictureOnlyPiecesHaveNoBody)
@@ -298,8 +300,10 @@ TEST_P(Sevens, TheUprightBarIsOnTheNamedSide)
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext(), ++fixtures) {
         const auto* quad = static_cast<const b2PolygonShape*>(f->GetShape());
         EXPECT_FLOAT_EQ(f->GetFriction(), 0.2f);
-        if (f->GetDensity() == 4.5f) EXPECT_EQ(quad->m_centroid.x < 0, c.uprightOnTheLeft);
-        else EXPECT_FLOAT_EQ(f->GetDensity(), 1.0f);
+        if (f->GetDensity() == 4.5f)
+            EXPECT_EQ(quad->m_centroid.x < 0, c.uprightOnTheLeft);
+        else
+            EXPECT_FLOAT_EQ(f->GetDensity(), 1.0f);
     }
     EXPECT_EQ(fixtures, 2);
 }
@@ -445,15 +449,12 @@ TEST_P(Covers, TheDroppedPieceDependsOnTagAndBox)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(b2Element, Covers,
-                         testing::Values(CoverCase{TAG_TYRE, 0, "tyre.png", 30 / 32.0f},
-                                         CoverCase{TAG_TYRE, 1, "tyre_2.png", 25 / 32.0f},
-                                         CoverCase{TAG_WOOD_BOX, 0, "woodBox.png", 0},
-                                         CoverCase{TAG_WOOD_BOX, 1, "woodBox_2.png", 0},
-                                         CoverCase{TAG_BARREL, 0, "Barrel.png", 0},
-                                         CoverCase{TAG_BARREL, 1, "Barrel_2.png", 0},
-                                         CoverCase{TAG_DRUM, 1, "drum.png", 0},
-                                         CoverCase{TAG_TRIANGLE, 1, "triangle_yellow.png", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    b2Element, Covers,
+    testing::Values(CoverCase{TAG_TYRE, 0, "tyre.png", 30 / 32.0f}, CoverCase{TAG_TYRE, 1, "tyre_2.png", 25 / 32.0f},
+                    CoverCase{TAG_WOOD_BOX, 0, "woodBox.png", 0}, CoverCase{TAG_WOOD_BOX, 1, "woodBox_2.png", 0},
+                    CoverCase{TAG_BARREL, 0, "Barrel.png", 0}, CoverCase{TAG_BARREL, 1, "Barrel_2.png", 0},
+                    CoverCase{TAG_DRUM, 1, "drum.png", 0}, CoverCase{TAG_TRIANGLE, 1, "triangle_yellow.png", 0}));
 
 TEST_F(Catalogue, AnyOtherCoverTagMakesNothing)
 {
@@ -499,10 +500,12 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_pair("sod", Build([](b2Element& e) { e.addSod(ov::Vec2(240, 47), 50, "sod_0.png"); })),
         std::make_pair("cover", Build([](b2Element& e) { e.addb2ByTag(ov::Vec2(240, 47), TAG_TYRE, 0); })),
         std::make_pair("rood", Build([](b2Element& e) { e.addRoodJoint(ov::Vec2(240, 160), true); })),
-        std::make_pair("switch", Build([](b2Element& e) { e.addSwitchJoint(ov::Vec2(240, 160), 5, "join_batten.png"); })),
+        std::make_pair("switch",
+                       Build([](b2Element& e) { e.addSwitchJoint(ov::Vec2(240, 160), 5, "join_batten.png"); })),
         std::make_pair("lift", Build([](b2Element& e) { e.addPrismaticJoin(ov::Vec2(433.5f, 15), 33, 0.5f); })),
         std::make_pair("car", Build([](b2Element& e) { e.addCar(ov::Vec2(330, 150)); })),
-        std::make_pair("rope", Build([](b2Element& e) { e.addRope("ball.png", ov::Vec2(190, 146), ov::Vec2(190, 225), 34); }))),
+        std::make_pair("rope",
+                       Build([](b2Element& e) { e.addRope("ball.png", ov::Vec2(190, 146), ov::Vec2(190, 225), 34); }))),
     [](const auto& info) { return std::string(info.param.first); });
 
 } // namespace

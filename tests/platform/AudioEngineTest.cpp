@@ -1,5 +1,5 @@
-#include "core/Log.h"
 #include "platform/AudioEngine.h"
+#include "core/Log.h"
 #include "platform/RecordingAudioBackend.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "platform/NativeInterface.h"
 #include "core/Log.h"
 #include "platform/DesktopNativeBackend.h"
-#include "platform/NativeInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The SDL_mixer backend on SDL's dummy audio driver (no sound card needed).
 
-#include "core/Log.h"
 #include "platform/sdl/SdlMixerAudioBackend.h"
+#include "core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/Log.h"
 #include "platform/SettingsStore.h"
+#include "core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,8 @@ TEST_F(SettingsStoreTest, DumpIsSortedKeyValueLines)
 // file exactly as it was, and the values flushed before are read back.
 TEST_F(SettingsStoreTest, InterruptedFlushKeepsThePreviousFile)
 {
-    for (SettingsStore::FlushStep failAt : {SettingsStore::FlushStep::TempWritten, SettingsStore::FlushStep::TempSynced}) {
+    for (SettingsStore::FlushStep failAt :
+         {SettingsStore::FlushStep::TempWritten, SettingsStore::FlushStep::TempSynced}) {
         SCOPED_TRACE(static_cast<int>(failAt));
         ASSERT_TRUE(store()->open(dir_.string()));
         saveGeneration(1);
@@ -292,7 +293,8 @@ TEST(SettingsStoreDirectory, DefaultFollowsXdgThenHome)
 
 TEST(SettingsFileFormat, SerializedEntriesParseBackUnchanged)
 {
-    ov::SettingsFile::Entries entries{{"a", true}, {"b\n=", -5}, {"c", std::string("x\\y=z\r\n")}, {"d", std::string()}};
+    ov::SettingsFile::Entries entries{
+        {"a", true}, {"b\n=", -5}, {"c", std::string("x\\y=z\r\n")}, {"d", std::string()}};
     auto parsed = ov::SettingsFile::parse(ov::SettingsFile::serialize(entries));
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(*parsed, entries);

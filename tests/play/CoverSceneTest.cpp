@@ -32,8 +32,7 @@ constexpr float kLine = 176.0f;
 b2Body* bodyWithTag(b2World* world, int tag)
 {
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag)
-            return body;
+        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag) return body;
     }
     return nullptr;
 }
@@ -77,10 +76,7 @@ struct LabelCase {
     const char* level;
 };
 
-[[maybe_unused]] void PrintTo(const LabelCase& c, std::ostream* os)
-{
-    *os << "box " << c.box << " stage " << c.stage;
-}
+[[maybe_unused]] void PrintTo(const LabelCase& c, std::ostream* os) { *os << "box " << c.box << " stage " << c.stage; }
 
 class HudLabels : public PlayFixture, public ::testing::WithParamInterface<LabelCase> {
 protected:
@@ -101,17 +97,17 @@ TEST_P(HudLabels, ShowTheStageWithinTheBoxAndBlanksInChinese)
     const ov::Node* level = nullptr;
     for (ov::Node* child : scene->getChildren()) {
         auto* label = dynamic_cast<ov::LabelBMFont*>(child);
-        if (label && child->getTag() == ov::Node::kInvalidTag)
-            level = label;
+        if (label && child->getTag() == ov::Node::kInvalidTag) level = label;
     }
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(static_cast<const ov::LabelBMFont*>(level)->getString(), c.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Play, HudLabels,
-                         ::testing::Values(LabelCase{ov::LanguageType::English, 1, 1, "SCORE:1002", "BEST:000", "LEVEL 1"},
-                                           LabelCase{ov::LanguageType::English, 0, 14, "SCORE:1002", "BEST:000", "LEVEL 14"},
-                                           LabelCase{ov::LanguageType::Chinese, 1, 9, "     1002", "     000", "     9"}));
+INSTANTIATE_TEST_SUITE_P(
+    Play, HudLabels,
+    ::testing::Values(LabelCase{ov::LanguageType::English, 1, 1, "SCORE:1002", "BEST:000", "LEVEL 1"},
+                      LabelCase{ov::LanguageType::English, 0, 14, "SCORE:1002", "BEST:000", "LEVEL 14"},
+                      LabelCase{ov::LanguageType::Chinese, 1, 9, "     1002", "     000", "     9"}));
 
 TEST_F(PlayFixture, EveryEighthPlaySceneAsksForAnInterstitial)
 {
@@ -157,10 +153,7 @@ struct SetCase {
     size_t pieces;
 };
 
-[[maybe_unused]] void PrintTo(const SetCase& c, std::ostream* os)
-{
-    *os << "box " << c.box << " stage " << c.stage;
-}
+[[maybe_unused]] void PrintTo(const SetCase& c, std::ostream* os) { *os << "box " << c.box << " stage " << c.stage; }
 
 class CoverSets : public PlayFixture, public ::testing::WithParamInterface<SetCase> {};
 
@@ -219,14 +212,11 @@ TEST(CoverSet, EveryStageOfBothBoxesHasPiecesAndNothingElseHas)
 
 struct TapCase {
     ov::Vec2 tap;
-    float expectedY;   ///< 0: on the line (176 + half the piece's height)
+    float expectedY; ///< 0: on the line (176 + half the piece's height)
     bool lineShown;
 };
 
-[[maybe_unused]] void PrintTo(const TapCase& c, std::ostream* os)
-{
-    *os << "tap " << c.tap.x << "," << c.tap.y;
-}
+[[maybe_unused]] void PrintTo(const TapCase& c, std::ostream* os) { *os << "tap " << c.tap.x << "," << c.tap.y; }
 
 class TapPlacement : public PlayFixture, public ::testing::WithParamInterface<TapCase> {};
 

@@ -30,19 +30,15 @@ constexpr float kEggDrift = b2Element::kEggDiameter / 2;
 
 struct LevelCase {
     int box, stage;
-    std::set<int> movingTags;   ///< tags of the parts that are driven and keep moving
+    std::set<int> movingTags; ///< tags of the parts that are driven and keep moving
 };
 
-[[maybe_unused]] void PrintTo(const LevelCase& c, std::ostream* os)
-{
-    *os << "level " << c.box * 20 + c.stage;
-}
+[[maybe_unused]] void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.box * 20 + c.stage; }
 
 int bodiesWithSprites(b2World* world)
 {
     int count = 0;
-    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
-        count += BodySprite::of(body) ? 1 : 0;
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) count += BodySprite::of(body) ? 1 : 0;
     return count;
 }
 
@@ -59,8 +55,7 @@ TEST_P(LevelStands, SettlesAndStandsForFiveSecondsWithoutCovers)
     const int bodies = bodiesWithSprites(scene->world.get());
     seconds(kSettleTime);
     std::vector<ov::Vec2> settled;
-    for (RoleSprite* egg : scene->levelBuilder->eggs)
-        settled.push_back(egg->getPosition());
+    for (RoleSprite* egg : scene->levelBuilder->eggs) settled.push_back(egg->getPosition());
 
     seconds(kStandTime);
 
@@ -74,14 +69,12 @@ TEST_P(LevelStands, SettlesAndStandsForFiveSecondsWithoutCovers)
         EXPECT_EQ(egg->getTag(), TAG_EGG);
         EXPECT_GT(egg->getPositionY(), 0);
         float nearest = 1e9f;
-        for (const ov::Vec2& place : settled)
-            nearest = std::min(nearest, egg->getPosition().distance(place));
+        for (const ov::Vec2& place : settled) nearest = std::min(nearest, egg->getPosition().distance(place));
         EXPECT_LE(nearest, kEggDrift) << "egg at " << egg->getPositionX() << ", " << egg->getPositionY();
     }
     for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
         ov::Sprite* sprite = BodySprite::of(body);
-        if (!sprite || body->GetType() != b2_dynamicBody || c.movingTags.count(sprite->getTag()))
-            continue;
+        if (!sprite || body->GetType() != b2_dynamicBody || c.movingTags.count(sprite->getTag())) continue;
         EXPECT_LT(body->GetLinearVelocity().Length(), kRestingSpeed)
             << "tag " << sprite->getTag() << " at " << sprite->getPositionX() << ", " << sprite->getPositionY();
     }

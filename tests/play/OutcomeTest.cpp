@@ -42,8 +42,7 @@ int liveDrops(b2World* world)
 {
     int count = 0;
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == TAG_DROP)
-            ++count;
+        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == TAG_DROP) ++count;
     }
     return count;
 }
@@ -53,8 +52,7 @@ int liveDrops(b2World* world)
 double exitTime(float crowWidth)
 {
     int steps = 0;
-    while (10.0f * steps <= 480.0f + crowWidth)
-        ++steps;
+    while (10.0f * steps <= 480.0f + crowWidth) ++steps;
     return 2.0 + 0.2 * steps;
 }
 
@@ -68,16 +66,13 @@ struct CallbackCase {
     const char* name;
     int stage;
     std::vector<Step> steps;
-    std::vector<std::string> changes;   ///< scene changes asked for
+    std::vector<std::string> changes; ///< scene changes asked for
     int stageAfter;
     int interstitials;
-    int failCountAfter;                  ///< starting from 2
+    int failCountAfter; ///< starting from 2
 };
 
-[[maybe_unused]] void PrintTo(const CallbackCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+[[maybe_unused]] void PrintTo(const CallbackCase& c, std::ostream* os) { *os << c.name; }
 
 class Callbacks : public PlayFixture, public ::testing::WithParamInterface<CallbackCase> {};
 
@@ -103,9 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
     Play, Callbacks,
     ::testing::Values(
         CallbackCase{"TwoWinnersMoveOnOnce", 5, {Step::Win, Step::LevelUp, Step::LevelUp}, {"CoverScene"}, 6, 1, 0},
-        CallbackCase{"LastStageLeadsToTheStageSelection", 20, {Step::Win, Step::LevelUp, Step::LevelUp}, {"other"}, 20, 1, 0},
-        CallbackCase{"LossBeforeTheWinCallbacksRestartsOnce", 5,
-                     {Step::Win, Step::GameOver, Step::LevelUp, Step::LevelUp}, {"CoverScene"}, 5, 0, 2},
+        CallbackCase{
+            "LastStageLeadsToTheStageSelection", 20, {Step::Win, Step::LevelUp, Step::LevelUp}, {"other"}, 20, 1, 0},
+        CallbackCase{"LossBeforeTheWinCallbacksRestartsOnce",
+                     5,
+                     {Step::Win, Step::GameOver, Step::LevelUp, Step::LevelUp},
+                     {"CoverScene"},
+                     5,
+                     0,
+                     2},
         CallbackCase{"TwoLossesRestartOnce", 5, {Step::GameOver, Step::GameOver}, {"CoverScene"}, 5, 0, 2}),
     [](const ::testing::TestParamInfo<CallbackCase>& info) { return std::string(info.param.name); });
 
@@ -144,7 +145,8 @@ TEST_P(WinStore, KeepsTheBetterScoreAndOpensTheNextStage)
 
 INSTANTIATE_TEST_SUITE_P(Play, WinStore,
                          ::testing::Values(StoreCase{1, std::nullopt, 500, 500, 0}, StoreCase{7, 3, 2, 3, 0},
-                                           StoreCase{7, std::nullopt, 3, 3, 0}, StoreCase{7, std::nullopt, 0, std::nullopt, 0},
+                                           StoreCase{7, std::nullopt, 3, 3, 0},
+                                           StoreCase{7, std::nullopt, 0, std::nullopt, 0},
                                            StoreCase{20, std::nullopt, 7, 7, std::nullopt}));
 
 // --- the crow's flight --------------------------------------------------------------------------------
@@ -221,8 +223,7 @@ TEST_F(PlayFixture, ALossStopsTheFlightAtTheEndOfTheStep)
     ov::Node* crow = scene->getChildByTag(9);
     egg->setPosition(500, 60); // pushed out across the right edge...
     for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
-        if (BodySprite::of(body) == egg)
-            body->SetTransform(b2Vec2(500 / 32.0f, 60 / 32.0f), 0);
+        if (BodySprite::of(body) == egg) body->SetTransform(b2Vec2(500 / 32.0f, 60 / 32.0f), 0);
     }
     frames(1); // ...is lost at once
     ASSERT_EQ(scene->outcome, CoverScene::kOutcomeGameOver);
@@ -234,7 +235,7 @@ TEST_F(PlayFixture, ALossStopsTheFlightAtTheEndOfTheStep)
 }
 
 struct LateLossCase {
-    double hitBeforeExit;   ///< seconds between the drop hit and the crow's exit
+    double hitBeforeExit; ///< seconds between the drop hit and the crow's exit
 };
 
 [[maybe_unused]] void PrintTo(const LateLossCase& c, std::ostream* os)
@@ -260,13 +261,12 @@ TEST_P(LossBeforeExit, OpensTheNextStageYetRestartsThisOne)
 
     seconds(GetParam().hitBeforeExit + 0.1);
     EXPECT_EQ(scene->outcome, CoverScene::kOutcomeLevelUp);
-    EXPECT_EQ(survivor->getTag(), TAG_NONE); // it has started its win
-    EXPECT_EQ(recordOf(0, kQuietStage + 1), 0); // the next stage is open...
+    EXPECT_EQ(survivor->getTag(), TAG_NONE);           // it has started its win
+    EXPECT_EQ(recordOf(0, kQuietStage + 1), 0);        // the next stage is open...
     EXPECT_EQ(recordOf(0, kQuietStage), std::nullopt); // ...but the score 0 is not stored
 
     // 2.5 s after the hit the level starts again through orange; the win's callbacks change nothing.
-    for (int frame = 0; frame < 3 * 60 && sceneChanges().empty(); ++frame)
-        frames(1);
+    for (int frame = 0; frame < 3 * 60 && sceneChanges().empty(); ++frame) frames(1);
     frames(1);
     EXPECT_EQ(fadeColor(), "orange");
     seconds(3);
@@ -291,8 +291,7 @@ TEST_F(PlayFixture, BombThrowsTwelveBlastPiecesThirtyDegreesApartFirstStraightUp
     EXPECT_TRUE(played("bomb.mp3"));
     std::vector<ov::Vec2> blasts;
     for (ov::Node* child : scene->getChildren()) {
-        if (child->getTag() == TAG_BLAST)
-            blasts.push_back(child->getPosition());
+        if (child->getTag() == TAG_BLAST) blasts.push_back(child->getPosition());
     }
     ASSERT_EQ(blasts.size(), 12u);
     for (size_t i = 0; i < blasts.size(); ++i) {

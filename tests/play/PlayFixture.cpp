@@ -47,8 +47,7 @@ std::vector<std::string> changes;
 ov::Scene* stageSelectionStandIn()
 {
     ov::Scene* scene = ov::Scene::create();
-    if (scene)
-        scene->addChild(ov::Layer::create());
+    if (scene) scene->addChild(ov::Layer::create());
     return scene;
 }
 
@@ -68,8 +67,8 @@ void PlayFixture::SetUpTestSuite()
     frames->addSpriteFramesWithFile("tex-img.plist");
     frames->addSpriteFramesWithFile("img-box2.plist");
 
-    const std::string data = (std::filesystem::temp_directory_path() /
-                              ("ovindo-play-test-" + std::to_string(::getpid()))).string();
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("ovindo-play-test-" + std::to_string(::getpid()))).string();
     ov::SettingsStore::getInstance()->open(data);
 
     auto audio = std::make_unique<ov::RecordingAudioBackend>();
@@ -94,8 +93,8 @@ void PlayFixture::SetUp()
     director->reset();
     director->resume();
     director->setSceneChangeObserver([](ov::Scene* next) {
-        const bool play = next && next->getChildrenCount() > 0 &&
-                          dynamic_cast<CoverScene*>(next->getChildren().front()) != nullptr;
+        const bool play =
+            next && next->getChildrenCount() > 0 && dynamic_cast<CoverScene*>(next->getChildren().front()) != nullptr;
         changes.push_back(play ? "CoverScene" : "other");
     });
 
@@ -129,8 +128,7 @@ CoverScene* PlayFixture::open(int box, int stage)
     state->stage = stage;
     ov::Scene* next = CoverScene::scene();
     EXPECT_NE(next, nullptr);
-    if (!next)
-        return nullptr;
+    if (!next) return nullptr;
     ov::Director::getInstance()->runWithScene(next);
     changes.clear();
     scene = dynamic_cast<CoverScene*>(next->getChildren().front());
@@ -139,8 +137,7 @@ CoverScene* PlayFixture::open(int box, int stage)
 
 void PlayFixture::frames(int count)
 {
-    for (int i = 0; i < count; ++i)
-        ov::Director::getInstance()->drawFrame(kFrame);
+    for (int i = 0; i < count; ++i) ov::Director::getInstance()->drawFrame(kFrame);
 }
 
 void PlayFixture::seconds(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
@@ -167,8 +164,7 @@ void PlayFixture::clearLevel(bool weightless)
         b2Body* next = body->GetNext();
         // The boundary is the oldest body, last in the list: it stays.
         if (next) {
-            if (ov::Sprite* sprite = BodySprite::of(body))
-                sprite->removeFromParent(true);
+            if (ov::Sprite* sprite = BodySprite::of(body)) sprite->removeFromParent(true);
             world->DestroyBody(body);
         }
         body = next;
@@ -176,8 +172,7 @@ void PlayFixture::clearLevel(bool weightless)
     scene->levelBuilder->eggs.clear();
     scene->levelBuilder->ropes.clear();
     scene->levelBuilder->prismaticJoint = nullptr;
-    if (weightless)
-        world->SetGravity(b2Vec2(0, 0));
+    if (weightless) world->SetGravity(b2Vec2(0, 0));
 }
 
 RoleSprite* PlayFixture::addEgg(const ov::Vec2& at)
@@ -190,8 +185,7 @@ RoleSprite* PlayFixture::addBomb(const ov::Vec2& at)
     scene->levelBuilder->addbomb(at, b2Element::kBombDiameter, false);
     RoleSprite* bomb = nullptr;
     for (ov::Node* child : scene->getChildren()) {
-        if (child->getTag() == TAG_BOMB && child->getPosition() == at)
-            bomb = dynamic_cast<RoleSprite*>(child);
+        if (child->getTag() == TAG_BOMB && child->getPosition() == at) bomb = dynamic_cast<RoleSprite*>(child);
     }
     return bomb;
 }
@@ -200,8 +194,7 @@ std::vector<std::string> PlayFixture::effects() const
 {
     std::vector<std::string> files;
     for (const auto& call : recorder->calls()) {
-        if (call.kind == ov::RecordingAudioBackend::Call::Kind::Play && !call.loop)
-            files.push_back(call.file);
+        if (call.kind == ov::RecordingAudioBackend::Call::Kind::Play && !call.loop) files.push_back(call.file);
     }
     return files;
 }
@@ -209,8 +202,7 @@ std::vector<std::string> PlayFixture::effects() const
 bool PlayFixture::played(const std::string& file) const
 {
     for (const std::string& name : effects()) {
-        if (name == file)
-            return true;
+        if (name == file) return true;
     }
     return false;
 }
@@ -220,12 +212,9 @@ const std::vector<std::string>& PlayFixture::sceneChanges() const { return chang
 std::string PlayFixture::fadeColor() const
 {
     auto* fade = dynamic_cast<ov::TransitionFade*>(ov::Director::getInstance()->getRunningScene());
-    if (!fade)
-        return "none";
-    if (fade->getFadeColor() == ov::Color3B::white())
-        return "white";
-    if (fade->getFadeColor() == ov::Color3B::orange())
-        return "orange";
+    if (!fade) return "none";
+    if (fade->getFadeColor() == ov::Color3B::white()) return "white";
+    if (fade->getFadeColor() == ov::Color3B::orange()) return "orange";
     return "other";
 }
 

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 struct HostRun {
     int exitCode = -1;
-    std::vector<std::string> trace;          ///< "<kind> <detail>" per line, times left out
+    std::vector<std::string> trace; ///< "<kind> <detail>" per line, times left out
     std::map<std::string, std::string> settings;
 };
 
@@ -25,8 +25,7 @@ std::vector<std::string> readLines(const fs::path& path)
 {
     std::vector<std::string> lines;
     std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
@@ -34,8 +33,9 @@ std::vector<std::string> readLines(const fs::path& path)
 /// go to `shots` when it is given.
 HostRun play(int box, int stage, const std::string& script, const std::string& shots = "")
 {
-    const fs::path dir = fs::temp_directory_path() / ("ovindo-script-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(box) + "-" + std::to_string(stage) + "-" + script);
+    const fs::path dir = fs::temp_directory_path()
+                         / ("ovindo-script-" + std::to_string(::getpid()) + "-" + std::to_string(box) + "-"
+                            + std::to_string(stage) + "-" + script);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path trace = dir / "trace.txt";
@@ -44,10 +44,8 @@ HostRun play(int box, int stage, const std::string& script, const std::string& s
     command << '"' << OVINDO_HOST << "\" --headless --seed 7 --data-dir \"" << (dir / "data").string() << "\" --play "
             << box << ' ' << stage << " --script \"" << OVINDO_PLAY_SCRIPTS << '/' << script << "\" --trace \""
             << trace.string() << "\" --dump-settings \"" << dump.string() << "\"";
-    if (!shots.empty())
-        command << " --shots \"" << shots << '"';
-    command << " > \"" << (dir / "out.txt").string()
-            << "\" 2>&1";
+    if (!shots.empty()) command << " --shots \"" << shots << '"';
+    command << " > \"" << (dir / "out.txt").string() << "\" 2>&1";
     HostRun run;
     const int status = std::system(command.str().c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -57,8 +55,7 @@ HostRun play(int box, int stage, const std::string& script, const std::string& s
     }
     for (const std::string& line : readLines(dump)) {
         const size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            run.settings[line.substr(0, equals)] = line.substr(equals + 1);
+        if (equals != std::string::npos) run.settings[line.substr(0, equals)] = line.substr(equals + 1);
     }
     fs::remove_all(dir);
     return run;
@@ -68,8 +65,7 @@ HostRun play(int box, int stage, const std::string& script, const std::string& s
 int find(const HostRun& run, const std::string& prefix, int from = 0)
 {
     for (size_t i = static_cast<size_t>(from); i < run.trace.size(); ++i) {
-        if (run.trace[i].rfind(prefix, 0) == 0)
-            return static_cast<int>(i);
+        if (run.trace[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
     }
     return -1;
 }
@@ -77,8 +73,7 @@ int find(const HostRun& run, const std::string& prefix, int from = 0)
 int count(const HostRun& run, const std::string& prefix)
 {
     int n = 0;
-    for (const std::string& line : run.trace)
-        n += line.rfind(prefix, 0) == 0 ? 1 : 0;
+    for (const std::string& line : run.trace) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
     return n;
 }
 

@@ -27,8 +27,7 @@ constexpr int kQuietStage = 4;
 b2Body* bodyOf(b2World* world, const ov::Node* sprite)
 {
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (BodySprite::of(body) == sprite)
-            return body;
+        if (BodySprite::of(body) == sprite) return body;
     }
     return nullptr;
 }
@@ -36,8 +35,7 @@ b2Body* bodyOf(b2World* world, const ov::Node* sprite)
 b2Body* bodyWithTag(b2World* world, int tag)
 {
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag)
-            return body;
+        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag) return body;
     }
     return nullptr;
 }
@@ -46,8 +44,7 @@ int bodiesWithTag(b2World* world, int tag)
 {
     int count = 0;
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag)
-            ++count;
+        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag) ++count;
     }
     return count;
 }
@@ -57,8 +54,8 @@ int bodiesWithTag(b2World* world, int tag)
 // --- drops near eggs ------------------------------------------------------------------------------
 
 struct DropCase {
-    float dx, dy;   ///< drop centre relative to the egg's, points
-    bool bubble;    ///< eggs shielded
+    float dx, dy; ///< drop centre relative to the egg's, points
+    bool bubble;  ///< eggs shielded
     bool kills;
 };
 
@@ -122,7 +119,8 @@ struct ScoreCase {
 
 [[maybe_unused]] void PrintTo(const ScoreCase& c, std::ostream* os)
 {
-    *os << c.frames << " frames, overlay " << c.overlayState << (c.rainStarted ? ", raining" : "") << ", from " << c.startScore;
+    *os << c.frames << " frames, overlay " << c.overlayState << (c.rainStarted ? ", raining" : "") << ", from "
+        << c.startScore;
 }
 
 class ScoreCountdown : public PlayFixture, public ::testing::WithParamInterface<ScoreCase> {};
@@ -156,14 +154,11 @@ TEST_F(PlayFixture, ScoreLabelFollowsTheCountdown)
 // --- righting a tipped egg ------------------------------------------------------------------------
 
 struct TipCase {
-    float degrees;   ///< clockwise tilt of the resting egg
+    float degrees; ///< clockwise tilt of the resting egg
     bool righted;
 };
 
-[[maybe_unused]] void PrintTo(const TipCase& c, std::ostream* os)
-{
-    *os << c.degrees << " degrees";
-}
+[[maybe_unused]] void PrintTo(const TipCase& c, std::ostream* os) { *os << c.degrees << " degrees"; }
 
 class Righting : public PlayFixture, public ::testing::WithParamInterface<TipCase> {};
 
@@ -201,14 +196,11 @@ INSTANTIATE_TEST_SUITE_P(Play, Righting,
 // --- falling out of the scene ---------------------------------------------------------------------
 
 struct FallCase {
-    ov::Vec2 at;   ///< where the egg is put, points
+    ov::Vec2 at; ///< where the egg is put, points
     bool lost;
 };
 
-[[maybe_unused]] void PrintTo(const FallCase& c, std::ostream* os)
-{
-    *os << c.at.x << "," << c.at.y;
-}
+[[maybe_unused]] void PrintTo(const FallCase& c, std::ostream* os) { *os << c.at.x << "," << c.at.y; }
 
 class FallOut : public PlayFixture, public ::testing::WithParamInterface<FallCase> {};
 
@@ -273,7 +265,7 @@ TEST_F(PlayFixture, PiecesFallenBelowTheEdgeAreRemovedButEggsStay)
 struct BombCase {
     int box;
     int stage;
-    int hitterTag;   ///< what falls onto the bomb
+    int hitterTag; ///< what falls onto the bomb
     bool lit;
 };
 
@@ -325,8 +317,7 @@ TEST_F(PlayFixture, LiftKeepsTravellingAfterReachingTheBottomOfItsRun)
         frames(1);
         const float y = box->GetPosition().y * PTM_RATIO;
         highest = std::max(highest, y);
-        if (lift->GetMotorSpeed() > 0 && previousSpeed < 0)
-            ++turnsAtTheBottom;
+        if (lift->GetMotorSpeed() > 0 && previousSpeed < 0) ++turnsAtTheBottom;
         previousSpeed = lift->GetMotorSpeed();
     }
     EXPECT_GE(turnsAtTheBottom, 2);

@@ -65,8 +65,10 @@ TEST_F(BadInput, MissingOrDamagedFilesGiveNoObjectAndOneLogLine)
         {"missing particle file", [] { return ParticleSystem::create("absent.plist") == nullptr; }},
         {"truncated particle file", [] { return ParticleSystem::create("cut_particles.plist") == nullptr; }},
         {"particle file asking for none", [] { return ParticleSystem::create("zero_particles.plist") == nullptr; }},
-        {"particle file without its picture", [] { return ParticleSystem::create("notexture_particles.plist") == nullptr; }},
-        {"truncated atlas", [] { return !SpriteFrameCache::getInstance()->addSpriteFramesWithFile("cut_atlas.plist"); }},
+        {"particle file without its picture",
+         [] { return ParticleSystem::create("notexture_particles.plist") == nullptr; }},
+        {"truncated atlas",
+         [] { return !SpriteFrameCache::getInstance()->addSpriteFramesWithFile("cut_atlas.plist"); }},
     };
     for (const Case& c : cases) {
         test::LogRecorder log;

@@ -53,8 +53,8 @@ TEST_F(DrawingNodes, BitmapLabelDrawsItsGlyphsCentred)
     scene->addChild(label);
     ASSERT_TRUE(backend.renderFrame());
     const float left = 240 - 27;
-    EXPECT_EQ(at(Vec2(left + 4.5f, 160)), test::kRed);  // inside the first glyph
-    EXPECT_EQ(at(Vec2(left + 9, 160)), test::kBlack);   // the gap between the first two
+    EXPECT_EQ(at(Vec2(left + 4.5f, 160)), test::kRed); // inside the first glyph
+    EXPECT_EQ(at(Vec2(left + 9, 160)), test::kBlack);  // the gap between the first two
     EXPECT_EQ(at(Vec2(left + 13.5f, 160)), test::kRed);
 
     label->setString("O\nOVI");
@@ -80,7 +80,7 @@ TEST_F(DrawingNodes, DrawNodeFillsConcavePolygonsAndSegments)
     EXPECT_EQ(at(Vec2(175, 125)), test::kGreen);
     EXPECT_EQ(at(Vec2(175, 175)), test::kBlack);
     EXPECT_EQ(at(Vec2(350, 53)), test::kRed);
-    EXPECT_EQ(at(Vec2(403, 50)), test::kRed);     // round end
+    EXPECT_EQ(at(Vec2(403, 50)), test::kRed); // round end
     EXPECT_EQ(at(Vec2(350, 57)), test::kBlack);
     EXPECT_EQ(at(Vec2(20, 20)), test::kBlue);
     draw->clear();
@@ -95,12 +95,9 @@ TEST_F(DrawingNodes, ProgressBarShowsItsShareFromTheMidpoint)
         Rect shown;
     };
     const Case cases[] = {
-        {{0, 0.5f}, {1, 0}, 25, Rect(0, 0, 0.25f, 1)},
-        {{0.5f, 0.5f}, {1, 0}, 50, Rect(0.25f, 0, 0.5f, 1)},
-        {{1, 0}, {1, 0}, 40, Rect(0.6f, 0, 0.4f, 1)},
-        {{0, 0}, {0, 1}, 100, Rect(0, 0, 1, 1)},
-        {{0, 0}, {0, 1}, 0, Rect(0, 0, 1, 0)},
-        {{0, 0}, {1, 0}, 150, Rect(0, 0, 1, 1)},     // clamped to 100
+        {{0, 0.5f}, {1, 0}, 25, Rect(0, 0, 0.25f, 1)}, {{0.5f, 0.5f}, {1, 0}, 50, Rect(0.25f, 0, 0.5f, 1)},
+        {{1, 0}, {1, 0}, 40, Rect(0.6f, 0, 0.4f, 1)},  {{0, 0}, {0, 1}, 100, Rect(0, 0, 1, 1)},
+        {{0, 0}, {0, 1}, 0, Rect(0, 0, 1, 0)},         {{0, 0}, {1, 0}, 150, Rect(0, 0, 1, 1)}, // clamped to 100
     };
     RefPtr<Sprite> picture = Sprite::createWithSpriteFrameName(sample::kWhiteFrame); // outlives the frames below
     for (const Case& c : cases) {

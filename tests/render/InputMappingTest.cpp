@@ -15,11 +15,11 @@ TEST(InputMapping, WindowPixelsBecomeDesignPointsWithYUp)
         Vec2 expected;
     };
     const Case cases[] = {
-        {0, 0, 960, 640, {0, 320}},           // top left of the window
-        {960, 640, 960, 640, {480, 0}},       // bottom right
+        {0, 0, 960, 640, {0, 320}},     // top left of the window
+        {960, 640, 960, 640, {480, 0}}, // bottom right
         {480, 320, 960, 640, {240, 160}},
-        {100, 300, 400, 400, {120, 80}},      // a square window stretches each axis on its own
-        {0, 0, 0, 0, {0, 0}},                 // a window without size maps nowhere in particular
+        {100, 300, 400, 400, {120, 80}}, // a square window stretches each axis on its own
+        {0, 0, 0, 0, {0, 0}},            // a window without size maps nowhere in particular
     };
     for (const Case& c : cases) {
         Vec2 p = windowToDesign(c.x, c.y, c.width, c.height, design);

@@ -27,9 +27,9 @@ protected:
 TEST_F(ScreenshotTest, TrimmedAndRotatedFramesLandOnTheirPixels)
 {
     Scene* scene = runScene();
-    add(scene, sample::kPlainFrame, Vec2(20, 300));      // 8 × 8 points near the top left
-    add(scene, sample::kRotatedFrame, Vec2(100, 100));   // 4 × 8 points, spans y 96..104
-    add(scene, sample::kTrimmedFrame, Vec2(200, 100));   // box 16 × 16, kept 8 × 4 centred at (202, 97)
+    add(scene, sample::kPlainFrame, Vec2(20, 300));    // 8 × 8 points near the top left
+    add(scene, sample::kRotatedFrame, Vec2(100, 100)); // 4 × 8 points, spans y 96..104
+    add(scene, sample::kTrimmedFrame, Vec2(200, 100)); // box 16 × 16, kept 8 × 4 centred at (202, 97)
     ASSERT_TRUE(backend.renderFrame());
 
     struct Case {
@@ -133,7 +133,8 @@ TEST_F(ScreenshotTest, ColourAndOpacityTintThePicture)
     }
     ASSERT_TRUE(backend.renderFrame());
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_TRUE(test::near(at(positions[i]), cases[i].expected)) << cases[i].what << std::hex << " got " << at(positions[i]);
+        EXPECT_TRUE(test::near(at(positions[i]), cases[i].expected))
+            << cases[i].what << std::hex << " got " << at(positions[i]);
     }
 }
 
@@ -158,11 +159,11 @@ TEST_F(ScreenshotTest, DesignAreaIsStretchedToAnyOutputSize)
         return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
     };
     // The white square spans x 147.5..152.5 and y 48.75..51.25 (SDL rounds the edges).
-    EXPECT_EQ(pixel(149, 49), test::kWhite);   // the centre stays the centre
-    EXPECT_EQ(pixel(153, 49), test::kBlack);   // 4 points right of centre is 2.5 px: past the edge
-    EXPECT_EQ(pixel(149, 46), test::kBlack);   // 4 points up is only 1.25 px
+    EXPECT_EQ(pixel(149, 49), test::kWhite); // the centre stays the centre
+    EXPECT_EQ(pixel(153, 49), test::kBlack); // 4 points right of centre is 2.5 px: past the edge
+    EXPECT_EQ(pixel(149, 46), test::kBlack); // 4 points up is only 1.25 px
     EXPECT_EQ(pixel(149, 53), test::kBlack);
-    EXPECT_EQ(pixel(1, 98), test::kRed);       // the design origin is the bottom left
+    EXPECT_EQ(pixel(1, 98), test::kRed); // the design origin is the bottom left
     SDL_DestroyRenderer(software);
     SDL_FreeSurface(surface);
 }

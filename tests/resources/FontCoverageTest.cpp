@@ -7,13 +7,15 @@
 using namespace restest;
 
 namespace {
-const ResourceFiles& files() {
+const ResourceFiles& files()
+{
     static const ResourceFiles f;
     return f;
 }
 } // namespace
 
-TEST(Fonts, EachFontCoversEveryTextShownInIt) {
+TEST(Fonts, EachFontCoversEveryTextShownInIt)
+{
     ASSERT_FALSE(files().texts.empty());
     for (const auto& [font, text] : files().texts) {
         auto f = files().fonts.find(font);
@@ -25,7 +27,8 @@ TEST(Fonts, EachFontCoversEveryTextShownInIt) {
     }
 }
 
-TEST(Fonts, GlyphsLieInsideTheirPage) {
+TEST(Fonts, GlyphsLieInsideTheirPage)
+{
     for (const auto& [name, font] : files().fonts) {
         SDL_Surface* page = IMG_Load((packagedDir() + "/" + font.page).c_str());
         ASSERT_NE(page, nullptr) << font.page;
@@ -34,7 +37,8 @@ TEST(Fonts, GlyphsLieInsideTheirPage) {
         SDL_FreeSurface(page);
         EXPECT_GT(font.lineHeight, 0) << name;
         for (const auto& [cp, r] : font.chars) {
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w >= 0 && r.h >= 0 && r.x + r.w <= font.scaleW && r.y + r.h <= font.scaleH)
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w >= 0 && r.h >= 0 && r.x + r.w <= font.scaleW
+                        && r.y + r.h <= font.scaleH)
                 << name << " U+" << std::hex << cp;
         }
     }

@@ -12,12 +12,14 @@ using namespace restest;
 
 namespace {
 
-const ResourceFiles& files() {
+const ResourceFiles& files()
+{
     static const ResourceFiles f;
     return f;
 }
 
-bool isFrame(const std::string& name) {
+bool isFrame(const std::string& name)
+{
     for (const auto& a : files().atlases) {
         if (a.second.frames.count(name)) return true;
     }
@@ -26,10 +28,13 @@ bool isFrame(const std::string& name) {
 
 bool isFile(const std::string& name) { return exists(packagedDir() + "/" + name); }
 
-std::string fmt(const char* pattern, const char* prefix, int i) {
+std::string fmt(const char* pattern, const char* prefix, int i)
+{
     char buf[96];
-    if (prefix != nullptr) std::snprintf(buf, sizeof buf, pattern, prefix, i);
-    else std::snprintf(buf, sizeof buf, pattern, i);
+    if (prefix != nullptr)
+        std::snprintf(buf, sizeof buf, pattern, prefix, i);
+    else
+        std::snprintf(buf, sizeof buf, pattern, i);
     return buf;
 }
 
@@ -37,13 +42,15 @@ int px(double points) { return static_cast<int>(std::lround(points * 2)); }
 
 } // namespace
 
-TEST(Manifest, LoadsWithoutProblems) {
+TEST(Manifest, LoadsWithoutProblems)
+{
     EXPECT_TRUE(files().problems.empty()) << files().problems.front();
     EXPECT_EQ(files().atlases.size(), 2u);
     EXPECT_EQ(files().fonts.size(), 3u);
 }
 
-TEST(Manifest, EveryFrameIsInTheAtlasNamedForIt) {
+TEST(Manifest, EveryFrameIsInTheAtlasNamedForIt)
+{
     for (const Entry& e : files().ofKind("frame")) {
         auto a = files().atlases.find(e.atlas);
         ASSERT_NE(a, files().atlases.end()) << e.atlas;
@@ -51,39 +58,39 @@ TEST(Manifest, EveryFrameIsInTheAtlasNamedForIt) {
     }
 }
 
-TEST(Manifest, EveryOtherNameIsAFileInThePackagedFolder) {
+TEST(Manifest, EveryOtherNameIsAFileInThePackagedFolder)
+{
     for (const char* kind : {"file", "font", "particle", "sound", "atlas"}) {
         for (const Entry& e : files().ofKind(kind)) EXPECT_TRUE(isFile(e.name)) << kind << " \"" << e.name << "\"";
     }
 }
 
 // Patterns the game formats at run time, expanded here independently of the manifest.
-TEST(Manifest, PatternedNamesExistAsTheGameUsesThem) {
+TEST(Manifest, PatternedNamesExistAsTheGameUsesThem)
+{
     struct Pattern {
         const char* format;
         int from, to;
         bool frame;
     };
-    const Pattern facePatterns[] = {
-        {"%sface_pray_%02d.png", 0, 1, true},   {"%sface_funk_%02d.png", 5, 12, true},
-        {"%sface_normal_%02d.png", 0, 5, true}, {"%sface_ eyelook_%02d.png", 0, 6, true},
-        {"%sface_fear_%02d.png", 0, 4, true},   {"%sface_smail_%02d.png", 0, 9, true},
-        {"%sface_cry_%02d.png", 0, 15, true}};
+    const Pattern facePatterns[] = {{"%sface_pray_%02d.png", 0, 1, true},   {"%sface_funk_%02d.png", 5, 12, true},
+                                    {"%sface_normal_%02d.png", 0, 5, true}, {"%sface_ eyelook_%02d.png", 0, 6, true},
+                                    {"%sface_fear_%02d.png", 0, 4, true},   {"%sface_smail_%02d.png", 0, 9, true},
+                                    {"%sface_cry_%02d.png", 0, 15, true}};
     for (const char* prefix : {"", "g"}) {
         for (const Pattern& p : facePatterns)
-            for (int i = p.from; i <= p.to; ++i) EXPECT_TRUE(isFrame(fmt(p.format, prefix, i))) << fmt(p.format, prefix, i);
+            for (int i = p.from; i <= p.to; ++i)
+                EXPECT_TRUE(isFrame(fmt(p.format, prefix, i))) << fmt(p.format, prefix, i);
         EXPECT_TRUE(isFrame(std::string(prefix) + "face_normal_x.png")) << prefix;
     }
-    const Pattern plain[] = {{"bomb_normal_%02d.png", 0, 3, true}, {"bomb_blink_%02d.png", 0, 8, true},
-                             {"bomb_fuse_%02d.png", 0, 9, true},   {"bomb_boom_%02d.png", 0, 7, true},
-                             {"block_%02d.png", 0, 4, true},       {"blockv_%02d.png", 0, 4, true},
-                             {"cloud_%02d.png", 0, 1, true},       {"rain_%02d.png", 0, 1, true},
-                             {"gameBg_%d.jpg", 0, 1, false},       {"kep_%d.png", 0, 3, false},
-                             {"intro_%02d_cn.png", 1, 3, false},   {"bg_%02d.mp3", 0, 1, false},
-                             {"bgsound_%02d.mp3", 0, 2, false},    {"Au_%d.mp3", 0, 4, false},
-                             {"win_%d.mp3", 0, 2, false},          {"say_%d.mp3", 0, 1, false},
-                             {"smash_%02d.wav", 0, 2, false},      {"drop_%02d.mp3", 0, 1, false},
-                             {"rain_%d.mp3", 0, 1, false},         {"cloud_%d.mp3", 3, 3, false}};
+    const Pattern plain[] = {
+        {"bomb_normal_%02d.png", 0, 3, true}, {"bomb_blink_%02d.png", 0, 8, true}, {"bomb_fuse_%02d.png", 0, 9, true},
+        {"bomb_boom_%02d.png", 0, 7, true},   {"block_%02d.png", 0, 4, true},      {"blockv_%02d.png", 0, 4, true},
+        {"cloud_%02d.png", 0, 1, true},       {"rain_%02d.png", 0, 1, true},       {"gameBg_%d.jpg", 0, 1, false},
+        {"kep_%d.png", 0, 3, false},          {"intro_%02d_cn.png", 1, 3, false},  {"bg_%02d.mp3", 0, 1, false},
+        {"bgsound_%02d.mp3", 0, 2, false},    {"Au_%d.mp3", 0, 4, false},          {"win_%d.mp3", 0, 2, false},
+        {"say_%d.mp3", 0, 1, false},          {"smash_%02d.wav", 0, 2, false},     {"drop_%02d.mp3", 0, 1, false},
+        {"rain_%d.mp3", 0, 1, false},         {"cloud_%d.mp3", 3, 3, false}};
     for (const Pattern& p : plain) {
         for (int i = p.from; i <= p.to; ++i) {
             const std::string n = fmt(p.format, nullptr, i);
@@ -97,7 +104,8 @@ TEST(Manifest, PatternedNamesExistAsTheGameUsesThem) {
     }
 }
 
-TEST(Atlas, TextureMatchesItsMetadataAndFramesLieInsideWithoutOverlap) {
+TEST(Atlas, TextureMatchesItsMetadataAndFramesLieInsideWithoutOverlap)
+{
     for (const auto& [name, atlas] : files().atlases) {
         SDL_Surface* tex = IMG_Load((packagedDir() + "/" + atlas.texture).c_str());
         ASSERT_NE(tex, nullptr) << atlas.texture;
@@ -107,7 +115,8 @@ TEST(Atlas, TextureMatchesItsMetadataAndFramesLieInsideWithoutOverlap) {
         std::vector<std::pair<std::string, Rect>> rects(atlas.frames.begin(), atlas.frames.end());
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const Rect& r = rects[i].second;
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= atlas.width && r.y + r.h <= atlas.height)
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= atlas.width
+                        && r.y + r.h <= atlas.height)
                 << rects[i].first << " lies outside " << atlas.texture;
             EXPECT_EQ(atlas.sourceSizes.at(rects[i].first), "{" + std::to_string(r.w) + "," + std::to_string(r.h) + "}")
                 << rects[i].first;
@@ -120,7 +129,8 @@ TEST(Atlas, TextureMatchesItsMetadataAndFramesLieInsideWithoutOverlap) {
     }
 }
 
-TEST(Sizes, EveryPictureHasTheSizeOfTheTable) {
+TEST(Sizes, EveryPictureHasTheSizeOfTheTable)
+{
     for (const Entry& e : files().ofKind("frame")) {
         auto s = files().sizes.find("frame:" + e.name);
         ASSERT_NE(s, files().sizes.end()) << "no size for " << e.name;
@@ -140,15 +150,16 @@ TEST(Sizes, EveryPictureHasTheSizeOfTheTable) {
 }
 
 // Sizes the layouts depend on: the fixed machine sizes and the ones derived from the levels.
-TEST(Sizes, FixedAndDerivedSizesHold) {
+TEST(Sizes, FixedAndDerivedSizesHold)
+{
     struct Case {
         const char* name;
         double w, h;
     };
-    const Case cases[] = {{"join_rood.png", 140, 140}, {"join_v.png", 13, 136},  {"join_put.png", 119, 119},
-                          {"join_sinker.png", 56, 85}, {"drum.png", 42, 58},     {"img-3.png", 180, 152},
-                          {"img-9.png", 280, 153},     {"elevator.png", 89, 245}, {"gameBg_0.jpg", 480, 320},
-                          {"join_batten.png", 130, 11}, {"nail.png", 11, 11},    {"car-back.png", 100, 20}};
+    const Case cases[] = {{"join_rood.png", 140, 140},  {"join_v.png", 13, 136},   {"join_put.png", 119, 119},
+                          {"join_sinker.png", 56, 85},  {"drum.png", 42, 58},      {"img-3.png", 180, 152},
+                          {"img-9.png", 280, 153},      {"elevator.png", 89, 245}, {"gameBg_0.jpg", 480, 320},
+                          {"join_batten.png", 130, 11}, {"nail.png", 11, 11},      {"car-back.png", 100, 20}};
     for (const Case& c : cases) {
         auto s = files().sizes.find(std::string(isFrame(c.name) ? "frame:" : "file:") + c.name);
         ASSERT_NE(s, files().sizes.end()) << c.name;
@@ -165,19 +176,23 @@ TEST(Sizes, FixedAndDerivedSizesHold) {
     EXPECT_DOUBLE_EQ(files().sizes.at("frame:nail.png").first, files().sizes.at("frame:join_batten.png").second);
     EXPECT_DOUBLE_EQ(files().sizes.at("frame:nail.png").second, files().sizes.at("frame:join_batten.png").second);
     // Level 29: the car at y 150 stands on its wheels (centred on the body): its body ends above their bottoms.
-    EXPECT_GT(150 - files().sizes.at("frame:car-back.png").second / 2, 150 - files().sizes.at("frame:carWheel.png").second / 2);
+    EXPECT_GT(150 - files().sizes.at("frame:car-back.png").second / 2,
+              150 - files().sizes.at("frame:carWheel.png").second / 2);
 }
 
-TEST(Particles, FilesAreGravityEmittersWithTheirTexture) {
+TEST(Particles, FilesAreGravityEmittersWithTheirTexture)
+{
     for (const Entry& e : files().ofKind("particle")) {
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_file((packagedDir() + "/" + e.name).c_str())) << e.name;
         std::map<std::string, std::string> values;
         const pugi::xml_node dict = doc.child("plist").child("dict");
-        for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key")) values[k.text().get()] = k.next_sibling().text().get();
-        for (const char* key : {"maxParticles", "duration", "particleLifespan", "angle", "speed", "gravityx", "gravityy",
-                                "startParticleSize", "finishParticleSize", "startColorAlpha", "emitterType", "textureFileName",
-                                "blendFuncSource", "blendFuncDestination", "sourcePositionVariancex"})
+        for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
+            values[k.text().get()] = k.next_sibling().text().get();
+        for (const char* key :
+             {"maxParticles", "duration", "particleLifespan", "angle", "speed", "gravityx", "gravityy",
+              "startParticleSize", "finishParticleSize", "startColorAlpha", "emitterType", "textureFileName",
+              "blendFuncSource", "blendFuncDestination", "sourcePositionVariancex"})
             EXPECT_TRUE(values.count(key)) << e.name << " lacks " << key;
         EXPECT_EQ(values["emitterType"], "0") << e.name;
         EXPECT_GT(std::atoi(values["maxParticles"].c_str()), 0) << e.name;

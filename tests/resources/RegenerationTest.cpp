@@ -17,7 +17,8 @@ extern char** environ;
 
 namespace {
 
-std::set<std::string> listing(const std::string& dir) {
+std::set<std::string> listing(const std::string& dir)
+{
     std::set<std::string> out;
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d)) {
@@ -29,14 +30,16 @@ std::set<std::string> listing(const std::string& dir) {
     return out;
 }
 
-void removeAll(const std::string& dir) {
+void removeAll(const std::string& dir)
+{
     for (const std::string& n : listing(dir)) std::remove((dir + "/" + n).c_str());
     rmdir(dir.c_str());
 }
 
 } // namespace
 
-TEST(Regeneration, GeneratorReproducesTheCommittedBytes) {
+TEST(Regeneration, GeneratorReproducesTheCommittedBytes)
+{
 #ifndef OVINDO_RESGEN
     GTEST_SKIP() << "the resource generator is not built (OVINDO_TOOLS is off)";
 #else

@@ -28,7 +28,7 @@ struct Atlas {
     std::string texture;
     int width = 0, height = 0;
     std::map<std::string, Rect> frames;
-    std::map<std::string, std::string> sourceSizes;  ///< Frame name → "{w,h}".
+    std::map<std::string, std::string> sourceSizes; ///< Frame name → "{w,h}".
 };
 
 /// One bitmap font: page file, page size and the glyph rectangles by code point.

@@ -12,18 +12,21 @@ constexpr double kShortestLoop = 20.0;   // seconds: music and ambient loops
 constexpr double kShortestEffect = 0.03; // seconds
 constexpr double kLongestEffect = 3.0;   // seconds
 
-bool isLoop(const std::string& name) {
+bool isLoop(const std::string& name)
+{
     return name == "menuBg.mp3" || name.rfind("bg_", 0) == 0 || name.rfind("bgsound_", 0) == 0;
 }
 
 class Sounds : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         Mix_Init(MIX_INIT_MP3);
         ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Mix_CloseAudio();
         Mix_Quit();
         SDL_Quit();
@@ -32,7 +35,8 @@ protected:
 
 } // namespace
 
-TEST_F(Sounds, EveryEffectDecodesAndIsShort) {
+TEST_F(Sounds, EveryEffectDecodesAndIsShort)
+{
     static const ResourceFiles files;
     int freq = 0, channels = 0;
     Uint16 format = 0;
@@ -49,7 +53,8 @@ TEST_F(Sounds, EveryEffectDecodesAndIsShort) {
     }
 }
 
-TEST_F(Sounds, MusicAndAmbientLoopsDecodeAndLastLongEnough) {
+TEST_F(Sounds, MusicAndAmbientLoopsDecodeAndLastLongEnough)
+{
     static const ResourceFiles files;
     int loops = 0;
     for (const Entry& e : files.ofKind("sound")) {

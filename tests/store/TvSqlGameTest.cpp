@@ -1,11 +1,11 @@
 // The progress store against a fresh settings store per case: each case plays a few operations
 // from a fresh installation and compares one observation, written as text.
 
+#include "store/TvSqlGame.h"
 #include "app/SingletonGameState.h"
 #include "core/Ref.h"
 #include "core/Value.h"
 #include "platform/SettingsStore.h"
-#include "store/TvSqlGame.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ std::string pairs(const ov::Array* list)
     for (size_t i = 0; i < list->count(); ++i) {
         const auto* pair = static_cast<const ov::Array*>(list->objectAt(i));
         out += (i ? " " : "") + static_cast<const ov::String*>(pair->objectAt(0))->text() + ":"
-            + static_cast<const ov::String*>(pair->objectAt(1))->text();
+               + static_cast<const ov::String*>(pair->objectAt(1))->text();
     }
     return out;
 }
@@ -45,8 +45,8 @@ std::string record(int i)
 {
     const std::string n = std::to_string(i);
     return std::to_string(settings().getIntegerForKey("STAGEINFOS_STAGE_" + n, -99)) + "/"
-        + std::to_string(settings().getIntegerForKey("STAGEINFOS_SCORE_" + n, -99)) + "/"
-        + std::to_string(settings().getIntegerForKey("STAGEINFOS_BOXID_" + n, -99));
+           + std::to_string(settings().getIntegerForKey("STAGEINFOS_SCORE_" + n, -99)) + "/"
+           + std::to_string(settings().getIntegerForKey("STAGEINFOS_BOXID_" + n, -99));
 }
 
 std::string count() { return std::to_string(settings().getIntegerForKey("STAGEINFOS_COUNT", -99)); }
@@ -74,17 +74,14 @@ protected:
     void TearDown() override { ov::AutoreleasePool::instance().drain(); }
 };
 
-TEST_P(TvSqlGameTest, Case)
-{
-    EXPECT_EQ(GetParam().run(*TvSqlGame::sharedManager()), GetParam().expected);
-}
+TEST_P(TvSqlGameTest, Case) { EXPECT_EQ(GetParam().run(*TvSqlGame::sharedManager()), GetParam().expected); }
 
 const StoreCase kCases[] = {
     {"FreshGameInfo", [](TvSqlGame& s) { return texts(s.queryGameInfo()); }, "0 1 1 1"},
     {"FreshHasNoRecords",
      [](TvSqlGame& s) {
          return "[" + pairs(s.queryStageInfo(-1)) + "] " + std::to_string(s.getTotalScore(-1)) + " "
-             + std::to_string(s.getBestScore(0, 1)) + " count " + count();
+                + std::to_string(s.getBestScore(0, 1)) + " count " + count();
      },
      "[] 0 0 count 0"},
     {"NewScoreAppendsRecordAtEnd",
@@ -101,7 +98,7 @@ const StoreCase kCases[] = {
          const int kept = s.getBestScore(0, 3);
          const bool higher = s.upStageInfo(3, 600);
          return yes(lower) + " " + std::to_string(kept) + " " + yes(higher) + " " + std::to_string(s.getBestScore(0, 3))
-             + " count " + count();
+                + " count " + count();
      },
      "false 500 true 600 count 1"},
     {"EqualScoreIsNoChange",
@@ -129,7 +126,7 @@ const StoreCase kCases[] = {
          inBox(1);
          const bool added = s.upStageInfo(5, 200);
          return yes(added) + " count " + count() + " " + std::to_string(s.getBestScore(0, 5)) + " "
-             + std::to_string(s.getBestScore(1, 5));
+                + std::to_string(s.getBestScore(1, 5));
      },
      "true count 2 100 200"},
     {"ListingOfOneBoxTotalOfAll",
@@ -139,8 +136,8 @@ const StoreCase kCases[] = {
          s.upStageInfo(3, 20);
          s.upStageInfo(4, 0);
          return pairs(s.queryStageInfo(1)) + " | " + pairs(s.queryStageInfo(-1)) + " | "
-             + std::to_string(s.getTotalScore(0)) + " " + std::to_string(s.getTotalScore(1)) + " "
-             + std::to_string(s.getTotalScore(-1));
+                + std::to_string(s.getTotalScore(0)) + " " + std::to_string(s.getTotalScore(1)) + " "
+                + std::to_string(s.getTotalScore(-1));
      },
      "3:20 4:0 | 2:10 3:20 4:0 | 10 20 30"},
     {"BestScoreOfAnyBoxIsFirstInRecordOrder",
@@ -165,9 +162,9 @@ const StoreCase kCases[] = {
          settings().removeKey("GAMEINFOS_ISMUSIC");
          const bool done = s.upGameInfo(-1, -1, 0, -1);
          return yes(done) + " [" + texts(s.queryGameInfo()) + "] "
-             + std::to_string(settings().getIntegerForKey("GAMEINFOS_BOXID", -99)) + " "
-             + std::to_string(settings().getIntegerForKey("GAMEINFOS_STAGE", -99)) + " "
-             + std::to_string(settings().getIntegerForKey("GAMEINFOS_ISMUSIC", -99));
+                + std::to_string(settings().getIntegerForKey("GAMEINFOS_BOXID", -99)) + " "
+                + std::to_string(settings().getIntegerForKey("GAMEINFOS_STAGE", -99)) + " "
+                + std::to_string(settings().getIntegerForKey("GAMEINFOS_ISMUSIC", -99));
      },
      "true [] -1 1 1"},
     {"FirstRunKeepsAnInitialisedStore",
@@ -184,7 +181,7 @@ const StoreCase kCases[] = {
          s.upStageInfo(3, 20);
          settings().removeKey("STAGEINFOS_SCORE_0");
          return pairs(s.queryStageInfo(-1)) + " " + std::to_string(s.getTotalScore(-1)) + " "
-             + std::to_string(s.getBestScore(0, 2));
+                + std::to_string(s.getBestScore(0, 2));
      },
      "3:20 20 0"},
     {"HandEditedNegativeCountReadsAsNoRecords",

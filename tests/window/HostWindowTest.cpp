@@ -38,9 +38,9 @@ constexpr const char* kWindowedHostEnvironment = "";
 /// `environment`; returns its exit code.
 int runHost(const std::string& environment, const std::string& arguments, const ScratchDir& scratch)
 {
-    const std::string command = environment + " '" + OVINDO_HOST + "' " + arguments + " --data-dir '" +
-                                scratch.path("data") + "' </dev/null >'" + scratch.path("stdout") + "' 2>'" +
-                                scratch.path("stderr") + "'";
+    const std::string command = environment + " '" + OVINDO_HOST + "' " + arguments + " --data-dir '"
+                                + scratch.path("data") + "' </dev/null >'" + scratch.path("stdout") + "' 2>'"
+                                + scratch.path("stderr") + "'";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -52,8 +52,8 @@ TEST(HostWindow, TheLevelRunsInAWindowAndFillsIt)
         std::ofstream script(scratch.path("script.txt"));
         script << kScript;
     }
-    const std::string common = std::string("--play 0 1 --frames ") + kFrames + " --seed " + kSeed + " --script '" +
-                               scratch.path("script.txt") + "'";
+    const std::string common = std::string("--play 0 1 --frames ") + kFrames + " --seed " + kSeed + " --script '"
+                               + scratch.path("script.txt") + "'";
     ASSERT_EQ(runHost("", "--headless " + common + " --shots '" + scratch.path("headless") + "'", scratch), 0);
     const Picture reference = Picture::load(scratch.path("headless/win.png"));
     ASSERT_EQ(reference.width(), kHeadlessWidth);
@@ -67,20 +67,22 @@ TEST(HostWindow, TheLevelRunsInAWindowAndFillsIt)
         const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
         SCOPED_TRACE(size);
         const std::string shots = scratch.path("window-" + size);
-        ASSERT_EQ(runHost(kWindowedHostEnvironment, common + " --window " + size + " --shots '" + shots + "'", scratch), 0);
+        ASSERT_EQ(runHost(kWindowedHostEnvironment, common + " --window " + size + " --shots '" + shots + "'", scratch),
+                  0);
         const Picture picture = Picture::load(shots + "/win.png");
         ASSERT_EQ(picture.width(), c.width);
         ASSERT_EQ(picture.height(), c.height);
         for (int row = 0; row < kCellsDown; ++row) {
             for (int column = 0; column < kCellsAcross; ++column) {
                 for (int channel = 0; channel < 3; ++channel) {
-                    double ours = picture.mean(channel, column * c.width / kCellsAcross, row * c.height / kCellsDown,
-                                               (column + 1) * c.width / kCellsAcross,
-                                               (row + 1) * c.height / kCellsDown);
+                    double ours =
+                        picture.mean(channel, column * c.width / kCellsAcross, row * c.height / kCellsDown,
+                                     (column + 1) * c.width / kCellsAcross, (row + 1) * c.height / kCellsDown);
                     double expected = reference.mean(
                         channel, column * kHeadlessWidth / kCellsAcross, row * kHeadlessHeight / kCellsDown,
                         (column + 1) * kHeadlessWidth / kCellsAcross, (row + 1) * kHeadlessHeight / kCellsDown);
-                    EXPECT_NEAR(ours, expected, kCellTolerance) << "cell " << column << "," << row << " channel " << channel;
+                    EXPECT_NEAR(ours, expected, kCellTolerance)
+                        << "cell " << column << "," << row << " channel " << channel;
                 }
             }
         }

@@ -45,10 +45,10 @@ struct Quarter {
     uint32_t colour; ///< 0xRRGGBBAA.
 };
 constexpr Quarter kQuarters[] = {
-    {{120, 80}, kRed},      // bottom left
-    {{360, 80}, kGreen},    // bottom right
-    {{120, 240}, kBlue},    // top left
-    {{360, 240}, kYellow},  // top right
+    {{120, 80}, kRed},     // bottom left
+    {{360, 80}, kGreen},   // bottom right
+    {{120, 240}, kBlue},   // top left
+    {{360, 240}, kYellow}, // top right
 };
 
 Color4B colour4B(uint32_t rgba)
@@ -100,8 +100,8 @@ protected:
         auto* touches = EventListenerTouchOneByOne::create();
         auto note = [this](const char* phase) {
             return [this, phase](Touch* touch, Event*) {
-                log_.push_back(std::string(phase) + " " + std::to_string(touch->getId()) + " " +
-                               point(touch->getLocation()));
+                log_.push_back(std::string(phase) + " " + std::to_string(touch->getId()) + " "
+                               + point(touch->getLocation()));
             };
         };
         touches->onTouchBegan = [note](Touch* touch, Event* event) {
@@ -275,8 +275,8 @@ TEST_F(WindowBackendTest, AResizeIsFollowedByThePictureAndTheTouches)
         pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.width / 4, c.height / 4);
         pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.width / 4, c.height / 4);
         ASSERT_TRUE(frame());
-        const Vec2 p = windowToDesign(float(c.width / 4), float(c.height / 4), c.width, c.height,
-                                      {kDesignWidth, kDesignHeight});
+        const Vec2 p =
+            windowToDesign(float(c.width / 4), float(c.height / 4), c.width, c.height, {kDesignWidth, kDesignHeight});
         EXPECT_NEAR(p.x, 120, 2);
         EXPECT_NEAR(p.y, 240, 2);
         EXPECT_EQ(log_, (Log{"began 0 " + point(p), "ended 0 " + point(p)}));
@@ -297,18 +297,28 @@ TEST_F(WindowBackendTest, TheLeftMouseButtonIsTheSingleTouchInDesignPoints)
         Log expected;
     };
     const Case cases[] = {
-        {"a drag", {{Input::Down, SDL_BUTTON_LEFT, 200, 150}, {Input::Move, 0, 400, 300}, {Input::Up, SDL_BUTTON_LEFT, 600, 450}},
+        {"a drag",
+         {{Input::Down, SDL_BUTTON_LEFT, 200, 150}, {Input::Move, 0, 400, 300}, {Input::Up, SDL_BUTTON_LEFT, 600, 450}},
          {"began 0 120,240", "moved 0 240,160", "ended 0 360,80"}},
-        {"the corners of the window", {{Input::Down, SDL_BUTTON_LEFT, 0, 0}, {Input::Up, SDL_BUTTON_LEFT, 800, 600}},
+        {"the corners of the window",
+         {{Input::Down, SDL_BUTTON_LEFT, 0, 0}, {Input::Up, SDL_BUTTON_LEFT, 800, 600}},
          {"began 0 0,320", "ended 0 480,0"}},
-        {"other buttons are no touch", {{Input::Down, SDL_BUTTON_RIGHT, 100, 100}, {Input::Up, SDL_BUTTON_RIGHT, 100, 100},
-                                        {Input::Down, SDL_BUTTON_MIDDLE, 100, 100}, {Input::Up, SDL_BUTTON_MIDDLE, 100, 100}},
+        {"other buttons are no touch",
+         {{Input::Down, SDL_BUTTON_RIGHT, 100, 100},
+          {Input::Up, SDL_BUTTON_RIGHT, 100, 100},
+          {Input::Down, SDL_BUTTON_MIDDLE, 100, 100},
+          {Input::Up, SDL_BUTTON_MIDDLE, 100, 100}},
          {}},
-        {"moving without the button is no touch", {{Input::Move, 0, 100, 100}, {Input::Up, SDL_BUTTON_LEFT, 100, 100}}, {}},
+        {"moving without the button is no touch",
+         {{Input::Move, 0, 100, 100}, {Input::Up, SDL_BUTTON_LEFT, 100, 100}},
+         {}},
         {"a second press while down is the same touch",
-         {{Input::Down, SDL_BUTTON_LEFT, 200, 150}, {Input::Down, SDL_BUTTON_LEFT, 400, 300},
-          {Input::Down, SDL_BUTTON_RIGHT, 400, 300}, {Input::Up, SDL_BUTTON_RIGHT, 400, 300},
-          {Input::Up, SDL_BUTTON_LEFT, 400, 300}, {Input::Up, SDL_BUTTON_LEFT, 400, 300}},
+         {{Input::Down, SDL_BUTTON_LEFT, 200, 150},
+          {Input::Down, SDL_BUTTON_LEFT, 400, 300},
+          {Input::Down, SDL_BUTTON_RIGHT, 400, 300},
+          {Input::Up, SDL_BUTTON_RIGHT, 400, 300},
+          {Input::Up, SDL_BUTTON_LEFT, 400, 300},
+          {Input::Up, SDL_BUTTON_LEFT, 400, 300}},
          {"began 0 120,240", "ended 0 240,160"}},
     };
     for (const Case& c : cases) {
@@ -332,7 +342,7 @@ TEST_F(WindowBackendTest, LosingTheFocusWhilePressedCancelsTheTouch)
     pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 150);
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 200, 150); // released elsewhere: no touch any more
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);               // nothing pressed: nothing to cancel
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);              // nothing pressed: nothing to cancel
     ASSERT_TRUE(frame());
     ASSERT_EQ(log_.size(), 2u);
     EXPECT_EQ(log_[0], "began 0 120,240");
@@ -370,7 +380,9 @@ TEST_F(WindowBackendTest, F11SwitchesToTheWholeScreenAndBack)
     // Only the switch is checked: a virtual display has no window manager to carry it out, so the
     // X window keeps its size there.
     open(480, 320);
-    auto fullscreenFlag = [this] { return (SDL_GetWindowFlags(backend_->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    auto fullscreenFlag = [this] {
+        return (SDL_GetWindowFlags(backend_->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    };
     pushKey(SDL_KEYDOWN, SDLK_F11);
     pushKey(SDL_KEYUP, SDLK_F11);
     ASSERT_TRUE(frame());
@@ -396,11 +408,16 @@ TEST_F(WindowBackendTest, MinimiseAndRestoreAreBackgroundAndForeground)
     };
     const Case cases[] = {
         {"minimise, restore", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {"background", "foreground"}},
-        {"each once", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED,
-                       SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED},
+        {"each once",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN,
+          SDL_WINDOWEVENT_RESTORED},
          {"background", "foreground"}},
-        {"restored by maximising", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}, {"background", "foreground"}},
-        {"shown without being minimised", {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_EXPOSED}, {}},
+        {"restored by maximising",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED},
+         {"background", "foreground"}},
+        {"shown without being minimised",
+         {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_EXPOSED},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

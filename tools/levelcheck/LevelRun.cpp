@@ -51,10 +51,7 @@ bool drivenByMotor(const b2Body* body)
 
 } // namespace
 
-float LevelRun::BodyState::moved() const
-{
-    return position.distance(start);
-}
+float LevelRun::BodyState::moved() const { return position.distance(start); }
 
 void LevelRun::useResources(const std::string& resourceRoot)
 {
@@ -70,8 +67,7 @@ bool LevelRun::loadAtlases(const std::string& resourceRoot)
     bool ok = true;
     for (const char* atlas : kAtlases) {
         ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
-        if (!cache->isSpriteFramesWithFileLoaded(atlas) && !cache->addSpriteFramesWithFile(atlas))
-            ok = false;
+        if (!cache->isSpriteFramesWithFileLoaded(atlas) && !cache->addSpriteFramesWithFile(atlas)) ok = false;
     }
     return ok;
 }
@@ -87,12 +83,11 @@ int LevelRun::registerFramesFromSizeTable(const std::string& sizeTable)
     int registered = 0;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string kind, name, width, height;
-        if (!std::getline(fields, kind, '\t') || !std::getline(fields, name, '\t') ||
-            !std::getline(fields, width, '\t') || !std::getline(fields, height, '\t') || kind != "frame")
+        if (!std::getline(fields, kind, '\t') || !std::getline(fields, name, '\t') || !std::getline(fields, width, '\t')
+            || !std::getline(fields, height, '\t') || kind != "frame")
             continue;
         char* end = nullptr;
         const float w = std::strtof(width.c_str(), &end);
@@ -107,8 +102,7 @@ int LevelRun::registerFramesFromSizeTable(const std::string& sizeTable)
         ov::Texture2D* texture = ov::Texture2D::create(pixelsWide, pixelsHigh);
         ov::SpriteFrame* frame =
             ov::SpriteFrame::createWithTexture(texture, ov::Rect(0, 0, float(pixelsWide), float(pixelsHigh)));
-        if (!frame)
-            continue;
+        if (!frame) continue;
         ov::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
         ++registered;
     }
@@ -119,8 +113,7 @@ int LevelRun::registerFramesFromSizeTable(const std::string& sizeTable)
 LevelRun::LevelRun(int box, int stage) : LevelRun([box, stage](b2Element& level) { level.showLevel(box, stage); }) {}
 
 LevelRun::LevelRun(const std::function<void(b2Element&)>& build)
-    : world_(std::make_unique<b2World>(b2Vec2(0, kGravity)))
-    , layer_(ov::Node::create())
+    : world_(std::make_unique<b2World>(b2Vec2(0, kGravity))), layer_(ov::Node::create())
 {
     world_->SetAllowSleeping(false);
     world_->SetContinuousPhysics(false);
@@ -168,8 +161,7 @@ std::vector<LevelRun::BodyState> LevelRun::bodies() const
         if (ov::Sprite* sprite = BodySprite::of(body)) {
             state.hasSprite = true;
             state.tag = sprite->getTag();
-            if (auto* piece = dynamic_cast<TvSprite*>(sprite))
-                state.frameName = piece->frameName;
+            if (auto* piece = dynamic_cast<TvSprite*>(sprite)) state.frameName = piece->frameName;
             const ov::Size size = sprite->getContentSize();
             state.halfExtent = std::max(size.width, size.height) / 2;
         }

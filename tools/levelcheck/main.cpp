@@ -54,8 +54,9 @@ const char* typeName(b2BodyType type)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: levelcheck [--resources DIR] [--sizes TABLE] [--settle S] [--seconds S] [--moving] LEVEL...\n"
-                         "  LEVEL: 1..40, BOX/STAGE (0/1 .. 1/20) or all\n");
+    std::fprintf(stderr,
+                 "usage: levelcheck [--resources DIR] [--sizes TABLE] [--settle S] [--seconds S] [--moving] LEVEL...\n"
+                 "  LEVEL: 1..40, BOX/STAGE (0/1 .. 1/20) or all\n");
 }
 
 /// Box and stage of a level argument; false when it names no level.
@@ -63,19 +64,16 @@ bool parseLevel(const std::string& text, int& box, int& stage)
 {
     char* end = nullptr;
     const long first = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str())
-        return false;
+    if (end == text.c_str()) return false;
     if (*end == '/') {
         const char* rest = end + 1;
         const long second = std::strtol(rest, &end, 10);
-        if (end == rest || *end != '\0')
-            return false;
+        if (end == rest || *end != '\0') return false;
         box = int(first);
         stage = int(second);
         return levels::levelNumber(box, stage) != 0;
     }
-    if (*end != '\0' || first < 1 || first > levels::kLevelCount)
-        return false;
+    if (*end != '\0' || first < 1 || first > levels::kLevelCount) return false;
     box = int((first - 1) / levels::kStagesPerBox);
     stage = int((first - 1) % levels::kStagesPerBox + 1);
     return true;
@@ -101,8 +99,7 @@ bool checkLevel(int box, int stage, float settle, float seconds, bool movingOnly
         const bool lost = body.fellOut || settled[i].fellOut || (body.tag == TAG_EGG && drift > kEggDrift);
         const bool restless = !body.drivenByMotor && body.speed > kRestSpeed;
         stood = stood && !lost && !restless;
-        if (movingOnly && drift <= kStill && body.speed <= kRestSpeed && body.moved() <= kStill && !lost)
-            continue;
+        if (movingOnly && drift <= kStill && body.speed <= kRestSpeed && body.moved() <= kStill && !lost) continue;
         std::printf("  %3d tag %3d %-18s %-7s (%7.2f, %7.2f) -> (%7.2f, %7.2f) drift %6.2f speed %6.3f spin %6.3f%s\n",
                     body.index, body.tag,
                     body.hasSprite ? (body.frameName.empty() ? "-" : body.frameName.c_str()) : "(no sprite)",
@@ -163,14 +160,12 @@ int main(int argc, char** argv)
     }
     if (!sizeTable.empty()) {
         LevelRun::useResources(resourceRoot);
-        if (LevelRun::registerFramesFromSizeTable(sizeTable) < 0)
-            return 2;
+        if (LevelRun::registerFramesFromSizeTable(sizeTable) < 0) return 2;
     } else if (!LevelRun::loadAtlases(resourceRoot)) {
         std::fprintf(stderr, "levelcheck: the atlases under %s did not all load\n", resourceRoot.c_str());
     }
 
     bool allStood = true;
-    for (const auto& [box, stage] : wanted)
-        allStood = checkLevel(box, stage, settle, seconds, movingOnly) && allStood;
+    for (const auto& [box, stage] : wanted) allStood = checkLevel(box, stage, settle, seconds, movingOnly) && allStood;
     return allStood ? 0 : 1;
 }

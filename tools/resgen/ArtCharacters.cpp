@@ -15,12 +15,14 @@ struct ShellColors {
     Rgb top, bottom, spot;
 };
 
-ShellColors shellColors(Shell shell) {
+ShellColors shellColors(Shell shell)
+{
     if (shell == Shell::Plain) return {hex(0xfffef8), hex(0xf6e3bc), hex(0xecd09c)};
     return {hex(0xe4f8b0), hex(0x8ccd4e), hex(0x74b83c)};
 }
 
-void eggPath(cairo_t* cr, double cx, double bottom, double w, double h) {
+void eggPath(cairo_t* cr, double cx, double bottom, double w, double h)
+{
     const double rx = w / 2;
     const double mid = bottom - h * 0.45;
     const double top = bottom - h;
@@ -33,7 +35,8 @@ void eggPath(cairo_t* cr, double cx, double bottom, double w, double h) {
     cairo_close_path(cr);
 }
 
-void drawEye(cairo_t* cr, double x, double y, double k, const EggFace& f) {
+void drawEye(cairo_t* cr, double x, double y, double k, const EggFace& f)
+{
     const double rx = 3.0 * k, ry = 3.7 * k;
     switch (f.eyes) {
     case EyeShape::Closed:
@@ -56,8 +59,7 @@ void drawEye(cairo_t* cr, double x, double y, double k, const EggFace& f) {
         cairo_line_to(cr, x - rx, y + 1.4 * k);
         ink(cr, 1.1 * k);
         return;
-    default:
-        break;
+    default: break;
     }
     const double scale = f.eyes == EyeShape::Wide ? 1.25 : 1.0;
     const double open = std::max(0.12, f.eyeOpen);
@@ -90,13 +92,14 @@ void drawEye(cairo_t* cr, double x, double y, double k, const EggFace& f) {
     }
 }
 
-void drawMouth(cairo_t* cr, double x, double y, double k, const EggFace& f) {
+void drawMouth(cairo_t* cr, double x, double y, double k, const EggFace& f)
+{
     const double o = f.mouthOpen;
     switch (f.mouth) {
     case MouthShape::Smile:
         cairo_move_to(cr, x - 3.2 * k, y - 0.5 * k);
-        cairo_curve_to(cr, x - 1.5 * k, y + (1.5 + 1.5 * o) * k, x + 1.5 * k, y + (1.5 + 1.5 * o) * k,
-                       x + 3.2 * k, y - 0.5 * k);
+        cairo_curve_to(cr, x - 1.5 * k, y + (1.5 + 1.5 * o) * k, x + 1.5 * k, y + (1.5 + 1.5 * o) * k, x + 3.2 * k,
+                       y - 0.5 * k);
         ink(cr, 1.1 * k);
         break;
     case MouthShape::Hum:
@@ -106,8 +109,8 @@ void drawMouth(cairo_t* cr, double x, double y, double k, const EggFace& f) {
         break;
     case MouthShape::Grin: {
         cairo_move_to(cr, x - 4.2 * k, y - 1.2 * k);
-        cairo_curve_to(cr, x - 2.5 * k, y + (3.0 + 2 * o) * k, x + 2.5 * k, y + (3.0 + 2 * o) * k,
-                       x + 4.2 * k, y - 1.2 * k);
+        cairo_curve_to(cr, x - 2.5 * k, y + (3.0 + 2 * o) * k, x + 2.5 * k, y + (3.0 + 2 * o) * k, x + 4.2 * k,
+                       y - 1.2 * k);
         cairo_close_path(cr);
         setColor(cr, hex(0x8a2a20));
         cairo_fill_preserve(cr);
@@ -126,9 +129,7 @@ void drawMouth(cairo_t* cr, double x, double y, double k, const EggFace& f) {
         cairo_fill_preserve(cr);
         ink(cr, 1.0 * k);
         break;
-    case MouthShape::Flat:
-        line(cr, x - 2.2 * k, y + 0.5 * k, x + 2.2 * k, y + 0.5 * k, kInk, 1.1 * k);
-        break;
+    case MouthShape::Flat: line(cr, x - 2.2 * k, y + 0.5 * k, x + 2.2 * k, y + 0.5 * k, kInk, 1.1 * k); break;
     case MouthShape::Frown:
         cairo_move_to(cr, x - 3.0 * k, y + 1.8 * k);
         cairo_curve_to(cr, x - 1.5 * k, y - (0.4 + o) * k, x + 1.5 * k, y - (0.4 + o) * k, x + 3.0 * k, y + 1.8 * k);
@@ -156,7 +157,8 @@ void drawMouth(cairo_t* cr, double x, double y, double k, const EggFace& f) {
     }
 }
 
-void drawBrows(cairo_t* cr, double ex1, double ex2, double y, double k, Brows b) {
+void drawBrows(cairo_t* cr, double ex1, double ex2, double y, double k, Brows b)
+{
     if (b == Brows::None) return;
     const double up = -4.6 * k;
     for (int side = -1; side <= 1; side += 2) {
@@ -174,7 +176,8 @@ void drawBrows(cairo_t* cr, double ex1, double ex2, double y, double k, Brows b)
     }
 }
 
-void drawTear(cairo_t* cr, double x, double y, double len, double k) {
+void drawTear(cairo_t* cr, double x, double y, double len, double k)
+{
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + 1.6 * k, y + len * 0.5, x + 1.4 * k, y + len, x, y + len);
     cairo_curve_to(cr, x - 1.4 * k, y + len, x - 1.6 * k, y + len * 0.5, x, y);
@@ -185,7 +188,8 @@ void drawTear(cairo_t* cr, double x, double y, double len, double k) {
 
 } // namespace
 
-void drawEgg(cairo_t* cr, double cx, double bottom, double width, Shell shell, const EggFace& f) {
+void drawEgg(cairo_t* cr, double cx, double bottom, double width, Shell shell, const EggFace& f)
+{
     const double k = width / 27.0;
     const double w = width * (1 + f.squash * 0.5);
     const double h = width * (29.0 / 27.0) * (1 - f.squash);
@@ -264,7 +268,8 @@ void drawEgg(cairo_t* cr, double cx, double bottom, double width, Shell shell, c
     }
 }
 
-void drawBubble(cairo_t* cr, double cx, double cy, double r) {
+void drawBubble(cairo_t* cr, double cx, double cy, double r)
+{
     ellipse(cr, cx, cy, r, r);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.85, 0.97, 1.0, 0.15);
@@ -297,7 +302,8 @@ void drawBubble(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
 }
 
-void drawSun(cairo_t* cr, double cx, double cy, double r) {
+void drawSun(cairo_t* cr, double cx, double cy, double r)
+{
     ellipse(cr, cx, cy, r, r);
     fillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.3, hex(0xfff6a0), hex(0xffb020));
     ink(cr, 1.5);
@@ -321,9 +327,11 @@ void drawSun(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
 }
 
-void drawCloud(cairo_t* cr, double x, double y, double w, double h) {
+void drawCloud(cairo_t* cr, double x, double y, double w, double h)
+{
     // Bumps as (x, y) fractions of the box and radius as a fraction of its height.
-    const double bumps[][3] = {{0.2, 0.66, 0.3}, {0.38, 0.45, 0.42}, {0.6, 0.42, 0.4}, {0.8, 0.64, 0.3}, {0.5, 0.68, 0.3}};
+    const double bumps[][3] = {
+        {0.2, 0.66, 0.3}, {0.38, 0.45, 0.42}, {0.6, 0.42, 0.4}, {0.8, 0.64, 0.3}, {0.5, 0.68, 0.3}};
     cairo_new_path(cr);
     for (const auto& b : bumps) {
         cairo_new_sub_path(cr);
@@ -342,20 +350,23 @@ void drawCloud(cairo_t* cr, double x, double y, double w, double h) {
 
 namespace {
 
-std::string nm(const char* fmt, const char* prefix, int i) {
+std::string nm(const char* fmt, const char* prefix, int i)
+{
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, prefix, i);
     return buf;
 }
 
-void addFace(ArtRegistry& r, const std::string& name, Shell shell, EggFace face) {
+void addFace(ArtRegistry& r, const std::string& name, Shell shell, EggFace face)
+{
     r.add(name, [shell, face](cairo_t* cr, double w, double h) {
         shadow(cr, w / 2, h / 2 + 13.0, 11, 2.2, 0.0);
         drawEgg(cr, w / 2, h / 2 + 13.5, 27, shell, face);
     });
 }
 
-void registerEgg(ArtRegistry& r, const char* prefix, Shell shell) {
+void registerEgg(ArtRegistry& r, const char* prefix, Shell shell)
+{
     // Prayer: eyes closed, hands together, a small bob.
     for (int i = 0; i < 2; ++i) {
         EggFace f;
@@ -463,8 +474,8 @@ void registerEgg(ArtRegistry& r, const char* prefix, Shell shell) {
 }
 
 // The bomb: a round black body 20 points across at the frame's centre, a cap and a fuse.
-void drawBomb(cairo_t* cr, double w, double h, double fuseLeft, double sway, double eyeOpen, double heat,
-              bool spark) {
+void drawBomb(cairo_t* cr, double w, double h, double fuseLeft, double sway, double eyeOpen, double heat, bool spark)
+{
     const double cx = w / 2, cy = h / 2, r = 10;
     // Fuse: from the cap upwards, shorter as it burns.
     const double capY = cy - r + 0.5;
@@ -481,7 +492,8 @@ void drawBomb(cairo_t* cr, double w, double h, double fuseLeft, double sway, dou
         cairo_stroke(cr);
     }
     ellipse(cr, cx, cy, r, r);
-    fillRadial(cr, cx - 3.5, cy - 3.5, r * 1.4, mix(hex(0x5a5f6a), hex(0xff6a3a), heat), mix(hex(0x15161c), hex(0x701808), heat));
+    fillRadial(cr, cx - 3.5, cy - 3.5, r * 1.4, mix(hex(0x5a5f6a), hex(0xff6a3a), heat),
+               mix(hex(0x15161c), hex(0x701808), heat));
     ink(cr, 1.4);
     gloss(cr, cx - 3.8, cy - 4.2, 3.2, 2.2, 0.55);
     roundRect(cr, cx - 3.2, capY - 2.6, 6.4, 3.4, 0.8);
@@ -513,7 +525,8 @@ void drawBomb(cairo_t* cr, double w, double h, double fuseLeft, double sway, dou
     }
 }
 
-void drawBoom(cairo_t* cr, double w, double h, int i) {
+void drawBoom(cairo_t* cr, double w, double h, int i)
+{
     const double cx = w / 2, cy = h / 2;
     const double t = i / 7.0;
     Rng rng(100 + static_cast<std::uint64_t>(i));
@@ -524,8 +537,10 @@ void drawBoom(cairo_t* cr, double w, double h, int i) {
         for (int k = 0; k < spikes * 2; ++k) {
             const double a = k * M_PI / spikes + i * 0.3;
             const double rr = (k % 2) ? r * 0.62 : r * rng.range(0.9, 1.0);
-            if (k == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-            else cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+            if (k == 0)
+                cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+            else
+                cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
         }
         cairo_close_path(cr);
         fillRadial(cr, cx, cy, r, hex(0xfffbd0), hex(0xff6a1a));
@@ -546,7 +561,8 @@ void drawBoom(cairo_t* cr, double w, double h, int i) {
     }
 }
 
-void drawCrow(cairo_t* cr, double w, double h, bool wingsUp) {
+void drawCrow(cairo_t* cr, double w, double h, bool wingsUp)
+{
     const double cx = w * 0.48, cy = h * 0.56;
     // Tail.
     cairo_move_to(cr, cx - 22, cy - 2);
@@ -605,7 +621,8 @@ void drawCrow(cairo_t* cr, double w, double h, bool wingsUp) {
     gloss(cr, cx + 7.5, cy + 20.5, 1.5, 1.0, 0.8);
 }
 
-void drawDrop(cairo_t* cr, double w, double h) {
+void drawDrop(cairo_t* cr, double w, double h)
+{
     const double cx = w / 2, r = 4.6;
     const double cy = h - r - 0.8;
     cairo_move_to(cr, cx, 0.6);
@@ -618,7 +635,8 @@ void drawDrop(cairo_t* cr, double w, double h) {
     gloss(cr, cx - 1.4, cy - 1.2, 1.2, 1.6, 0.8);
 }
 
-void drawSplash(cairo_t* cr, double w, double h, int stage) {
+void drawSplash(cairo_t* cr, double w, double h, int stage)
+{
     const double cx = w / 2, base = h - 1.5;
     const double spread = stage == 0 ? 0.6 : 1.0;
     ellipse(cr, cx, base - 1, w * 0.42 * spread + 2, 2.0);
@@ -636,7 +654,8 @@ void drawSplash(cairo_t* cr, double w, double h, int stage) {
 
 } // namespace
 
-void registerCharacters(ArtRegistry& r) {
+void registerCharacters(ArtRegistry& r)
+{
     registerEgg(r, "", Shell::Plain);
     registerEgg(r, "g", Shell::Green);
     for (int i = 0; i < 4; ++i) {

@@ -10,12 +10,13 @@
 
 namespace resgen {
 
-void woodBoard(cairo_t* cr, double x, double y, double w, double h, const Rgb& base, std::uint64_t seed,
-               double radius) {
+void woodBoard(cairo_t* cr, double x, double y, double w, double h, const Rgb& base, std::uint64_t seed, double radius)
+{
     Rng rng(seed);
     const bool alongX = w >= h;
     roundRect(cr, x, y, w, h, radius);
-    if (alongX) fillVertical(cr, y, y + h, shade(base, 0.25), shade(base, -0.15));
+    if (alongX)
+        fillVertical(cr, y, y + h, shade(base, 0.25), shade(base, -0.15));
     else {
         cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
         const Rgb a = shade(base, 0.25), b = shade(base, -0.15);
@@ -36,8 +37,10 @@ void woodBoard(cairo_t* cr, double x, double y, double w, double h, const Rgb& b
         const double amp = rng.range(0.2, 0.7), phase = rng.range(0, 6.28);
         for (double t = 0; t <= len; t += 2) {
             const double d = o + amp * std::sin(t / rng.range(9, 10) + phase);
-            if (alongX) (t == 0 ? cairo_move_to : cairo_line_to)(cr, x + t, y + d);
-            else (t == 0 ? cairo_move_to : cairo_line_to)(cr, x + d, y + t);
+            if (alongX)
+                (t == 0 ? cairo_move_to : cairo_line_to)(cr, x + t, y + d);
+            else
+                (t == 0 ? cairo_move_to : cairo_line_to)(cr, x + d, y + t);
         }
         setColor(cr, Rgb{grain.r, grain.g, grain.b, 0.45});
         cairo_set_line_width(cr, 0.5);
@@ -52,13 +55,16 @@ void woodBoard(cairo_t* cr, double x, double y, double w, double h, const Rgb& b
         cairo_stroke(cr);
     }
     // Light top edge.
-    if (alongX) line(cr, x + 1.5, y + 0.9, x + w - 1.5, y + 0.9, Rgb{1, 1, 1, 0.35}, 0.7);
-    else line(cr, x + 0.9, y + 1.5, x + 0.9, y + h - 1.5, Rgb{1, 1, 1, 0.35}, 0.7);
+    if (alongX)
+        line(cr, x + 1.5, y + 0.9, x + w - 1.5, y + 0.9, Rgb{1, 1, 1, 0.35}, 0.7);
+    else
+        line(cr, x + 0.9, y + 1.5, x + 0.9, y + h - 1.5, Rgb{1, 1, 1, 0.35}, 0.7);
     cairo_restore(cr);
     ink(cr, std::min(kInkWidth, std::min(w, h) * 0.18));
 }
 
-void brick(cairo_t* cr, double x, double y, double w, double h, const Rgb& base, std::uint64_t seed) {
+void brick(cairo_t* cr, double x, double y, double w, double h, const Rgb& base, std::uint64_t seed)
+{
     Rng rng(seed);
     roundRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, 1.2);
     fillVertical(cr, y, y + h, shade(base, 0.22), shade(base, -0.18));
@@ -81,7 +87,8 @@ void brick(cairo_t* cr, double x, double y, double w, double h, const Rgb& base,
     cairo_stroke(cr);
 }
 
-void stoneFill(cairo_t* cr, double y0, double y1, std::uint64_t seed) {
+void stoneFill(cairo_t* cr, double y0, double y1, std::uint64_t seed)
+{
     cairo_path_t* path = cairo_copy_path(cr);
     fillVertical(cr, y0, y1, hex(0xc9b79a), hex(0x8a7458));
     cairo_save(cr);
@@ -114,7 +121,8 @@ void stoneFill(cairo_t* cr, double y0, double y1, std::uint64_t seed) {
     ink(cr, 1.5);
 }
 
-void turf(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed) {
+void turf(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed)
+{
     Rng rng(seed);
     const double grassH = std::min(h * 0.35, 10.0);
     roundRect(cr, x + 0.8, y + grassH * 0.5, w - 1.6, h - grassH * 0.5 - 0.8, 3);
@@ -144,7 +152,8 @@ void turf(cairo_t* cr, double x, double y, double w, double h, std::uint64_t see
     solid(cr, y, y + grassH + 2, hex(0xa8f060), hex(0x3c9a28), 1.2);
 }
 
-void metalFill(cairo_t* cr, double y0, double y1, const Rgb& base) {
+void metalFill(cairo_t* cr, double y0, double y1, const Rgb& base)
+{
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     const Rgb a = shade(base, 0.5), b = shade(base, 0.1), c = shade(base, -0.3);
     cairo_pattern_add_color_stop_rgba(p, 0, a.r, a.g, a.b, 1);
@@ -161,13 +170,15 @@ const Rgb kYellowWood = hex(0xf2c050);
 const Rgb kBrownWood = hex(0xa8683a);
 const Rgb kCrateWood = hex(0xd89a52);
 
-std::string num(const char* fmt, int i) {
+std::string num(const char* fmt, int i)
+{
     char buf[48];
     std::snprintf(buf, sizeof buf, fmt, i);
     return buf;
 }
 
-void crate(cairo_t* cr, double w, double h, const Rgb& wood, std::uint64_t seed, bool cross) {
+void crate(cairo_t* cr, double w, double h, const Rgb& wood, std::uint64_t seed, bool cross)
+{
     const double m = 1.0;
     roundRect(cr, m, m, w - 2 * m, h - 2 * m, 2);
     fillVertical(cr, 0, h, shade(wood, -0.3), shade(wood, -0.45));
@@ -200,7 +211,8 @@ void crate(cairo_t* cr, double w, double h, const Rgb& wood, std::uint64_t seed,
     }
 }
 
-void barrel(cairo_t* cr, double w, double h, const Rgb& wood, const Rgb& hoop, std::uint64_t seed) {
+void barrel(cairo_t* cr, double w, double h, const Rgb& wood, const Rgb& hoop, std::uint64_t seed)
+{
     const double bulge = w * 0.06;
     auto body = [&]() {
         cairo_new_path(cr);
@@ -254,7 +266,8 @@ void barrel(cairo_t* cr, double w, double h, const Rgb& wood, const Rgb& hoop, s
     gloss(cr, w * 0.32, h * 0.5, w * 0.07, h * 0.3, 0.3);
 }
 
-void oilDrum(cairo_t* cr, double w, double h) {
+void oilDrum(cairo_t* cr, double w, double h)
+{
     const Rgb red = hex(0xd8402c);
     roundRect(cr, 1, 2, w - 2, h - 4, 3);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
@@ -288,7 +301,8 @@ void oilDrum(cairo_t* cr, double w, double h) {
     gloss(cr, w * 0.3, h * 0.5, w * 0.07, h * 0.32, 0.35);
 }
 
-void gearWheel(cairo_t* cr, double w, double h) {
+void gearWheel(cairo_t* cr, double w, double h)
+{
     const double cx = w / 2, cy = h / 2, r = w / 2 - 1;
     const int teeth = 12;
     cairo_new_path(cr);
@@ -314,7 +328,8 @@ void gearWheel(cairo_t* cr, double w, double h) {
     ink(cr, 0.9);
 }
 
-void tyre(cairo_t* cr, double w, double h, const Rgb& hub) {
+void tyre(cairo_t* cr, double w, double h, const Rgb& hub)
+{
     const double cx = w / 2, cy = h / 2, r = w / 2 - 1;
     ellipse(cr, cx, cy, r, r);
     fillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.4, hex(0x5a5a62), hex(0x18181c));
@@ -357,7 +372,8 @@ void tyre(cairo_t* cr, double w, double h, const Rgb& hub) {
     cairo_stroke(cr);
 }
 
-void ball(cairo_t* cr, double w, double h) {
+void ball(cairo_t* cr, double w, double h)
+{
     const double cx = w / 2, cy = h / 2, r = w / 2 - 1;
     ellipse(cr, cx, cy, r, r);
     fillRadial(cr, cx - r * 0.35, cy - r * 0.35, r * 1.5, hex(0xff8a6a), hex(0xb01e1e));
@@ -376,7 +392,8 @@ void ball(cairo_t* cr, double w, double h) {
     gloss(cr, cx - r * 0.35, cy - r * 0.45, r * 0.3, r * 0.2, 0.7);
 }
 
-void triangle(cairo_t* cr, double w, double h, const Rgb& base, bool apexUp, int rightCorner) {
+void triangle(cairo_t* cr, double w, double h, const Rgb& base, bool apexUp, int rightCorner)
+{
     cairo_new_path(cr);
     const double m = 1.0;
     if (apexUp) {
@@ -407,7 +424,8 @@ void triangle(cairo_t* cr, double w, double h, const Rgb& base, bool apexUp, int
     ink(cr, 1.5);
 }
 
-void sevenPiece(cairo_t* cr, double w, double h, bool barLeft) {
+void sevenPiece(cairo_t* cr, double w, double h, bool barLeft)
+{
     const double t = 14;
     const Rgb wood = hex(0xc8804a);
     woodBoard(cr, barLeft ? 0.5 : w - t - 0.5, t - 1, t, h - t + 0.5, shade(wood, -0.08), 71, 1.2);
@@ -420,7 +438,8 @@ void sevenPiece(cairo_t* cr, double w, double h, bool barLeft) {
 }
 
 // Converts a shape listed in y-up points relative to the centre to a Cairo path.
-void polyUp(cairo_t* cr, double cx, double cy, std::initializer_list<std::pair<double, double>> pts) {
+void polyUp(cairo_t* cr, double cx, double cy, std::initializer_list<std::pair<double, double>> pts)
+{
     bool first = true;
     for (const auto& p : pts) {
         (first ? cairo_move_to : cairo_line_to)(cr, cx + p.first, cy - p.second);
@@ -429,7 +448,8 @@ void polyUp(cairo_t* cr, double cx, double cy, std::initializer_list<std::pair<d
     cairo_close_path(cr);
 }
 
-void roodCross(cairo_t* cr, double w, double h) {
+void roodCross(cairo_t* cr, double w, double h)
+{
     const double cx = w / 2, cy = h / 2;
     woodBoard(cr, cx - 70, cy - 5, 140, 10, kYellowWood, 81, 2);
     woodBoard(cr, cx - 5, cy - 70, 10, 140, shade(kYellowWood, -0.05), 82, 2);
@@ -441,7 +461,8 @@ void roodCross(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
-void scoop(cairo_t* cr, double w, double h) {
+void scoop(cairo_t* cr, double w, double h)
+{
     const double cx = w / 2, cy = h / 2;
     const Rgb wood = hex(0xd89048);
     cairo_new_path(cr);
@@ -456,7 +477,8 @@ void scoop(cairo_t* cr, double w, double h) {
     ink(cr, 1.0);
 }
 
-void sinker(cairo_t* cr, double w, double h) {
+void sinker(cairo_t* cr, double w, double h)
+{
     const double cx = w / 2, cy = h / 2;
     woodBoard(cr, cx - 6, cy - 42.5 + 17, 12, 85 - 17, hex(0xb87040), 95, 1.5);
     woodBoard(cr, cx - 28, cy - 42.5, 56, 18, hex(0xe0a050), 96, 2);
@@ -465,7 +487,8 @@ void sinker(cairo_t* cr, double w, double h) {
     ink(cr, 1.0);
 }
 
-void carBody(cairo_t* cr, double w, double h) {
+void carBody(cairo_t* cr, double w, double h)
+{
     const Rgb paint = hex(0x3a9ad8);
     roundRect(cr, 1, h * 0.28, w - 2, h * 0.72 - 1, 4);
     solid(cr, h * 0.28, h, shade(paint, 0.35), shade(paint, -0.3), 1.4);
@@ -484,12 +507,14 @@ void carBody(cairo_t* cr, double w, double h) {
 
 } // namespace
 
-void registerPieces(ArtRegistry& r) {
+void registerPieces(ArtRegistry& r)
+{
     const Rgb brickColors[5] = {hex(0xd8643a), hex(0xc85838), hex(0xe07848), hex(0xc0603c), hex(0xd86c44)};
     for (int i = 0; i < 5; ++i) {
         const Rgb c = brickColors[i];
         r.add(num("block_%02d.png", i), [c, i](cairo_t* cr, double w, double h) { brick(cr, 0, 0, w, h, c, 300 + i); });
-        r.add(num("blockv_%02d.png", i), [c, i](cairo_t* cr, double w, double h) { brick(cr, 0, 0, w, h, c, 310 + i); });
+        r.add(num("blockv_%02d.png", i),
+              [c, i](cairo_t* cr, double w, double h) { brick(cr, 0, 0, w, h, c, 310 + i); });
     }
     auto board = [](Rgb c, std::uint64_t seed) {
         return [c, seed](cairo_t* cr, double w, double h) { woodBoard(cr, 0.5, 0.5, w - 1, h - 1, c, seed, 1.5); };

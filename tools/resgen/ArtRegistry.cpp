@@ -2,7 +2,8 @@
 
 namespace resgen {
 
-const ArtRegistry& ArtRegistry::game() {
+const ArtRegistry& ArtRegistry::game()
+{
     static const ArtRegistry registry = [] {
         ArtRegistry r;
         registerCharacters(r);
@@ -15,7 +16,8 @@ const ArtRegistry& ArtRegistry::game() {
     return registry;
 }
 
-const Painter* ArtRegistry::find(const std::string& name) const {
+const Painter* ArtRegistry::find(const std::string& name) const
+{
     auto it = painters_.find(name);
     return it == painters_.end() ? nullptr : &it->second;
 }

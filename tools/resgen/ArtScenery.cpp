@@ -15,7 +15,8 @@ namespace {
 using Pts = std::vector<std::pair<double, double>>;
 
 // Adds a polygon given in y-up points relative to the picture's centre.
-void poly(cairo_t* cr, double w, double h, const Pts& pts) {
+void poly(cairo_t* cr, double w, double h, const Pts& pts)
+{
     bool first = true;
     for (const auto& p : pts) {
         const double x = w / 2 + p.first, y = h / 2 - p.second;
@@ -25,14 +26,16 @@ void poly(cairo_t* cr, double w, double h, const Pts& pts) {
     cairo_close_path(cr);
 }
 
-void stone(cairo_t* cr, double w, double h, const Pts& pts, std::uint64_t seed) {
+void stone(cairo_t* cr, double w, double h, const Pts& pts, std::uint64_t seed)
+{
     cairo_new_path(cr);
     poly(cr, w, h, pts);
     stoneFill(cr, 0, h, seed);
 }
 
 // A grass lip along one straight top edge, given in y-up relative points.
-void grassEdge(cairo_t* cr, double w, double h, double x0, double x1, double yUp, std::uint64_t seed) {
+void grassEdge(cairo_t* cr, double w, double h, double x0, double x1, double yUp, std::uint64_t seed)
+{
     Rng rng(seed);
     const double y = h / 2 - yUp;
     const double a = w / 2 + x0, b = w / 2 + x1;
@@ -48,7 +51,8 @@ void grassEdge(cairo_t* cr, double w, double h, double x0, double x1, double yUp
     solid(cr, y - 3.5, y + 6.5, hex(0xb0f468), hex(0x3c9a28), 1.1);
 }
 
-void woodPoly(cairo_t* cr, double w, double h, const Pts& pts, const Rgb& base, std::uint64_t seed) {
+void woodPoly(cairo_t* cr, double w, double h, const Pts& pts, const Rgb& base, std::uint64_t seed)
+{
     cairo_new_path(cr);
     poly(cr, w, h, pts);
     cairo_path_t* path = cairo_copy_path(cr);
@@ -69,7 +73,8 @@ void woodPoly(cairo_t* cr, double w, double h, const Pts& pts, const Rgb& base, 
     ink(cr, 1.4);
 }
 
-void metalPoly(cairo_t* cr, double w, double h, const Pts& pts, const Rgb& base) {
+void metalPoly(cairo_t* cr, double w, double h, const Pts& pts, const Rgb& base)
+{
     cairo_new_path(cr);
     poly(cr, w, h, pts);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
@@ -83,7 +88,8 @@ void metalPoly(cairo_t* cr, double w, double h, const Pts& pts, const Rgb& base)
     ink(cr, 1.3);
 }
 
-void rivets(cairo_t* cr, double x, double y0, double y1, double step) {
+void rivets(cairo_t* cr, double x, double y0, double y1, double step)
+{
     for (double y = y0; y <= y1; y += step) {
         ellipse(cr, x, y, 0.9, 0.9);
         setColor(cr, hex(0x404858));
@@ -91,16 +97,29 @@ void rivets(cairo_t* cr, double x, double y0, double y1, double step) {
     }
 }
 
-void elevator(cairo_t* cr, double w, double h) {
+void elevator(cairo_t* cr, double w, double h)
+{
     // The shaft behind the walls: dark glass with two guide rails.
     cairo_rectangle(cr, 13, 2, w - 26, h - 4);
     fillVertical(cr, 0, h, hex(0x2a3450, 0.35), hex(0x1a2030, 0.55));
     cairo_new_path(cr);
     for (double x : {w / 2 - 12, w / 2 + 12}) line(cr, x, 4, x, h - 4, Rgb{0.7, 0.75, 0.85, 0.5}, 1.2);
-    const Pts left = {{-w / 2, h / 2}, {-w / 2, -h / 2 + 76}, {-w / 2 + 15, -h / 2 + 76}, {-w / 2 + 15, -h / 2 + 179},
-                      {-w / 2 + 20, -h / 2 + 179}, {-w / 2 + 20, -h / 2 + 193}, {-w / 2 + 12, -h / 2 + 193}, {-w / 2 + 12, h / 2}};
-    const Pts right = {{w / 2, h / 2}, {w / 2 - 8, h / 2}, {w / 2 - 8, -h / 2 + 193}, {w / 2 - 18, -h / 2 + 193},
-                       {w / 2 - 18, -h / 2 + 179}, {w / 2 - 15, -h / 2 + 179}, {w / 2 - 15, -h / 2}, {w / 2, -h / 2}};
+    const Pts left = {{-w / 2, h / 2},
+                      {-w / 2, -h / 2 + 76},
+                      {-w / 2 + 15, -h / 2 + 76},
+                      {-w / 2 + 15, -h / 2 + 179},
+                      {-w / 2 + 20, -h / 2 + 179},
+                      {-w / 2 + 20, -h / 2 + 193},
+                      {-w / 2 + 12, -h / 2 + 193},
+                      {-w / 2 + 12, h / 2}};
+    const Pts right = {{w / 2, h / 2},
+                       {w / 2 - 8, h / 2},
+                       {w / 2 - 8, -h / 2 + 193},
+                       {w / 2 - 18, -h / 2 + 193},
+                       {w / 2 - 18, -h / 2 + 179},
+                       {w / 2 - 15, -h / 2 + 179},
+                       {w / 2 - 15, -h / 2},
+                       {w / 2, -h / 2}};
     metalPoly(cr, w, h, left, hex(0x8aa0b8));
     metalPoly(cr, w, h, right, hex(0x8aa0b8));
     rivets(cr, 6, h - 76 + 6, h - 6, 12);
@@ -112,7 +131,8 @@ void elevator(cairo_t* cr, double w, double h) {
     }
 }
 
-void house(cairo_t* cr, double w, double h) {
+void house(cairo_t* cr, double w, double h)
+{
     const double by = h; // bottom in y-down
     auto Y = [&](double up) { return by - up; };
     // Walls.
@@ -146,14 +166,15 @@ void house(cairo_t* cr, double w, double h) {
     solid(cr, Y(28), by, hex(0xc8b89a), hex(0x8a7458), 1.0);
 }
 
-void bracket(cairo_t* cr, double w, double h, bool flip) {
+void bracket(cairo_t* cr, double w, double h, bool flip)
+{
     cairo_save(cr);
     if (flip) {
         cairo_translate(cr, w, 0);
         cairo_scale(cr, -1, 1);
     }
-    const Pts shape = {{-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, h / 2 - 10}, {-w / 2 + 10, h / 2 - 10},
-                       {-w / 2 + 10, -h / 2}, {-w / 2, -h / 2}};
+    const Pts shape = {{-w / 2, h / 2},           {w / 2, h / 2},        {w / 2, h / 2 - 10},
+                       {-w / 2 + 10, h / 2 - 10}, {-w / 2 + 10, -h / 2}, {-w / 2, -h / 2}};
     metalPoly(cr, w, h, shape, hex(0x7a8aa0));
     cairo_move_to(cr, 10, 10);
     cairo_line_to(cr, w - 6, 10);
@@ -166,64 +187,140 @@ void bracket(cairo_t* cr, double w, double h, bool flip) {
 
 } // namespace
 
-void registerScenery(ArtRegistry& r) {
+void registerScenery(ArtRegistry& r)
+{
     r.add("img-3.png", [](cairo_t* cr, double w, double h) {
-        const Pts pts = {{-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, 17}, {w / 2 - 8, 17}, {w / 2 - 8, 11},
-                         {w / 2 - 26, 11}, {w / 2 - 26, 17}, {w / 2 - 36, 17}, {w / 2 - 36, -h / 2 + 38},
-                         {-w / 2 + 48, -h / 2 + 38}, {-w / 2 + 48, 17}, {-w / 2 + 29, 17}, {-w / 2 + 29, h / 2}};
+        const Pts pts = {{-w / 2, h / 2},
+                         {-w / 2, -h / 2},
+                         {w / 2, -h / 2},
+                         {w / 2, 17},
+                         {w / 2 - 8, 17},
+                         {w / 2 - 8, 11},
+                         {w / 2 - 26, 11},
+                         {w / 2 - 26, 17},
+                         {w / 2 - 36, 17},
+                         {w / 2 - 36, -h / 2 + 38},
+                         {-w / 2 + 48, -h / 2 + 38},
+                         {-w / 2 + 48, 17},
+                         {-w / 2 + 29, 17},
+                         {-w / 2 + 29, h / 2}};
         stone(cr, w, h, pts, 1001);
         grassEdge(cr, w, h, -w / 2, -w / 2 + 29, h / 2, 1002);
         grassEdge(cr, w, h, -w / 2 + 29, -w / 2 + 48, 17, 1003);
     });
     r.add("img-9.png", [](cairo_t* cr, double w, double h) {
-        const Pts pts = {{-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, -h / 2 + 47}, {-w / 2 + 75, h / 2}};
+        const Pts pts = {
+            {-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, -h / 2 + 47}, {-w / 2 + 75, h / 2}};
         stone(cr, w, h, pts, 1011);
         grassEdge(cr, w, h, -w / 2, -w / 2 + 75, h / 2, 1012);
     });
     r.add("elevator.png", [](cairo_t* cr, double w, double h) { elevator(cr, w, h); });
     r.add("img-10.png", [](cairo_t* cr, double w, double h) {
         const Rgb wood = hex(0xc88848);
-        woodPoly(cr, w, h, {{w / 2 - 103.9, h / 2}, {w / 2 - 118, h / 2}, {-w / 2, -h / 2 + 37}, {-w / 2, -h / 2},
-                            {-w / 2 + 17, -h / 2}, {-w / 2 + 17, -h / 2 + 30}, {w / 2 - 118, h / 2 - 16},
-                            {w / 2 - 103.9, h / 2 - 16}}, wood, 1021);
-        woodPoly(cr, w, h, {{w / 2 - 46, h / 2}, {w / 2 - 76.5, h / 2}, {w / 2 - 76.5, h / 2 - 16}, {w / 2 - 46, h / 2 - 16}},
+        woodPoly(cr, w, h,
+                 {{w / 2 - 103.9, h / 2},
+                  {w / 2 - 118, h / 2},
+                  {-w / 2, -h / 2 + 37},
+                  {-w / 2, -h / 2},
+                  {-w / 2 + 17, -h / 2},
+                  {-w / 2 + 17, -h / 2 + 30},
+                  {w / 2 - 118, h / 2 - 16},
+                  {w / 2 - 103.9, h / 2 - 16}},
+                 wood, 1021);
+        woodPoly(cr, w, h,
+                 {{w / 2 - 46, h / 2}, {w / 2 - 76.5, h / 2}, {w / 2 - 76.5, h / 2 - 16}, {w / 2 - 46, h / 2 - 16}},
                  wood, 1022);
-        woodPoly(cr, w, h, {{w / 2, h / 2}, {w / 2 - 18.5, h / 2}, {w / 2 - 18.7, h / 2 - 16}, {w / 2, h / 2 - 16}}, wood, 1023);
+        woodPoly(cr, w, h, {{w / 2, h / 2}, {w / 2 - 18.5, h / 2}, {w / 2 - 18.7, h / 2 - 16}, {w / 2, h / 2 - 16}},
+                 wood, 1023);
     });
     r.add("img-10-1.png", [](cairo_t* cr, double w, double h) {
         // Posts under the track, then the track itself.
-        for (double x : {w * 0.3, w * 0.62, w * 0.92}) woodBoard(cr, x - 4, 14, 8, h - 15, hex(0x8a5a34), 1031 + static_cast<std::uint64_t>(x), 1);
-        woodPoly(cr, w, h, {{w / 2, h / 2}, {w / 2 - 213, h / 2}, {-w / 2, h / 2 - 11}, {-w / 2 + 3, h / 2 - 25},
-                            {w / 2 - 213, h / 2 - 15}, {w / 2, h / 2 - 15}}, hex(0xd09050), 1035);
+        for (double x : {w * 0.3, w * 0.62, w * 0.92})
+            woodBoard(cr, x - 4, 14, 8, h - 15, hex(0x8a5a34), 1031 + static_cast<std::uint64_t>(x), 1);
+        woodPoly(cr, w, h,
+                 {{w / 2, h / 2},
+                  {w / 2 - 213, h / 2},
+                  {-w / 2, h / 2 - 11},
+                  {-w / 2 + 3, h / 2 - 25},
+                  {w / 2 - 213, h / 2 - 15},
+                  {w / 2, h / 2 - 15}},
+                 hex(0xd09050), 1035);
     });
     r.add("img-14-L.png", [](cairo_t* cr, double w, double h) {
-        woodPoly(cr, w, h, {{w / 2, h / 2 - 8}, {w / 2 - 16, h / 2 - 8}, {w / 2 - 16, h / 2}, {-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}},
+        woodPoly(cr, w, h,
+                 {{w / 2, h / 2 - 8},
+                  {w / 2 - 16, h / 2 - 8},
+                  {w / 2 - 16, h / 2},
+                  {-w / 2, h / 2},
+                  {-w / 2, -h / 2},
+                  {w / 2, -h / 2}},
                  hex(0xc88848), 1041);
     });
     r.add("img-14-R.png", [](cairo_t* cr, double w, double h) {
-        woodPoly(cr, w, h, {{w / 2, h / 2}, {-w / 2 + 16, h / 2}, {-w / 2 + 16, h / 2 - 8}, {-w / 2, h / 2 - 8}, {-w / 2, -h / 2}, {w / 2, -h / 2}},
+        woodPoly(cr, w, h,
+                 {{w / 2, h / 2},
+                  {-w / 2 + 16, h / 2},
+                  {-w / 2 + 16, h / 2 - 8},
+                  {-w / 2, h / 2 - 8},
+                  {-w / 2, -h / 2},
+                  {w / 2, -h / 2}},
                  hex(0xc88848), 1042);
     });
     r.add("img-14-2L.png", [](cairo_t* cr, double w, double h) {
-        woodPoly(cr, w, h, {{-w / 2 + 16, h / 2}, {-w / 2, h / 2}, {-w / 2, h / 2 - 73}, {w / 2 - 17, -h / 2}, {w / 2, -h / 2},
-                            {-w / 2 + 16, h / 2 - 66}}, hex(0xa86c3c), 1043);
+        woodPoly(cr, w, h,
+                 {{-w / 2 + 16, h / 2},
+                  {-w / 2, h / 2},
+                  {-w / 2, h / 2 - 73},
+                  {w / 2 - 17, -h / 2},
+                  {w / 2, -h / 2},
+                  {-w / 2 + 16, h / 2 - 66}},
+                 hex(0xa86c3c), 1043);
     });
     r.add("img-14-2R.png", [](cairo_t* cr, double w, double h) {
-        woodPoly(cr, w, h, {{w / 2, h / 2}, {w / 2 - 16, h / 2}, {w / 2 - 16, h / 2 - 66}, {-w / 2, -h / 2}, {-w / 2 + 16, -h / 2},
-                            {w / 2, h / 2 - 73}}, hex(0xa86c3c), 1044);
+        woodPoly(cr, w, h,
+                 {{w / 2, h / 2},
+                  {w / 2 - 16, h / 2},
+                  {w / 2 - 16, h / 2 - 66},
+                  {-w / 2, -h / 2},
+                  {-w / 2 + 16, -h / 2},
+                  {w / 2, h / 2 - 73}},
+                 hex(0xa86c3c), 1044);
     });
     r.add("img-8L.png", [](cairo_t* cr, double w, double h) {
-        stone(cr, w, h, {{-w / 2, h / 2}, {w / 2 - 23, h / 2}, {w / 2 - 23, h / 2 - 48}, {w / 2, h / 2 - 48}, {w / 2, -h / 2}, {-w / 2, -h / 2}}, 1051);
+        stone(cr, w, h,
+              {{-w / 2, h / 2},
+               {w / 2 - 23, h / 2},
+               {w / 2 - 23, h / 2 - 48},
+               {w / 2, h / 2 - 48},
+               {w / 2, -h / 2},
+               {-w / 2, -h / 2}},
+              1051);
         grassEdge(cr, w, h, -w / 2, w / 2 - 23, h / 2, 1052);
     });
     r.add("img-8R.png", [](cairo_t* cr, double w, double h) {
-        stone(cr, w, h, {{w / 2, h / 2}, {-w / 2 + 23, h / 2}, {-w / 2 + 23, h / 2 - 48}, {-w / 2, h / 2 - 48}, {-w / 2, -h / 2}, {w / 2, -h / 2}}, 1053);
+        stone(cr, w, h,
+              {{w / 2, h / 2},
+               {-w / 2 + 23, h / 2},
+               {-w / 2 + 23, h / 2 - 48},
+               {-w / 2, h / 2 - 48},
+               {-w / 2, -h / 2},
+               {w / 2, -h / 2}},
+              1053);
         grassEdge(cr, w, h, -w / 2 + 23, w / 2, h / 2, 1054);
     });
     r.add("img-22.png", [](cairo_t* cr, double w, double h) {
-        metalPoly(cr, w, h, {{w / 2, h / 2 - 1}, {w / 2 - 10, h / 2 - 1}, {w / 2 - 10, h / 2 - 9}, {w / 2 - 25, h / 2 - 9},
-                             {w / 2 - 25, h / 2 - 1}, {w / 2 - 33, h / 2 - 1}, {w / 2 - 33, h / 2 - 9}, {-w / 2, h / 2 - 9},
-                             {-w / 2, -h / 2}, {w / 2, -h / 2}}, hex(0x8898b0));
+        metalPoly(cr, w, h,
+                  {{w / 2, h / 2 - 1},
+                   {w / 2 - 10, h / 2 - 1},
+                   {w / 2 - 10, h / 2 - 9},
+                   {w / 2 - 25, h / 2 - 9},
+                   {w / 2 - 25, h / 2 - 1},
+                   {w / 2 - 33, h / 2 - 1},
+                   {w / 2 - 33, h / 2 - 9},
+                   {-w / 2, h / 2 - 9},
+                   {-w / 2, -h / 2},
+                   {w / 2, -h / 2}},
+                  hex(0x8898b0));
         rivets(cr, 0, 0, 0, 1);
         for (double x = 6; x < w - 36; x += 10) {
             ellipse(cr, x, h - 6, 1, 1);
@@ -232,9 +329,17 @@ void registerScenery(ArtRegistry& r) {
         }
     });
     r.add("img-24.png", [](cairo_t* cr, double w, double h) {
-        stone(cr, w, h, {{w / 2, h / 2}, {-w / 2 + 81, h / 2}, {-w / 2 + 4, h / 2 - 27}, {-w / 2 + 4, h / 2 - 44},
-                         {-w / 2 + 15, h / 2 - 44}, {-w / 2 + 15, h / 2 - 37}, {-w / 2 + 73, -h / 2 + 44}, {-w / 2 + 83, -h / 2},
-                         {w / 2, -h / 2}}, 1061);
+        stone(cr, w, h,
+              {{w / 2, h / 2},
+               {-w / 2 + 81, h / 2},
+               {-w / 2 + 4, h / 2 - 27},
+               {-w / 2 + 4, h / 2 - 44},
+               {-w / 2 + 15, h / 2 - 44},
+               {-w / 2 + 15, h / 2 - 37},
+               {-w / 2 + 73, -h / 2 + 44},
+               {-w / 2 + 83, -h / 2},
+               {w / 2, -h / 2}},
+              1061);
         grassEdge(cr, w, h, -w / 2 + 81, w / 2, h / 2, 1062);
     });
     r.add("house.png", [](cairo_t* cr, double w, double h) { house(cr, w, h); });
@@ -247,8 +352,16 @@ void registerScenery(ArtRegistry& r) {
         woodBoard(cr, 0.5, 0.5, w - 1, 12, hex(0xc88848), 1071, 2);
     });
     r.add("img-6.png", [](cairo_t* cr, double w, double h) {
-        stone(cr, w, h, {{-w / 2, h / 2}, {-w / 2 + 30, h / 2}, {-w / 2 + 30, -h / 2 + 30}, {w / 2 - 30, -h / 2 + 30},
-                         {w / 2 - 30, h / 2}, {w / 2, h / 2}, {w / 2, -h / 2}, {-w / 2, -h / 2}}, 1081);
+        stone(cr, w, h,
+              {{-w / 2, h / 2},
+               {-w / 2 + 30, h / 2},
+               {-w / 2 + 30, -h / 2 + 30},
+               {w / 2 - 30, -h / 2 + 30},
+               {w / 2 - 30, h / 2},
+               {w / 2, h / 2},
+               {w / 2, -h / 2},
+               {-w / 2, -h / 2}},
+              1081);
         grassEdge(cr, w, h, -w / 2, -w / 2 + 30, h / 2, 1082);
         grassEdge(cr, w, h, w / 2 - 30, w / 2, h / 2, 1083);
     });

@@ -20,7 +20,8 @@ const SkyTheme kMeadow{hex(0x7cc4f0), hex(0xffe0a8), hex(0x9ccf8a), hex(0x6ab850
 const SkyTheme kDusk{hex(0x8a9ae0), hex(0xffb880), hex(0xb8a890), hex(0x8a9a58)};
 const SkyTheme kMorning{hex(0x88d0f4), hex(0xfff0c0), hex(0xa8d8a0), hex(0x78c060)};
 
-void hills(cairo_t* cr, double w, double h, double baseY, double amp, const Rgb& c, std::uint64_t seed) {
+void hills(cairo_t* cr, double w, double h, double baseY, double amp, const Rgb& c, std::uint64_t seed)
+{
     Rng rng(seed);
     const double p1 = rng.range(0, 6), p2 = rng.range(0, 6);
     cairo_move_to(cr, 0, h);
@@ -36,7 +37,8 @@ void hills(cairo_t* cr, double w, double h, double baseY, double amp, const Rgb&
     cairo_stroke(cr);
 }
 
-void sky(cairo_t* cr, double w, double h, const SkyTheme& t, std::uint64_t seed, bool clouds) {
+void sky(cairo_t* cr, double w, double h, const SkyTheme& t, std::uint64_t seed, bool clouds)
+{
     cairo_rectangle(cr, 0, 0, w, h);
     fillVertical(cr, 0, h * 0.75, t.top, t.horizon);
     cairo_new_path(cr);
@@ -64,7 +66,8 @@ void sky(cairo_t* cr, double w, double h, const SkyTheme& t, std::uint64_t seed,
     hills(cr, w, h, h * 0.84, 10, t.nearHill, seed + 2);
 }
 
-void trees(cairo_t* cr, double w, double h, std::uint64_t seed) {
+void trees(cairo_t* cr, double w, double h, std::uint64_t seed)
+{
     Rng rng(seed);
     for (int i = 0; i < 6; ++i) {
         const double x = rng.range(10, w - 10), base = h * rng.range(0.8, 0.86), s = rng.range(10, 16);
@@ -78,7 +81,8 @@ void trees(cairo_t* cr, double w, double h, std::uint64_t seed) {
 }
 
 void bigText(cairo_t* cr, Face face, double size, const std::string& s, double cx, double cy, const Rgb& top,
-             const Rgb& bottom, double outline, double maxWidth = 0) {
+             const Rgb& bottom, double outline, double maxWidth = 0)
+{
     LabelStyle st;
     st.top = top;
     st.bottom = bottom;
@@ -86,7 +90,8 @@ void bigText(cairo_t* cr, Face face, double size, const std::string& s, double c
     TextPainter::shared().label(cr, face, size, s, cx, cy, st, maxWidth);
 }
 
-void title(cairo_t* cr, double w, double h, const std::string& s, Face face) {
+void title(cairo_t* cr, double w, double h, const std::string& s, Face face)
+{
     // Letters of different colours, each bouncing a little.
     const Rgb colors[] = {hex(0xff6a3a), hex(0xffc030), hex(0x6ad040), hex(0x48b0f0), hex(0xb070f0), hex(0xff5a8a)};
     TextPainter& tp = TextPainter::shared();
@@ -116,7 +121,8 @@ void title(cairo_t* cr, double w, double h, const std::string& s, Face face) {
     }
 }
 
-void boxPicture(cairo_t* cr, double w, double h, const Rgb& c, int number, bool open) {
+void boxPicture(cairo_t* cr, double w, double h, const Rgb& c, int number, bool open)
+{
     (void)number;
     // A big cardboard box with flaps, opened at the top.
     const double top = 44;
@@ -168,7 +174,8 @@ void boxPicture(cairo_t* cr, double w, double h, const Rgb& c, int number, bool 
     cairo_fill(cr);
 }
 
-void howToPlay(cairo_t* cr, double w, double h) {
+void howToPlay(cairo_t* cr, double w, double h)
+{
     sky(cr, w, h, kMorning, 1301, false);
     // The line the covers must stay above (at 176 of 320).
     const double lineY = h - 176;
@@ -178,7 +185,8 @@ void howToPlay(cairo_t* cr, double w, double h) {
         cairo_fill(cr);
     }
     // An egg on a row of bricks, below the line.
-    for (int i = 0; i < 5; ++i) brick(cr, 150 + i * 22, h - 60, 22, 12, hex(0xd8643a), 1310 + static_cast<std::uint64_t>(i));
+    for (int i = 0; i < 5; ++i)
+        brick(cr, 150 + i * 22, h - 60, 22, 12, hex(0xd8643a), 1310 + static_cast<std::uint64_t>(i));
     EggFace f;
     f.blush = true;
     f.lookY = -0.8;
@@ -217,8 +225,9 @@ void howToPlay(cairo_t* cr, double w, double h) {
     // Steps, written beside the pictures.
     const Rgb top = hex(0xffffff), bottom = hex(0xfff0a0);
     bigText(cr, Face::Latin, 22, "HOW TO PLAY", w / 2, 26, hex(0xfff8c0), hex(0xffb020), 2.4);
-    const char* steps[] = {"1  Drag each cover into place", "    above the red line.", "2  Let go: it drops.",
-                           "3  After the last cover", "    the crow comes: keep", "    the eggs away from", "    its poison drops!"};
+    const char* steps[] = {"1  Drag each cover into place", "    above the red line.",  "2  Let go: it drops.",
+                           "3  After the last cover",       "    the crow comes: keep", "    the eggs away from",
+                           "    its poison drops!"};
     for (int i = 0; i < 7; ++i) {
         LabelStyle st;
         st.top = top;
@@ -230,7 +239,8 @@ void howToPlay(cairo_t* cr, double w, double h) {
     }
 }
 
-void drawCrowSmall(cairo_t* cr, double x, double y) {
+void drawCrowSmall(cairo_t* cr, double x, double y)
+{
     ellipse(cr, x, y, 14, 8);
     solid(cr, y - 8, y + 8, hex(0x4a5068), hex(0x121318), 1.3);
     ellipse(cr, x + 13, y - 4, 7, 6);
@@ -253,7 +263,8 @@ void drawCrowSmall(cairo_t* cr, double x, double y) {
 
 } // namespace
 
-void registerScenes(ArtRegistry& r) {
+void registerScenes(ArtRegistry& r)
+{
     r.add("gameBg_0.jpg", [](cairo_t* cr, double w, double h) {
         sky(cr, w, h, kMeadow, 1401, true);
         trees(cr, w, h, 1402);
@@ -266,9 +277,7 @@ void registerScenes(ArtRegistry& r) {
         sky(cr, w, h, kMeadow, 1421, false);
         hills(cr, w, h, h * 0.9, 6, hex(0x58a840), 1423);
     });
-    r.add("stageBg.jpg", [](cairo_t* cr, double w, double h) {
-        sky(cr, w, h, kMorning, 1431, true);
-    });
+    r.add("stageBg.jpg", [](cairo_t* cr, double w, double h) { sky(cr, w, h, kMorning, 1431, true); });
     r.add("loadingBg.jpg", [](cairo_t* cr, double w, double h) {
         sky(cr, w, h, kMeadow, 1441, true);
         title(cr, w, 90, "OVINDO", Face::Latin);
@@ -293,12 +302,14 @@ void registerScenes(ArtRegistry& r) {
     const Rgb boxColors[4] = {hex(0xe8a858), hex(0x58a8e0), hex(0xa8a8b0), hex(0x989ca8)};
     for (int i = 0; i < 4; ++i) {
         const Rgb c = boxColors[i];
-        r.add("kep_" + std::to_string(i) + ".png", [c, i](cairo_t* cr, double w, double h) { boxPicture(cr, w, h, c, i + 1, i < 2); });
+        r.add("kep_" + std::to_string(i) + ".png",
+              [c, i](cairo_t* cr, double w, double h) { boxPicture(cr, w, h, c, i + 1, i < 2); });
     }
     auto more = [](const std::string& word) {
         return [word](cairo_t* cr, double w, double h) {
             boxPicture(cr, w, h, hex(0xc890e0), 5, false);
-            bigText(cr, TextPainter::faceFor(word), 26, word, w / 2, h * 0.62, hex(0xffffff), hex(0xffe0a0), 2.2, w - 40);
+            bigText(cr, TextPainter::faceFor(word), 26, word, w / 2, h * 0.62, hex(0xffffff), hex(0xffe0a0), 2.2,
+                    w - 40);
         };
     };
     r.add("kep_more.png", more("MORE"));

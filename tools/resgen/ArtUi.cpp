@@ -23,13 +23,17 @@ const Rgb kPurple = hex(0x9a6ae0);
 using Icon = std::function<void(cairo_t*, double cx, double cy, double s)>;
 
 // A glossy cartoon button filling w × h; pressed ones are darker and sit lower.
-void button(cairo_t* cr, double w, double h, const Rgb& color, bool pressed, bool round, const Icon& icon) {
+void button(cairo_t* cr, double w, double h, const Rgb& color, bool pressed, bool round, const Icon& icon)
+{
     const double drop = pressed ? 0.8 : 2.2;
-    const double x = 1.2, y = 1.2 + (pressed ? 1.4 : 0), bw = w - 2.4, bh = h - 2.4 - drop - (pressed ? 1.4 : 0) + (pressed ? 1.4 : 0);
+    const double x = 1.2, y = 1.2 + (pressed ? 1.4 : 0), bw = w - 2.4,
+                 bh = h - 2.4 - drop - (pressed ? 1.4 : 0) + (pressed ? 1.4 : 0);
     const Rgb c = pressed ? shade(color, -0.18) : color;
     auto shape = [&](double oy) {
-        if (round) ellipse(cr, w / 2, y + oy + (bh - drop + 0.01) / 2, bw / 2, (bh - drop) / 2);
-        else roundRect(cr, x, y + oy, bw, bh - drop, std::min(bw, bh) * 0.32);
+        if (round)
+            ellipse(cr, w / 2, y + oy + (bh - drop + 0.01) / 2, bw / 2, (bh - drop) / 2);
+        else
+            roundRect(cr, x, y + oy, bw, bh - drop, std::min(bw, bh) * 0.32);
     };
     shape(drop);
     setColor(cr, shade(c, -0.45));
@@ -39,12 +43,15 @@ void button(cairo_t* cr, double w, double h, const Rgb& color, bool pressed, boo
     fillVertical(cr, y, y + bh - drop, shade(c, 0.35), shade(c, -0.12));
     ink(cr, 1.5);
     const double top = y, hgt = bh - drop;
-    if (round) gloss(cr, w / 2, top + hgt * 0.28, bw * 0.32, hgt * 0.17, pressed ? 0.3 : 0.5);
-    else gloss(cr, w / 2, top + hgt * 0.27, bw * 0.4, hgt * 0.17, pressed ? 0.3 : 0.5);
+    if (round)
+        gloss(cr, w / 2, top + hgt * 0.28, bw * 0.32, hgt * 0.17, pressed ? 0.3 : 0.5);
+    else
+        gloss(cr, w / 2, top + hgt * 0.27, bw * 0.4, hgt * 0.17, pressed ? 0.3 : 0.5);
     if (icon) icon(cr, w / 2, top + hgt / 2, std::min(bw, hgt));
 }
 
-Icon text(const std::string& s, double sizeFactor = 0.5) {
+Icon text(const std::string& s, double sizeFactor = 0.5)
+{
     return [s, sizeFactor](cairo_t* cr, double cx, double cy, double sz) {
         LabelStyle st;
         st.outlineWidth = 1.4;
@@ -52,7 +59,8 @@ Icon text(const std::string& s, double sizeFactor = 0.5) {
     };
 }
 
-Icon textWide(const std::string& s, double size, double maxWidth) {
+Icon textWide(const std::string& s, double size, double maxWidth)
+{
     return [s, size, maxWidth](cairo_t* cr, double cx, double cy, double) {
         LabelStyle st;
         st.outlineWidth = 1.4;
@@ -60,7 +68,8 @@ Icon textWide(const std::string& s, double size, double maxWidth) {
     };
 }
 
-void whiteIcon(cairo_t* cr) {
+void whiteIcon(cairo_t* cr)
+{
     cairo_path_t* path = cairo_copy_path(cr);
     setColor(cr, kInk);
     cairo_set_line_width(cr, 3.0);
@@ -72,7 +81,8 @@ void whiteIcon(cairo_t* cr) {
     cairo_path_destroy(path);
 }
 
-void arrowPath(cairo_t* cr, double cx, double cy, double s, bool right) {
+void arrowPath(cairo_t* cr, double cx, double cy, double s, bool right)
+{
     const double d = right ? 1 : -1;
     cairo_move_to(cr, cx + d * s * 0.32, cy);
     cairo_line_to(cr, cx - d * s * 0.02, cy - s * 0.3);
@@ -84,14 +94,16 @@ void arrowPath(cairo_t* cr, double cx, double cy, double s, bool right) {
     cairo_close_path(cr);
 }
 
-Icon arrow(bool right) {
+Icon arrow(bool right)
+{
     return [right](cairo_t* cr, double cx, double cy, double s) {
         arrowPath(cr, cx, cy, s, right);
         whiteIcon(cr);
     };
 }
 
-void playTriangle(cairo_t* cr, double cx, double cy, double s) {
+void playTriangle(cairo_t* cr, double cx, double cy, double s)
+{
     cairo_move_to(cr, cx - s * 0.2, cy - s * 0.28);
     cairo_line_to(cr, cx + s * 0.3, cy);
     cairo_line_to(cr, cx - s * 0.2, cy + s * 0.28);
@@ -99,7 +111,8 @@ void playTriangle(cairo_t* cr, double cx, double cy, double s) {
     whiteIcon(cr);
 }
 
-void circularArrow(cairo_t* cr, double cx, double cy, double s) {
+void circularArrow(cairo_t* cr, double cx, double cy, double s)
+{
     const double r = s * 0.24;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, -M_PI * 0.35, M_PI * 1.45);
@@ -119,13 +132,15 @@ void circularArrow(cairo_t* cr, double cx, double cy, double s) {
     whiteIcon(cr);
 }
 
-void pauseBars(cairo_t* cr, double cx, double cy, double s) {
+void pauseBars(cairo_t* cr, double cx, double cy, double s)
+{
     roundRect(cr, cx - s * 0.2, cy - s * 0.24, s * 0.14, s * 0.48, 1);
     roundRect(cr, cx + s * 0.06, cy - s * 0.24, s * 0.14, s * 0.48, 1);
     whiteIcon(cr);
 }
 
-void speaker(cairo_t* cr, double cx, double cy, double s) {
+void speaker(cairo_t* cr, double cx, double cy, double s)
+{
     cairo_move_to(cr, cx - s * 0.28, cy - s * 0.1);
     cairo_line_to(cr, cx - s * 0.14, cy - s * 0.1);
     cairo_line_to(cr, cx + s * 0.04, cy - s * 0.26);
@@ -145,7 +160,8 @@ void speaker(cairo_t* cr, double cx, double cy, double s) {
     }
 }
 
-void note(cairo_t* cr, double cx, double cy, double s) {
+void note(cairo_t* cr, double cx, double cy, double s)
+{
     ellipse(cr, cx - s * 0.14, cy + s * 0.18, s * 0.1, s * 0.08);
     ellipse(cr, cx + s * 0.14, cy + s * 0.12, s * 0.1, s * 0.08);
     cairo_rectangle(cr, cx - s * 0.07, cy - s * 0.24, s * 0.05, s * 0.42);
@@ -159,14 +175,16 @@ void note(cairo_t* cr, double cx, double cy, double s) {
     whiteIcon(cr);
 }
 
-void grid(cairo_t* cr, double cx, double cy, double s) {
+void grid(cairo_t* cr, double cx, double cy, double s)
+{
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             roundRect(cr, cx - s * 0.26 + i * s * 0.18, cy - s * 0.26 + j * s * 0.18, s * 0.15, s * 0.15, 1);
     whiteIcon(cr);
 }
 
-void cross(cairo_t* cr, double w, double h) {
+void cross(cairo_t* cr, double w, double h)
+{
     const double cx = w / 2, cy = h / 2, s = std::min(w, h) * 0.38;
     for (int k = 0; k < 2; ++k) {
         cairo_save(cr);
@@ -179,7 +197,8 @@ void cross(cairo_t* cr, double w, double h) {
     solid(cr, cy - s, cy + s, hex(0xff6a5a), hex(0xc81e1e), 1.5);
 }
 
-void padlock(cairo_t* cr, double cx, double cy, double s) {
+void padlock(cairo_t* cr, double cx, double cy, double s)
+{
     cairo_arc(cr, cx, cy - s * 0.08, s * 0.16, M_PI, 2 * M_PI);
     setColor(cr, kInk);
     cairo_set_line_width(cr, s * 0.08 + 2.4);
@@ -194,7 +213,8 @@ void padlock(cairo_t* cr, double cx, double cy, double s) {
     cairo_fill(cr);
 }
 
-void tile(cairo_t* cr, double w, double h, const Rgb& c) {
+void tile(cairo_t* cr, double w, double h, const Rgb& c)
+{
     roundRect(cr, 2, 3.5, w - 4, h - 5.5, 8);
     setColor(cr, shade(c, -0.45));
     cairo_fill_preserve(cr);
@@ -207,7 +227,8 @@ void tile(cairo_t* cr, double w, double h, const Rgb& c) {
     cairo_fill(cr);
 }
 
-void caption(ArtRegistry& r, const std::string& name, const std::string& words) {
+void caption(ArtRegistry& r, const std::string& name, const std::string& words)
+{
     r.add(name, [words](cairo_t* cr, double w, double h) {
         LabelStyle st;
         st.top = hex(0xfff6c0);
@@ -218,7 +239,8 @@ void caption(ArtRegistry& r, const std::string& name, const std::string& words) 
 }
 
 // A screen-sized picture holding a rounded panel of the given colour in its middle.
-void panel(cairo_t* cr, double x, double y, double w, double h, const Rgb& c) {
+void panel(cairo_t* cr, double x, double y, double w, double h, const Rgb& c)
+{
     roundRect(cr, x + 2, y + 4, w, h, 18);
     setColor(cr, Rgb{0, 0, 0, 0.25});
     cairo_fill(cr);
@@ -238,20 +260,23 @@ void panel(cairo_t* cr, double x, double y, double w, double h, const Rgb& c) {
         }
 }
 
-void textBlock(cairo_t* cr, double w, double h, const std::vector<std::string>& lines, double size) {
+void textBlock(cairo_t* cr, double w, double h, const std::vector<std::string>& lines, double size)
+{
     LabelStyle st;
     st.top = hex(0xffffff);
     st.bottom = hex(0xfff0b0);
     st.outlineWidth = 1.3;
     const double step = h / static_cast<double>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        TextPainter::shared().label(cr, TextPainter::faceFor(lines[i]), size, lines[i], w / 2, step * (i + 0.5), st, w - 4);
+        TextPainter::shared().label(cr, TextPainter::faceFor(lines[i]), size, lines[i], w / 2, step * (i + 0.5), st,
+                                    w - 4);
     }
 }
 
 } // namespace
 
-void registerUi(ArtRegistry& r) {
+void registerUi(ArtRegistry& r)
+{
     auto pair = [&r](const std::string& normal, const std::string& pressed, Rgb c, bool round, Icon icon) {
         r.add(normal, [=](cairo_t* cr, double w, double h) { button(cr, w, h, c, false, round, icon); });
         r.add(pressed, [=](cairo_t* cr, double w, double h) { button(cr, w, h, c, true, round, icon); });
@@ -272,7 +297,8 @@ void registerUi(ArtRegistry& r) {
     pair("close_cn.png", "close_sel_cn.png", kRed, false, textWide("关闭", 16, 70));
     pair("about.png", "about_down.png", kBlue, true, text("i", 0.62));
     pair("back.png", "back_down.png", kOrange, true, arrow(false));
-    r.add("instructions.png", [](cairo_t* cr, double w, double h) { button(cr, w, h, kGreen, false, true, text("?", 0.6)); });
+    r.add("instructions.png",
+          [](cairo_t* cr, double w, double h) { button(cr, w, h, kGreen, false, true, text("?", 0.6)); });
     r.add("play.png", [](cairo_t* cr, double w, double h) {
         button(cr, w, h, kGreen, false, false, [](cairo_t* c, double cx, double cy, double s) {
             playTriangle(c, cx - s * 0.9, cy, s * 0.8);
@@ -281,7 +307,8 @@ void registerUi(ArtRegistry& r) {
             TextPainter::shared().label(c, Face::Latin, s * 0.55, "PLAY", cx + s * 0.25, cy, st);
         });
     });
-    r.add("buyBubbleBtnBg.png", [](cairo_t* cr, double w, double h) { button(cr, w, h, hex(0xf05a3a), false, false, nullptr); });
+    r.add("buyBubbleBtnBg.png",
+          [](cairo_t* cr, double w, double h) { button(cr, w, h, hex(0xf05a3a), false, false, nullptr); });
     r.add("x.png", [](cairo_t* cr, double w, double h) { cross(cr, w, h); });
     r.add("lock.png", [](cairo_t* cr, double w, double h) {
         tile(cr, w, h, hex(0x9aa4b4));
@@ -339,9 +366,7 @@ void registerUi(ArtRegistry& r) {
             solid(cr, sy - 6, sy + 6, hex(0xfff8b0), hex(0xffb820), 1.0);
         }
     });
-    r.add("bottom.png", [](cairo_t* cr, double w, double h) {
-        turf(cr, -4, 0, w + 8, h + 6, 1201);
-    });
+    r.add("bottom.png", [](cairo_t* cr, double w, double h) { turf(cr, -4, 0, w + 8, h + 6, 1201); });
     r.add("line.png", [](cairo_t* cr, double w, double h) {
         for (double x = 2; x < w; x += 14) {
             roundRect(cr, x, h / 2 - 1.6, 9, 3.2, 1.6);
@@ -428,10 +453,12 @@ void registerUi(ArtRegistry& r) {
         textBlock(cr, w, h, {"两颗蛋在木头上唱歌。", "!:) ...... (:!", "乌鸦在头顶盘旋，", "寻找着腐肉……"}, 19);
     });
     r.add("intro_02_cn.png", [](cairo_t* cr, double w, double h) {
-        textBlock(cr, w, h, {"危险！快躲开！", "乌鸦感染了病毒，", "带着有毒的蛋。", "蛋蛋们马上就要", "大难临头了。"}, 18);
+        textBlock(cr, w, h, {"危险！快躲开！", "乌鸦感染了病毒，", "带着有毒的蛋。", "蛋蛋们马上就要", "大难临头了。"},
+                  18);
     });
     r.add("intro_03_cn.png", [](cairo_t* cr, double w, double h) {
-        textBlock(cr, w, h, {"你的任务……", "开动灵活的大脑，", "为蛋蛋们搭建合理的", "物理空间，帮它们", "躲过毒蛋的袭击。"}, 18);
+        textBlock(cr, w, h,
+                  {"你的任务……", "开动灵活的大脑，", "为蛋蛋们搭建合理的", "物理空间，帮它们", "躲过毒蛋的袭击。"}, 18);
     });
     r.add("buybubbleTitle_cn.png", [](cairo_t* cr, double w, double h) {
         textBlock(cr, w, h, {"想拯救所有的蛋蛋吗？", "防毒泡泡可以帮你挡住病毒。"}, 18);

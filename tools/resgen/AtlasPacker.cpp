@@ -4,7 +4,8 @@
 
 namespace resgen {
 
-int AtlasPacker::pack(std::vector<PackItem>& items, int textureWidth) {
+int AtlasPacker::pack(std::vector<PackItem>& items, int textureWidth)
+{
     std::vector<PackItem*> order;
     for (auto& it : items) order.push_back(&it);
     std::stable_sort(order.begin(), order.end(), [](const PackItem* a, const PackItem* b) {

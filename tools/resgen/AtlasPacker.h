@@ -10,7 +10,7 @@ namespace resgen {
 struct PackItem {
     std::string name;
     int width = 0, height = 0;
-    int x = 0, y = 0;  ///< Set by `pack`: top-left corner in the texture.
+    int x = 0, y = 0; ///< Set by `pack`: top-left corner in the texture.
 };
 
 class AtlasPacker final {

@@ -14,20 +14,20 @@ enum class Brows { None, Worried, Raised, Sad };
 /// One expression of an egg; the fields are the animation's knobs.
 struct EggFace {
     EyeShape eyes = EyeShape::Open;
-    double lookX = 0, lookY = 0;   ///< Pupil offset, -1..1.
-    double eyeOpen = 1;            ///< 0 closed .. 1 open (lids come down).
+    double lookX = 0, lookY = 0; ///< Pupil offset, -1..1.
+    double eyeOpen = 1;          ///< 0 closed .. 1 open (lids come down).
     MouthShape mouth = MouthShape::Smile;
-    double mouthOpen = 0.5;        ///< 0..1.
+    double mouthOpen = 0.5; ///< 0..1.
     Brows brows = Brows::None;
-    double tears = 0;              ///< 0..1 tear length.
-    int tearPhase = 0;             ///< Alternates the tear drops of a sob.
+    double tears = 0;  ///< 0..1 tear length.
+    int tearPhase = 0; ///< Alternates the tear drops of a sob.
     bool sweat = false;
     bool blush = false;
-    bool hands = false;            ///< Praying hands.
+    bool hands = false; ///< Praying hands.
     bool sparkle = false;
-    double dx = 0, dy = 0;         ///< Body shift, points.
-    double squash = 0;             ///< Positive flattens the egg.
-    double pale = 0;               ///< 0..1 towards a sick grey-violet.
+    double dx = 0, dy = 0; ///< Body shift, points.
+    double squash = 0;     ///< Positive flattens the egg.
+    double pale = 0;       ///< 0..1 towards a sick grey-violet.
 };
 
 /// The two shell colours.

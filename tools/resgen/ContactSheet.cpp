@@ -14,7 +14,8 @@ constexpr int kColumns = 8;
 constexpr int kCellWidth = 240, kCellHeight = 200, kPictureHeight = 168;
 
 bool sheet(const std::vector<std::pair<std::string, cairo_surface_t*>>& pictures, std::size_t from, std::size_t to,
-           const std::string& path) {
+           const std::string& path)
+{
     const int count = static_cast<int>(to - from);
     const int rows = (count + kColumns - 1) / kColumns;
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kColumns * kCellWidth, rows * kCellHeight);
@@ -46,8 +47,8 @@ bool sheet(const std::vector<std::pair<std::string, cairo_surface_t*>>& pictures
         st.top = st.bottom = hex(0xffffff);
         char size[32];
         std::snprintf(size, sizeof size, " %gx%g", w / 2, h / 2);
-        TextPainter::shared().label(cr, Face::Cjk, 13, pic.first + size, x0 + kCellWidth / 2.0, y0 + kPictureHeight + 16,
-                                    st, kCellWidth - 8);
+        TextPainter::shared().label(cr, Face::Cjk, 13, pic.first + size, x0 + kCellWidth / 2.0,
+                                    y0 + kPictureHeight + 16, st, kCellWidth - 8);
     }
     cairo_destroy(cr);
     const bool ok = ImageWriter::png(out, path);
@@ -58,7 +59,8 @@ bool sheet(const std::vector<std::pair<std::string, cairo_surface_t*>>& pictures
 } // namespace
 
 bool ContactSheet::write(const std::vector<std::pair<std::string, cairo_surface_t*>>& pictures, const std::string& dir,
-                         const std::string& stem) {
+                         const std::string& stem)
+{
     bool ok = sheet(pictures, 0, pictures.size(), dir + "/" + stem + ".png");
     for (std::size_t from = 0, page = 1; from < pictures.size(); from += kPerPage, ++page) {
         char name[64];

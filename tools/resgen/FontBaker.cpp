@@ -19,14 +19,15 @@ namespace {
 
 struct Glyph {
     std::uint32_t code = 0;
-    int width = 0, height = 0;        // Cell size including the outline.
+    int width = 0, height = 0; // Cell size including the outline.
     int xoffset = 0, yoffset = 0, xadvance = 0;
-    std::vector<float> fill, edge;    // Coverage of the letter and of its outline, per cell pixel.
-    int top = 0;                      // Cell top relative to the baseline (pixels above it).
+    std::vector<float> fill, edge; // Coverage of the letter and of its outline, per cell pixel.
+    int top = 0;                   // Cell top relative to the baseline (pixels above it).
 };
 
 // Grows coverage by `r` pixels: the outline is the letter dilated by a disc.
-std::vector<float> dilate(const std::vector<float>& src, int w, int h, int r) {
+std::vector<float> dilate(const std::vector<float>& src, int w, int h, int r)
+{
     std::vector<float> out(src.size(), 0.0f);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -51,16 +52,25 @@ std::vector<float> dilate(const std::vector<float>& src, int w, int h, int r) {
 
 } // namespace
 
-std::set<std::uint32_t> FontBaker::codepointsOf(const std::string& s) {
+std::set<std::uint32_t> FontBaker::codepointsOf(const std::string& s)
+{
     std::set<std::uint32_t> out;
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         std::uint32_t cp = c;
         std::size_t len = 1;
-        if (c >= 0xF0) { cp = c & 0x07; len = 4; }
-        else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
-        else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
-        for (std::size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        if (c >= 0xF0) {
+            cp = c & 0x07;
+            len = 4;
+        } else if (c >= 0xE0) {
+            cp = c & 0x0F;
+            len = 3;
+        } else if (c >= 0xC0) {
+            cp = c & 0x1F;
+            len = 2;
+        }
+        for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         if (cp != '\n') out.insert(cp);
         i += len;
     }
@@ -68,7 +78,8 @@ std::set<std::uint32_t> FontBaker::codepointsOf(const std::string& s) {
 }
 
 bool FontBaker::bake(const BitmapFontStyle& style, const std::set<std::uint32_t>& codepoints, const std::string& dir,
-                     cairo_surface_t** pageOut) {
+                     cairo_surface_t** pageOut)
+{
     FT_Library lib = nullptr;
     if (FT_Init_FreeType(&lib) != 0) return false;
     FT_Face primary = nullptr, fallback = nullptr;
@@ -91,7 +102,8 @@ bool FontBaker::bake(const BitmapFontStyle& style, const std::set<std::uint32_t>
     bool ok = true;
     for (std::uint32_t cp : codepoints) {
         FT_Face face = primary;
-        if (FT_Get_Char_Index(primary, cp) == 0 && fallback != nullptr && FT_Get_Char_Index(fallback, cp) != 0) face = fallback;
+        if (FT_Get_Char_Index(primary, cp) == 0 && fallback != nullptr && FT_Get_Char_Index(fallback, cp) != 0)
+            face = fallback;
         if (FT_Get_Char_Index(face, cp) == 0) {
             std::fprintf(stderr, "resgen: %s has no glyph for U+%04X\n", style.file.c_str(), cp);
             ok = false;
@@ -166,15 +178,15 @@ bool FontBaker::bake(const BitmapFontStyle& style, const std::set<std::uint32_t>
     fnt << "info face=\"" << style.faceName << "\" size=" << style.pixelSize
         << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing="
         << AtlasPacker::kPadding << "," << AtlasPacker::kPadding << " outline=" << r << "\n";
-    fnt << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << kPageWidth << " scaleH=" << pageHeight
-        << " pages=1 packed=0 alphaChnl=0 redChnl=0 greenChnl=0 blueChnl=0\n";
+    fnt << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << kPageWidth
+        << " scaleH=" << pageHeight << " pages=1 packed=0 alphaChnl=0 redChnl=0 greenChnl=0 blueChnl=0\n";
     fnt << "page id=0 file=\"" << style.file << ".png\"\n";
     fnt << "chars count=" << glyphs.size() << "\n";
     for (const Glyph& g : glyphs) {
         const PackItem* p = g.width > 0 ? at[g.code] : nullptr;
         fnt << "char id=" << g.code << " x=" << (p ? p->x : 0) << " y=" << (p ? p->y : 0) << " width=" << g.width
-            << " height=" << g.height << " xoffset=" << g.xoffset << " yoffset=" << g.yoffset << " xadvance=" << g.xadvance
-            << " page=0 chnl=15\n";
+            << " height=" << g.height << " xoffset=" << g.xoffset << " yoffset=" << g.yoffset
+            << " xadvance=" << g.xadvance << " page=0 chnl=15\n";
     }
     std::ofstream out(dir + "/" + style.file + ".fnt", std::ios::binary);
     out << fnt.str();
@@ -183,8 +195,10 @@ bool FontBaker::bake(const BitmapFontStyle& style, const std::set<std::uint32_t>
         ok = false;
     }
     ok = ImageWriter::png(page, dir + "/" + style.file + ".png") && ok;
-    if (pageOut != nullptr) *pageOut = page;
-    else cairo_surface_destroy(page);
+    if (pageOut != nullptr)
+        *pageOut = page;
+    else
+        cairo_surface_destroy(page);
     return ok;
 }
 

@@ -15,12 +15,12 @@ namespace resgen {
 
 /// How one bitmap font looks.
 struct BitmapFontStyle {
-    std::string file;            ///< Output name without extension, e.g. "bitmapFontTest".
-    std::string typeface;        ///< Primary typeface file.
-    std::string fallback;        ///< Typeface for characters the primary lacks (may be empty).
-    std::string faceName;        ///< Name written to the info line.
-    int pixelSize = 40;          ///< Em size in texture pixels.
-    int outline = 3;             ///< Outline thickness in texture pixels.
+    std::string file;     ///< Output name without extension, e.g. "bitmapFontTest".
+    std::string typeface; ///< Primary typeface file.
+    std::string fallback; ///< Typeface for characters the primary lacks (may be empty).
+    std::string faceName; ///< Name written to the info line.
+    int pixelSize = 40;   ///< Em size in texture pixels.
+    int outline = 3;      ///< Outline thickness in texture pixels.
     Rgb top, bottom, outlineColor;
 };
 

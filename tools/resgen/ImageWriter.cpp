@@ -8,7 +8,8 @@
 
 namespace resgen {
 
-bool ImageWriter::png(cairo_surface_t* surface, const std::string& path) {
+bool ImageWriter::png(cairo_surface_t* surface, const std::string& path)
+{
     cairo_surface_flush(surface);
     if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
         std::fprintf(stderr, "resgen: cannot write %s\n", path.c_str());
@@ -17,7 +18,8 @@ bool ImageWriter::png(cairo_surface_t* surface, const std::string& path) {
     return true;
 }
 
-bool ImageWriter::jpeg(cairo_surface_t* surface, const std::string& path) {
+bool ImageWriter::jpeg(cairo_surface_t* surface, const std::string& path)
+{
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -43,7 +45,8 @@ bool ImageWriter::jpeg(cairo_surface_t* surface, const std::string& path) {
     return ok;
 }
 
-bool ImageWriter::write(cairo_surface_t* surface, const std::string& path) {
+bool ImageWriter::write(cairo_surface_t* surface, const std::string& path)
+{
     if (path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0) return jpeg(surface, path);
     return png(surface, path);
 }

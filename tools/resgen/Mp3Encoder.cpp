@@ -15,21 +15,23 @@ namespace resgen {
 
 namespace {
 
-void le(std::ofstream& out, std::uint32_t v, int bytes) {
+void le(std::ofstream& out, std::uint32_t v, int bytes)
+{
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
 } // namespace
 
-bool Mp3Encoder::writeWav(const std::vector<float>& samples, int rate, const std::string& path) {
+bool Mp3Encoder::writeWav(const std::vector<float>& samples, int rate, const std::string& path)
+{
     std::ofstream out(path, std::ios::binary);
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     out.write("RIFF", 4);
     le(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
     le(out, 16, 4);
-    le(out, 1, 2);  // PCM
-    le(out, 1, 2);  // mono
+    le(out, 1, 2); // PCM
+    le(out, 1, 2); // mono
     le(out, static_cast<std::uint32_t>(rate), 4);
     le(out, static_cast<std::uint32_t>(rate * 2), 4);
     le(out, 2, 2);
@@ -47,13 +49,15 @@ bool Mp3Encoder::writeWav(const std::vector<float>& samples, int rate, const std
     return true;
 }
 
-bool Mp3Encoder::writeMp3(const std::vector<float>& samples, int rate, const std::string& path) {
+bool Mp3Encoder::writeMp3(const std::vector<float>& samples, int rate, const std::string& path)
+{
     const std::string wav = path + ".tmp.wav";
     if (!writeWav(samples, rate, wav)) return false;
     const std::string bitrate = std::to_string(kBitRate);
     // --noreplaygain keeps the tag free of computed gain; nothing variable (time, version
     // strings aside) is written, so the same samples give the same bytes.
-    const char* argv[] = {"lame", "--quiet", "-b", bitrate.c_str(), "-m", "m", "--noreplaygain", wav.c_str(), path.c_str(), nullptr};
+    const char* argv[] = {"lame", "--quiet",        "-b",        bitrate.c_str(), "-m",
+                          "m",    "--noreplaygain", wav.c_str(), path.c_str(),    nullptr};
     pid_t pid = 0;
     int status = 0;
     const int err = posix_spawnp(&pid, "lame", nullptr, nullptr, const_cast<char* const*>(argv), environ);

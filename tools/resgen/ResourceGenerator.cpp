@@ -30,7 +30,8 @@ struct Picture {
     cairo_surface_t* surface = nullptr;
 };
 
-cairo_surface_t* render(const Painter& painter, const PictureSize& size) {
+cairo_surface_t* render(const Painter& painter, const PictureSize& size)
+{
     const int pw = static_cast<int>(std::lround(size.width * kScale));
     const int ph = static_cast<int>(std::lround(size.height * kScale));
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
@@ -43,22 +44,26 @@ cairo_surface_t* render(const Painter& painter, const PictureSize& size) {
     return s;
 }
 
-std::string stem(const std::string& name) {
+std::string stem(const std::string& name)
+{
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-std::string atlasPlist(const std::vector<PackItem>& items, const std::string& texture, int w, int h) {
+std::string atlasPlist(const std::vector<PackItem>& items, const std::string& texture, int w, int h)
+{
     std::ostringstream o;
     o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
          "<plist version=\"1.0\">\n<dict>\n\t<key>frames</key>\n\t<dict>\n";
     for (const auto& it : items) {
         o << "\t\t<key>" << it.name << "</key>\n\t\t<dict>\n"
-          << "\t\t\t<key>frame</key>\n\t\t\t<string>{{" << it.x << "," << it.y << "},{" << it.width << "," << it.height << "}}</string>\n"
+          << "\t\t\t<key>frame</key>\n\t\t\t<string>{{" << it.x << "," << it.y << "},{" << it.width << "," << it.height
+          << "}}</string>\n"
           << "\t\t\t<key>offset</key>\n\t\t\t<string>{0,0}</string>\n"
           << "\t\t\t<key>rotated</key>\n\t\t\t<false/>\n"
-          << "\t\t\t<key>sourceColorRect</key>\n\t\t\t<string>{{0,0},{" << it.width << "," << it.height << "}}</string>\n"
+          << "\t\t\t<key>sourceColorRect</key>\n\t\t\t<string>{{0,0},{" << it.width << "," << it.height
+          << "}}</string>\n"
           << "\t\t\t<key>sourceSize</key>\n\t\t\t<string>{" << it.width << "," << it.height << "}</string>\n"
           << "\t\t</dict>\n";
     }
@@ -70,14 +75,16 @@ std::string atlasPlist(const std::vector<PackItem>& items, const std::string& te
     return o.str();
 }
 
-bool saveText(const std::string& path, const std::string& text) {
+bool saveText(const std::string& path, const std::string& text)
+{
     std::ofstream out(path, std::ios::binary);
     out << text;
     if (!out) std::fprintf(stderr, "resgen: cannot write %s\n", path.c_str());
     return static_cast<bool>(out);
 }
 
-std::vector<BitmapFontStyle> fontStyles() {
+std::vector<BitmapFontStyle> fontStyles()
+{
     BitmapFontStyle hud;
     hud.file = "bitmapFontTest";
     hud.typeface = kLatinFontPath;
@@ -109,7 +116,8 @@ std::vector<BitmapFontStyle> fontStyles() {
 
 } // namespace
 
-int ResourceGenerator::run(const Options& opt) {
+int ResourceGenerator::run(const Options& opt)
+{
     ResourceTables tables;
     std::string error;
     if (!tables.load(opt.resourceDir, &error)) {
@@ -127,8 +135,8 @@ int ResourceGenerator::run(const Options& opt) {
         const PictureSize* size = tables.size(e.kind, e.name);
         const Painter* painter = art.find(e.name);
         if (size == nullptr || painter == nullptr) {
-            std::fprintf(stderr, "resgen: no %s for the %s \"%s\"\n", size == nullptr ? "size" : "painter", e.kind.c_str(),
-                         e.name.c_str());
+            std::fprintf(stderr, "resgen: no %s for the %s \"%s\"\n", size == nullptr ? "size" : "painter",
+                         e.kind.c_str(), e.name.c_str());
             ++problems;
             return nullptr;
         }

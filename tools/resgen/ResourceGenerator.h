@@ -11,9 +11,9 @@ class ResourceGenerator final {
 public:
     /// What to produce.
     struct Options {
-        std::string resourceDir;   ///< Holds manifest.txt, sizes.tsv, texts.tsv.
-        std::string outDir;        ///< Where the packaged files go (resources/iPhoneHD).
-        std::string sheetDir;      ///< When set, only the contact sheets are written, here.
+        std::string resourceDir; ///< Holds manifest.txt, sizes.tsv, texts.tsv.
+        std::string outDir;      ///< Where the packaged files go (resources/iPhoneHD).
+        std::string sheetDir;    ///< When set, only the contact sheets are written, here.
     };
 
     /// Generates everything; returns the number of problems (0 on success), each logged once.

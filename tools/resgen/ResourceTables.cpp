@@ -5,7 +5,8 @@
 
 namespace resgen {
 
-std::vector<std::string> splitTabs(const std::string& line) {
+std::vector<std::string> splitTabs(const std::string& line)
+{
     std::vector<std::string> out;
     std::string field;
     for (char c : line) {
@@ -22,7 +23,8 @@ std::vector<std::string> splitTabs(const std::string& line) {
 
 namespace {
 
-bool readLines(const std::string& path, std::vector<std::vector<std::string>>* rows, std::string* error) {
+bool readLines(const std::string& path, std::vector<std::vector<std::string>>* rows, std::string* error)
+{
     std::ifstream in(path);
     if (!in) {
         *error = "cannot read " + path;
@@ -36,7 +38,8 @@ bool readLines(const std::string& path, std::vector<std::vector<std::string>>* r
     return true;
 }
 
-std::string unescape(const std::string& s) {
+std::string unescape(const std::string& s)
+{
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
@@ -51,7 +54,8 @@ std::string unescape(const std::string& s) {
 
 } // namespace
 
-bool ResourceTables::load(const std::string& dir, std::string* error) {
+bool ResourceTables::load(const std::string& dir, std::string* error)
+{
     std::vector<std::vector<std::string>> rows;
     if (!readLines(dir + "/manifest.txt", &rows, error)) return false;
     for (const auto& r : rows) {
@@ -90,12 +94,14 @@ bool ResourceTables::load(const std::string& dir, std::string* error) {
     return true;
 }
 
-const PictureSize* ResourceTables::size(const std::string& kind, const std::string& name) const {
+const PictureSize* ResourceTables::size(const std::string& kind, const std::string& name) const
+{
     auto it = sizes_.find(kind + ":" + name);
     return it == sizes_.end() ? nullptr : &it->second;
 }
 
-std::vector<ManifestEntry> ResourceTables::ofKind(const std::string& kind) const {
+std::vector<ManifestEntry> ResourceTables::ofKind(const std::string& kind) const
+{
     std::vector<ManifestEntry> out;
     for (const auto& e : manifest_) {
         if (e.kind == kind) out.push_back(e);

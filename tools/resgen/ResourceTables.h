@@ -10,21 +10,21 @@ namespace resgen {
 
 /// One line of the manifest.
 struct ManifestEntry {
-    std::string kind;   ///< "atlas", "frame", "file", "font", "particle" or "sound".
-    std::string name;   ///< The name exactly as the game uses it.
-    std::string atlas;  ///< For frames: the atlas that holds it.
+    std::string kind;  ///< "atlas", "frame", "file", "font", "particle" or "sound".
+    std::string name;  ///< The name exactly as the game uses it.
+    std::string atlas; ///< For frames: the atlas that holds it.
 };
 
 /// One picture's natural size.
 struct PictureSize {
-    double width = 0, height = 0;  ///< Content size in design points.
-    std::string derivation;        ///< What the size was derived from.
+    double width = 0, height = 0; ///< Content size in design points.
+    std::string derivation;       ///< What the size was derived from.
 };
 
 /// One text the game shows in a bitmap font.
 struct ShownText {
-    std::string font;  ///< Font file name, e.g. "cn_font.fnt".
-    std::string text;  ///< UTF-8 text, "\n" already turned into a line break.
+    std::string font; ///< Font file name, e.g. "cn_font.fnt".
+    std::string text; ///< UTF-8 text, "\n" already turned into a line break.
 };
 
 class ResourceTables final {

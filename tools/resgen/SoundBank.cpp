@@ -12,9 +12,13 @@ namespace {
 
 using Maker = std::function<std::unique_ptr<Synth>()>;
 
-std::unique_ptr<Synth> oneShot(double seconds, std::uint64_t seed) { return std::make_unique<Synth>(seconds, false, seed); }
+std::unique_ptr<Synth> oneShot(double seconds, std::uint64_t seed)
+{
+    return std::make_unique<Synth>(seconds, false, seed);
+}
 
-std::unique_ptr<Synth> click() {
+std::unique_ptr<Synth> click()
+{
     auto s = oneShot(0.09, 1);
     s->add(Tone{0, 0.05, 1900, 1500, 0.6, 0.001, 70, Wave::Sine});
     s->add(Noise{0, 0.02, 0.4, 0.001, 200, 6000, 1500});
@@ -22,7 +26,8 @@ std::unique_ptr<Synth> click() {
     return s;
 }
 
-std::unique_ptr<Synth> woodKnock() {
+std::unique_ptr<Synth> woodKnock()
+{
     auto s = oneShot(0.32, 2);
     s->add(Tone{0, 0.25, 420, 400, 0.6, 0.001, 28, Wave::Sine});
     s->add(Tone{0, 0.2, 690, 660, 0.35, 0.001, 40, Wave::Triangle});
@@ -32,7 +37,8 @@ std::unique_ptr<Synth> woodKnock() {
     return s;
 }
 
-std::unique_ptr<Synth> barrelThud() {
+std::unique_ptr<Synth> barrelThud()
+{
     auto s = oneShot(0.5, 3);
     s->add(Tone{0, 0.45, 120, 80, 0.8, 0.002, 9, Wave::Sine});
     s->add(Tone{0, 0.3, 240, 200, 0.25, 0.002, 14, Wave::Triangle});
@@ -41,7 +47,8 @@ std::unique_ptr<Synth> barrelThud() {
     return s;
 }
 
-std::unique_ptr<Synth> drum() {
+std::unique_ptr<Synth> drum()
+{
     auto s = oneShot(0.6, 4);
     s->add(Tone{0, 0.55, 180, 62, 0.9, 0.001, 7, Wave::Sine});
     s->add(Noise{0, 0.2, 0.45, 0.001, 18, 5000, 600});
@@ -50,7 +57,8 @@ std::unique_ptr<Synth> drum() {
     return s;
 }
 
-std::unique_ptr<Synth> tyreSqueak() {
+std::unique_ptr<Synth> tyreSqueak()
+{
     auto s = oneShot(0.4, 5);
     s->add(Tone{0, 0.3, 950, 1250, 0.35, 0.01, 4, Wave::Saw, 28, 0.03});
     s->add(Tone{0, 0.3, 1900, 2500, 0.1, 0.01, 5, Wave::Sine, 28, 0.03});
@@ -59,15 +67,18 @@ std::unique_ptr<Synth> tyreSqueak() {
     return s;
 }
 
-std::unique_ptr<Synth> trianglePing() {
+std::unique_ptr<Synth> trianglePing()
+{
     auto s = oneShot(1.4, 6);
-    for (double f : {2640.0, 3960.0, 5830.0, 1320.0}) s->add(Tone{0, 1.35, f, f, f > 2000 ? 0.25 : 0.15, 0.001, 3.5, Wave::Sine});
+    for (double f : {2640.0, 3960.0, 5830.0, 1320.0})
+        s->add(Tone{0, 1.35, f, f, f > 2000 ? 0.25 : 0.15, 0.001, 3.5, Wave::Sine});
     s->add(Noise{0, 0.01, 0.2, 0.001, 200, 8000, 3000});
     s->finish(0.75);
     return s;
 }
 
-std::unique_ptr<Synth> dropPlip(double pitch, std::uint64_t seed) {
+std::unique_ptr<Synth> dropPlip(double pitch, std::uint64_t seed)
+{
     auto s = oneShot(0.18, seed);
     s->add(Tone{0, 0.12, 900 * pitch, 1700 * pitch, 0.6, 0.002, 22, Wave::Sine});
     s->add(Noise{0, 0.03, 0.2, 0.001, 80, 6000, 1200});
@@ -75,7 +86,8 @@ std::unique_ptr<Synth> dropPlip(double pitch, std::uint64_t seed) {
     return s;
 }
 
-std::unique_ptr<Synth> splash(double size, std::uint64_t seed) {
+std::unique_ptr<Synth> splash(double size, std::uint64_t seed)
+{
     auto s = oneShot(0.45, seed);
     s->add(Noise{0, 0.42, 0.7, 0.004, 8 / size, 5000 * size, 500});
     s->add(Noise{0.03, 0.25, 0.4, 0.002, 14, 9000, 2500});
@@ -84,7 +96,8 @@ std::unique_ptr<Synth> splash(double size, std::uint64_t seed) {
     return s;
 }
 
-std::unique_ptr<Synth> fallWhistle(double pitch, std::uint64_t seed) {
+std::unique_ptr<Synth> fallWhistle(double pitch, std::uint64_t seed)
+{
     auto s = oneShot(1.0, seed);
     s->add(Tone{0, 0.85, 1200 * pitch, 250 * pitch, 0.5, 0.02, 0.8, Wave::Sine, 6, 0.01});
     s->add(Tone{0.82, 0.15, 120, 60, 0.6, 0.002, 20, Wave::Sine});
@@ -93,7 +106,8 @@ std::unique_ptr<Synth> fallWhistle(double pitch, std::uint64_t seed) {
 }
 
 // The egg's little voice: a vowel-like tone with a pitch contour.
-std::unique_ptr<Synth> voice(double f0, double f1, double seconds, double vib, std::uint64_t seed) {
+std::unique_ptr<Synth> voice(double f0, double f1, double seconds, double vib, std::uint64_t seed)
+{
     auto s = oneShot(seconds + 0.05, seed);
     s->add(Tone{0, seconds, f0, f1, 0.5, 0.02, 2, Wave::Triangle, 7, vib});
     s->add(Tone{0, seconds, f0 * 2, f1 * 2, 0.18, 0.02, 3, Wave::Sine, 7, vib});
@@ -102,31 +116,36 @@ std::unique_ptr<Synth> voice(double f0, double f1, double seconds, double vib, s
     return s;
 }
 
-std::unique_ptr<Synth> jingle(const std::vector<double>& notes, double step, double base, std::uint64_t seed) {
+std::unique_ptr<Synth> jingle(const std::vector<double>& notes, double step, double base, std::uint64_t seed)
+{
     auto s = oneShot(notes.size() * step + 0.8, seed);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const double f = midiHz(base + notes[i]);
         const bool last = i + 1 == notes.size();
-        s->add(Tone{i * step, last ? 0.8 : step * 1.6, f, f, 0.4, 0.005, last ? 2.5 : 5, Wave::Triangle, last ? 5.0 : 0.0, last ? 0.006 : 0.0});
+        s->add(Tone{i * step, last ? 0.8 : step * 1.6, f, f, 0.4, 0.005, last ? 2.5 : 5, Wave::Triangle,
+                    last ? 5.0 : 0.0, last ? 0.006 : 0.0});
         s->add(Tone{i * step, last ? 0.8 : step * 1.4, f * 2, f * 2, 0.1, 0.005, 6, Wave::Sine});
     }
     s->finish(0.8);
     return s;
 }
 
-std::unique_ptr<Synth> lose() {
+std::unique_ptr<Synth> lose()
+{
     auto s = oneShot(1.7, 20);
     const double notes[] = {67, 66, 65, 64};
     for (int i = 0; i < 4; ++i) {
         const double f = midiHz(notes[i]);
         const bool last = i == 3;
-        s->add(Tone{i * 0.32, last ? 0.9 : 0.3, f, last ? f * 0.94 : f, 0.45, 0.01, last ? 1.2 : 3, Wave::Square, 5.5, last ? 0.02 : 0.008});
+        s->add(Tone{i * 0.32, last ? 0.9 : 0.3, f, last ? f * 0.94 : f, 0.45, 0.01, last ? 1.2 : 3, Wave::Square, 5.5,
+                    last ? 0.02 : 0.008});
     }
     s->finish(0.75);
     return s;
 }
 
-std::unique_ptr<Synth> caw(int calls, std::uint64_t seed) {
+std::unique_ptr<Synth> caw(int calls, std::uint64_t seed)
+{
     auto s = oneShot(calls * 0.38 + 0.2, seed);
     for (int i = 0; i < calls; ++i) {
         const double t = i * 0.38;
@@ -138,7 +157,8 @@ std::unique_ptr<Synth> caw(int calls, std::uint64_t seed) {
     return s;
 }
 
-std::unique_ptr<Synth> explosion() {
+std::unique_ptr<Synth> explosion()
+{
     auto s = oneShot(1.6, 30);
     s->add(Noise{0, 1.55, 1.0, 0.004, 2.8, 900, 30});
     s->add(Noise{0, 0.4, 0.6, 0.002, 8, 5000, 300});
@@ -147,7 +167,8 @@ std::unique_ptr<Synth> explosion() {
     return s;
 }
 
-std::unique_ptr<Synth> releaseWhoosh() {
+std::unique_ptr<Synth> releaseWhoosh()
+{
     auto s = oneShot(0.28, 31);
     s->add(Noise{0, 0.25, 0.5, 0.08, 10, 2500, 400});
     s->add(Tone{0.02, 0.16, 300, 600, 0.25, 0.02, 8, Wave::Sine});
@@ -155,7 +176,8 @@ std::unique_ptr<Synth> releaseWhoosh() {
     return s;
 }
 
-std::unique_ptr<Synth> refusal() {
+std::unique_ptr<Synth> refusal()
+{
     auto s = oneShot(0.45, 32);
     s->add(Tone{0, 0.16, 220, 210, 0.5, 0.003, 4, Wave::Square});
     s->add(Tone{0.18, 0.22, 165, 155, 0.5, 0.003, 4, Wave::Square});
@@ -163,7 +185,8 @@ std::unique_ptr<Synth> refusal() {
     return s;
 }
 
-std::unique_ptr<Synth> sparkle() {
+std::unique_ptr<Synth> sparkle()
+{
     auto s = oneShot(1.0, 33);
     const double notes[] = {72, 76, 79, 84, 88, 91};
     for (int i = 0; i < 6; ++i) {
@@ -175,7 +198,8 @@ std::unique_ptr<Synth> sparkle() {
     return s;
 }
 
-std::unique_ptr<Synth> boing() {
+std::unique_ptr<Synth> boing()
+{
     auto s = oneShot(0.45, 34);
     s->add(Tone{0, 0.4, 180, 520, 0.6, 0.003, 5, Wave::Sine, 16, 0.08});
     s->add(Tone{0, 0.4, 360, 1040, 0.15, 0.003, 6, Wave::Triangle, 16, 0.08});
@@ -184,7 +208,8 @@ std::unique_ptr<Synth> boing() {
 }
 
 // A looping tune: chords, a bass line, a melody from a seeded pentatonic walk and light drums.
-std::unique_ptr<Synth> music(int root, const std::vector<int>& chords, double bpm, Wave lead, std::uint64_t seed) {
+std::unique_ptr<Synth> music(int root, const std::vector<int>& chords, double bpm, Wave lead, std::uint64_t seed)
+{
     const double beat = 60.0 / bpm;
     const int beats = static_cast<int>(std::lround(SoundBank::kLoopSeconds / beat));
     auto s = std::make_unique<Synth>(beats * beat, true, seed);
@@ -214,8 +239,10 @@ std::unique_ptr<Synth> music(int root, const std::vector<int>& chords, double bp
         // Drums: kick on 1 and 3, a soft snare on 2 and 4, hats on the eighths.
         for (int b = 0; b < 4; ++b) {
             const double t = t0 + b * beat;
-            if (b % 2 == 0) s->add(Tone{t, 0.18, 130, 48, 0.5, 0.001, 14, Wave::Sine});
-            else s->add(Noise{t, 0.14, 0.18, 0.001, 22, 4000, 900});
+            if (b % 2 == 0)
+                s->add(Tone{t, 0.18, 130, 48, 0.5, 0.001, 14, Wave::Sine});
+            else
+                s->add(Noise{t, 0.14, 0.18, 0.001, 22, 4000, 900});
             s->add(Noise{t, 0.04, 0.06, 0.001, 90, 9000, 5000});
             s->add(Noise{t + beat / 2, 0.04, 0.05, 0.001, 90, 9000, 5000});
         }
@@ -231,26 +258,31 @@ std::unique_ptr<Synth> music(int root, const std::vector<int>& chords, double bp
     return s;
 }
 
-void bird(Synth& s, double t, double f, int chirps, Rng& rng) {
+void bird(Synth& s, double t, double f, int chirps, Rng& rng)
+{
     for (int i = 0; i < chirps; ++i) {
         const double ft = f * rng.range(0.9, 1.15);
         s.add(Tone{t + i * 0.11, 0.08, ft, ft * rng.range(1.2, 1.6), 0.12, 0.005, 10, Wave::Sine, 30, 0.02});
     }
 }
 
-std::unique_ptr<Synth> ambient(int kind) {
+std::unique_ptr<Synth> ambient(int kind)
+{
     auto s = std::make_unique<Synth>(SoundBank::kLoopSeconds, true, 50 + static_cast<std::uint64_t>(kind));
     Rng rng(60 + static_cast<std::uint64_t>(kind));
     if (kind == 0) {
         // Meadow: a soft wind and birds.
         s->noiseBed(0.18, 500, 60, 3, 0.6);
-        for (int i = 0; i < 14; ++i) bird(*s, rng.range(0, SoundBank::kLoopSeconds), rng.range(2200, 3600), 2 + static_cast<int>(rng.range(0, 4)), rng);
+        for (int i = 0; i < 14; ++i)
+            bird(*s, rng.range(0, SoundBank::kLoopSeconds), rng.range(2200, 3600),
+                 2 + static_cast<int>(rng.range(0, 4)), rng);
     } else if (kind == 1) {
         // A brook: bubbling water over a steady rush.
         s->noiseBed(0.22, 1800, 250, 4, 0.2);
         for (int i = 0; i < 90; ++i) {
             const double f = rng.range(500, 1400);
-            s->add(Tone{rng.range(0, SoundBank::kLoopSeconds), 0.05, f, f * rng.range(1.3, 1.9), 0.05, 0.004, 30, Wave::Sine});
+            s->add(Tone{rng.range(0, SoundBank::kLoopSeconds), 0.05, f, f * rng.range(1.3, 1.9), 0.05, 0.004, 30,
+                        Wave::Sine});
         }
         for (int i = 0; i < 5; ++i) bird(*s, rng.range(0, SoundBank::kLoopSeconds), rng.range(2600, 3400), 3, rng);
     } else {
@@ -258,14 +290,16 @@ std::unique_ptr<Synth> ambient(int kind) {
         s->noiseBed(0.14, 350, 40, 2, 0.7);
         for (double t = 0; t < SoundBank::kLoopSeconds - 0.01; t += 0.8) {
             for (int k = 0; k < 3; ++k) s->add(Tone{t + k * 0.05, 0.035, 4300, 4300, 0.05, 0.003, 20, Wave::Sine});
-            for (int k = 0; k < 3; ++k) s->add(Tone{t + 0.37 + k * 0.05, 0.035, 3900, 3900, 0.035, 0.003, 20, Wave::Sine});
+            for (int k = 0; k < 3; ++k)
+                s->add(Tone{t + 0.37 + k * 0.05, 0.035, 3900, 3900, 0.035, 0.003, 20, Wave::Sine});
         }
     }
     s->finish(0.6);
     return s;
 }
 
-const std::map<std::string, Maker>& makers() {
+const std::map<std::string, Maker>& makers()
+{
     static const std::map<std::string, Maker> table = {
         {"click.mp3", click},
         {"woodBox.mp3", woodKnock},
@@ -287,9 +321,18 @@ const std::map<std::string, Maker>& makers() {
         {"Au_2.mp3", [] { return voice(990, 640, 0.26, 0.015, 18); }},
         {"Au_3.mp3", [] { return voice(620, 980, 0.36, 0.02, 19); }},
         {"Au_4.mp3", [] { return voice(700, 380, 0.42, 0.04, 21); }},
-        {"win_0.mp3", [] { return jingle({0, 4, 7, 12}, 0.14, 72, 22); }},
-        {"win_1.mp3", [] { return jingle({0, 2, 4, 7, 9, 12}, 0.11, 74, 23); }},
-        {"win_2.mp3", [] { return jingle({7, 4, 7, 12, 16}, 0.13, 69, 24); }},
+        {"win_0.mp3",
+         [] {
+             return jingle({0, 4, 7, 12}, 0.14, 72, 22);
+         }},
+        {"win_1.mp3",
+         [] {
+             return jingle({0, 2, 4, 7, 9, 12}, 0.11, 74, 23);
+         }},
+        {"win_2.mp3",
+         [] {
+             return jingle({7, 4, 7, 12, 16}, 0.13, 69, 24);
+         }},
         {"lose_0.mp3", lose},
         {"cloud_3.mp3", [] { return caw(3, 25); }},
         {"bird-crash.mp3", [] { return caw(1, 26); }},
@@ -298,9 +341,18 @@ const std::map<std::string, Maker>& makers() {
         {"sound11.mp3", refusal},
         {"bringProp.wav", sparkle},
         {"orangeJump.mp3", boing},
-        {"menuBg.mp3", [] { return music(60, {0, 7, 9, 5}, 120, Wave::Triangle, 40); }},
-        {"bg_00.mp3", [] { return music(62, {0, 5, 7, 5}, 110, Wave::Square, 41); }},
-        {"bg_01.mp3", [] { return music(57, {0, 9, 5, 7}, 100, Wave::Triangle, 42); }},
+        {"menuBg.mp3",
+         [] {
+             return music(60, {0, 7, 9, 5}, 120, Wave::Triangle, 40);
+         }},
+        {"bg_00.mp3",
+         [] {
+             return music(62, {0, 5, 7, 5}, 110, Wave::Square, 41);
+         }},
+        {"bg_01.mp3",
+         [] {
+             return music(57, {0, 9, 5, 7}, 100, Wave::Triangle, 42);
+         }},
         {"bgsound_00.mp3", [] { return ambient(0); }},
         {"bgsound_01.mp3", [] { return ambient(1); }},
         {"bgsound_02.mp3", [] { return ambient(2); }},
@@ -310,7 +362,8 @@ const std::map<std::string, Maker>& makers() {
 
 } // namespace
 
-std::unique_ptr<Synth> SoundBank::make(const std::string& name) {
+std::unique_ptr<Synth> SoundBank::make(const std::string& name)
+{
     auto it = makers().find(name);
     return it == makers().end() ? nullptr : it->second();
 }

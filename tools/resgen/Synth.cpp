@@ -8,21 +8,26 @@ namespace resgen {
 double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 Synth::Synth(double seconds, bool loop, std::uint64_t seed)
-    : buf_(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0f), loop_(loop), state_(seed * 2862933555777941757ULL + 3037000493ULL) {}
+    : buf_(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0f), loop_(loop),
+      state_(seed * 2862933555777941757ULL + 3037000493ULL)
+{}
 
-double Synth::white() {
+double Synth::white()
+{
     state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
     return static_cast<double>(state_ >> 11) / static_cast<double>(1ULL << 52) - 1.0;
 }
 
-void Synth::put(long i, double v) {
+void Synth::put(long i, double v)
+{
     const long n = static_cast<long>(buf_.size());
     if (loop_) i = ((i % n) + n) % n;
     if (i < 0 || i >= n) return;
     buf_[static_cast<std::size_t>(i)] += static_cast<float>(v);
 }
 
-void Synth::add(const Tone& t) {
+void Synth::add(const Tone& t)
+{
     const long start = std::lround(t.start * kRate);
     const long count = std::lround(t.duration * kRate);
     double phase = 0;
@@ -48,7 +53,8 @@ void Synth::add(const Tone& t) {
     }
 }
 
-void Synth::add(const Noise& nz) {
+void Synth::add(const Noise& nz)
+{
     const long start = std::lround(nz.start * kRate);
     const long count = std::lround(nz.duration * kRate);
     const double aLow = 1 - std::exp(-2 * M_PI * nz.lowpass / kRate);
@@ -66,7 +72,8 @@ void Synth::add(const Noise& nz) {
     }
 }
 
-void Synth::noiseBed(double amp, double lowpass, double highpass, int swells, double swellDepth) {
+void Synth::noiseBed(double amp, double lowpass, double highpass, int swells, double swellDepth)
+{
     const long n = static_cast<long>(buf_.size());
     std::vector<double> src(static_cast<std::size_t>(n));
     for (auto& v : src) v = white();
@@ -86,7 +93,8 @@ void Synth::noiseBed(double amp, double lowpass, double highpass, int swells, do
     }
 }
 
-void Synth::finish(double peak) {
+void Synth::finish(double peak)
+{
     float top = 0;
     for (float v : buf_) top = std::max(top, std::fabs(v));
     if (top > 0) {

@@ -12,24 +12,24 @@ enum class Wave { Sine, Triangle, Square, Saw };
 
 /// One tone: a pitch gliding from `f0` to `f1` with an attack and an exponential decay.
 struct Tone {
-    double start = 0, duration = 0.2;  ///< Seconds.
-    double f0 = 440, f1 = 440;         ///< Hz at the start and at the end (exponential glide).
-    double amp = 0.5;                  ///< Peak amplitude, 0..1.
-    double attack = 0.005;             ///< Seconds to full amplitude.
-    double decay = 6;                  ///< Exponential decay rate, 1/s (0 holds the level).
+    double start = 0, duration = 0.2; ///< Seconds.
+    double f0 = 440, f1 = 440;        ///< Hz at the start and at the end (exponential glide).
+    double amp = 0.5;                 ///< Peak amplitude, 0..1.
+    double attack = 0.005;            ///< Seconds to full amplitude.
+    double decay = 6;                 ///< Exponential decay rate, 1/s (0 holds the level).
     Wave wave = Wave::Sine;
-    double vibratoHz = 0, vibratoDepth = 0;  ///< Vibrato rate and depth (fraction of the pitch).
-    double release = 0.02;             ///< Seconds of fade at the end.
+    double vibratoHz = 0, vibratoDepth = 0; ///< Vibrato rate and depth (fraction of the pitch).
+    double release = 0.02;                  ///< Seconds of fade at the end.
 };
 
 /// A burst of filtered noise.
 struct Noise {
-    double start = 0, duration = 0.2;  ///< Seconds.
-    double amp = 0.5;                  ///< Peak amplitude.
-    double attack = 0.002;             ///< Seconds.
-    double decay = 10;                 ///< Exponential decay rate, 1/s.
-    double lowpass = 4000;             ///< One-pole low-pass corner, Hz.
-    double highpass = 100;             ///< One-pole high-pass corner, Hz.
+    double start = 0, duration = 0.2; ///< Seconds.
+    double amp = 0.5;                 ///< Peak amplitude.
+    double attack = 0.002;            ///< Seconds.
+    double decay = 10;                ///< Exponential decay rate, 1/s.
+    double lowpass = 4000;            ///< One-pole low-pass corner, Hz.
+    double highpass = 100;            ///< One-pole high-pass corner, Hz.
 };
 
 class Synth final {

@@ -12,7 +12,8 @@ const char* const kLatinFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-
 const char* const kCjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 namespace {
-cairo_font_face_t* load(FT_Library lib, const char* path, void** ftOut) {
+cairo_font_face_t* load(FT_Library lib, const char* path, void** ftOut)
+{
     FT_Face face = nullptr;
     if (FT_New_Face(lib, path, 0, &face) != 0) {
         std::fprintf(stderr, "resgen: cannot load the typeface %s\n", path);
@@ -23,12 +24,14 @@ cairo_font_face_t* load(FT_Library lib, const char* path, void** ftOut) {
 }
 } // namespace
 
-TextPainter& TextPainter::shared() {
+TextPainter& TextPainter::shared()
+{
     static TextPainter painter;
     return painter;
 }
 
-TextPainter::TextPainter() {
+TextPainter::TextPainter()
+{
     FT_Library lib = nullptr;
     if (FT_Init_FreeType(&lib) != 0) {
         std::fprintf(stderr, "resgen: FreeType does not start\n");
@@ -39,7 +42,8 @@ TextPainter::TextPainter() {
     cjk_ = load(lib, kCjkFontPath, &cjkFt_);
 }
 
-TextPainter::~TextPainter() {
+TextPainter::~TextPainter()
+{
     if (latin_ != nullptr) cairo_font_face_destroy(latin_);
     if (cjk_ != nullptr) cairo_font_face_destroy(cjk_);
     // Cairo's caches may still hold the faces: empty them before FreeType lets go.
@@ -49,14 +53,16 @@ TextPainter::~TextPainter() {
     if (library_ != nullptr) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
-Face TextPainter::faceFor(const std::string& text) {
+Face TextPainter::faceFor(const std::string& text)
+{
     for (unsigned char c : text) {
         if (c >= 0xC4) return Face::Cjk;
     }
     return Face::Latin;
 }
 
-void TextPainter::select(cairo_t* cr, Face face, double size) {
+void TextPainter::select(cairo_t* cr, Face face, double size)
+{
     cairo_set_font_face(cr, face == Face::Latin ? latin_ : cjk_);
     cairo_set_font_size(cr, size);
     cairo_font_options_t* opts = cairo_font_options_create();
@@ -67,7 +73,8 @@ void TextPainter::select(cairo_t* cr, Face face, double size) {
     cairo_font_options_destroy(opts);
 }
 
-double TextPainter::width(cairo_t* cr, Face face, double size, const std::string& text) {
+double TextPainter::width(cairo_t* cr, Face face, double size, const std::string& text)
+{
     if (!ok()) return 0;
     select(cr, face, size);
     cairo_text_extents_t ext;
@@ -75,8 +82,9 @@ double TextPainter::width(cairo_t* cr, Face face, double size, const std::string
     return ext.x_advance;
 }
 
-void TextPainter::label(cairo_t* cr, Face face, double size, const std::string& text, double cx,
-                        double cy, const LabelStyle& style, double maxWidth) {
+void TextPainter::label(cairo_t* cr, Face face, double size, const std::string& text, double cx, double cy,
+                        const LabelStyle& style, double maxWidth)
+{
     if (!ok()) return;
     if (maxWidth > 0) {
         const double w = width(cr, face, size, text) + 2 * style.outlineWidth;

@@ -21,10 +21,10 @@ extern const char* const kCjkFontPath;
 
 /// How a label is coloured.
 struct LabelStyle {
-    Rgb top = hex(0xffffff);        ///< Fill colour at the top of the letters.
-    Rgb bottom = hex(0xffe9a8);     ///< Fill colour at the bottom of the letters.
-    Rgb outline = kInk;             ///< Outline colour.
-    double outlineWidth = 1.6;      ///< Outline thickness outside the letters, in points.
+    Rgb top = hex(0xffffff);    ///< Fill colour at the top of the letters.
+    Rgb bottom = hex(0xffe9a8); ///< Fill colour at the bottom of the letters.
+    Rgb outline = kInk;         ///< Outline colour.
+    double outlineWidth = 1.6;  ///< Outline thickness outside the letters, in points.
 };
 
 class TextPainter final {

@@ -12,7 +12,8 @@
 #include <cstdio>
 #include <string>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     resgen::ResourceGenerator::Options opt;
     int i = 1;
     if (i < argc && std::string(argv[i]) == "--contact-sheet") {

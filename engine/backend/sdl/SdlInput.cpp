@@ -15,17 +15,12 @@ KeyCode keyCodeForSdlKey(int sdlKey)
     switch (sdlKey) {
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK:
-        return KeyCode::Back;
-    case SDLK_MENU:
-        return KeyCode::Menu;
+    case SDLK_AC_BACK: return KeyCode::Back;
+    case SDLK_MENU: return KeyCode::Menu;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return KeyCode::Enter;
-    case SDLK_SPACE:
-        return KeyCode::Space;
-    default:
-        return KeyCode::None;
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_SPACE: return KeyCode::Space;
+    default: return KeyCode::None;
     }
 }
 

@@ -186,8 +186,8 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
         out[i].tex_coord.x = v.u;
         out[i].tex_coord.y = v.v;
     }
-    if (software_ && texture && vertexCount == kQuadVertices && indexCount == kQuadIndices &&
-        quarterTurned(vertices_[size_t(base)], vertices_[size_t(base) + 1])) {
+    if (software_ && texture && vertexCount == kQuadVertices && indexCount == kQuadIndices
+        && quarterTurned(vertices_[size_t(base)], vertices_[size_t(base) + 1])) {
         splitQuad(base);
         return;
     }

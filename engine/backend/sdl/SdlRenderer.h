@@ -71,7 +71,7 @@ private:
     const Texture2D* batchTexture_ = nullptr;
     SDL_Texture* batchSdlTexture_ = nullptr;
     bool batchOpen_ = false;
-    const Texture2D* lastTexture_ = nullptr;   ///< Texture of the last call and its SDL texture.
+    const Texture2D* lastTexture_ = nullptr; ///< Texture of the last call and its SDL texture.
     SDL_Texture* lastSdlTexture_ = nullptr;
     // The batch: the first vertexCount_ / indexCount_ entries. The vectors only grow, so a frame
     // reuses the room of the frames before it and appending never clears memory.
@@ -79,7 +79,7 @@ private:
     std::vector<int> indices_;
     size_t vertexCount_ = 0;
     size_t indexCount_ = 0;
-    size_t vertexRoom_ = 0;   ///< vertices_.size(), kept apart so appending needs no division.
+    size_t vertexRoom_ = 0; ///< vertices_.size(), kept apart so appending needs no division.
     size_t indexRoom_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     size_t drawCalls_ = 0;

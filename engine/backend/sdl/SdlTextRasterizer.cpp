@@ -30,8 +30,10 @@ std::vector<std::string> splitLines(const std::string& text)
 {
     std::vector<std::string> lines(1);
     for (char c : text) {
-        if (c == '\n') lines.emplace_back();
-        else if (c != '\r') lines.back() += c;
+        if (c == '\n')
+            lines.emplace_back();
+        else if (c != '\r')
+            lines.back() += c;
     }
     return lines;
 }
@@ -144,8 +146,10 @@ bool SdlTextRasterizer::render(const std::string& text, const TextStyle& style, 
             TTF_SizeUTF8(fill, line.c_str(), &w, &h);
             int lineWidth = w + 2 * outline;
             int x = 0;
-            if (style.alignment == TextAlignment::Center) x = (width - lineWidth) / 2;
-            else if (style.alignment == TextAlignment::Right) x = width - lineWidth;
+            if (style.alignment == TextAlignment::Center)
+                x = (width - lineWidth) / 2;
+            else if (style.alignment == TextAlignment::Right)
+                x = width - lineWidth;
             if (stroke) {
                 SDL_Color c{style.outline.r, style.outline.g, style.outline.b, style.outline.a};
                 if (SDL_Surface* s = TTF_RenderUTF8_Blended(stroke, line.c_str(), c)) {

@@ -11,7 +11,7 @@ namespace ov {
 namespace {
 /// Largest picture side we accept, pixels.
 constexpr int kMaxTextureSide = 16384;
-}
+} // namespace
 
 SdlTextureLoader::SdlTextureLoader() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 

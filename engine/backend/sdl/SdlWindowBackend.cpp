@@ -3,10 +3,10 @@
 #include "assets/TextureCache.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlRenderer.h"
-#include "backend/sdl/SdlTextRasterizer.h"
-#include "backend/sdl/SdlTextureLoader.h"
 #include "backend/sdl/SdlScreenshot.h"
 #include "backend/sdl/SdlServices.h"
+#include "backend/sdl/SdlTextRasterizer.h"
+#include "backend/sdl/SdlTextureLoader.h"
 #include "core/Log.h"
 #include "runtime/Director.h"
 #include "scene/Scene.h"
@@ -93,14 +93,14 @@ bool SdlWindowBackend::pumpEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT:
-            return false;
+        case SDL_QUIT: return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
                 minimised_ = true;
                 notifyBackground();
-            } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
-                        event.window.event == SDL_WINDOWEVENT_MAXIMIZED) && minimised_) {
+            } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN
+                        || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                       && minimised_) {
                 minimised_ = false;
                 notifyForeground();
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
@@ -136,8 +136,7 @@ bool SdlWindowBackend::pumpEvents()
         case SDL_KEYUP:
             if (KeyCode key = keyCodeForSdlKey(event.key.keysym.sym); key != KeyCode::None) director->keyReleased(key);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return true;

@@ -17,8 +17,7 @@ JavaVM* capturedVm = nullptr;
 /// Clears a pending Java exception (a failed lookup raises one); true when there was one.
 bool clearPendingException(JNIEnv* env)
 {
-    if (!env->ExceptionCheck())
-        return false;
+    if (!env->ExceptionCheck()) return false;
     env->ExceptionClear();
     return true;
 }
@@ -37,12 +36,10 @@ JavaVM* JniNativeBackend::getJavaVM() { return capturedVm; }
 
 JNIEnv* JniNativeBackend::environment() const
 {
-    if (!vm_)
-        return nullptr;
+    if (!vm_) return nullptr;
     void* env = nullptr;
     const jint state = vm_->GetEnv(&env, kJniVersion);
-    if (state == JNI_OK)
-        return static_cast<JNIEnv*>(env);
+    if (state == JNI_OK) return static_cast<JNIEnv*>(env);
     if (state != JNI_EDETACHED) {
         ov::log("jni: the VM does not offer JNI version 1.6");
         return nullptr;
@@ -79,29 +76,23 @@ bool JniNativeBackend::findStaticMethod(const std::string& className, const std:
                                         const std::string& signature)
 {
     JNIEnv* env = environment();
-    if (!env)
-        return false;
+    if (!env) return false;
     jclass classRef = nullptr;
     jmethodID method = nullptr;
-    if (!lookUp(env, className, methodName, signature, &classRef, &method))
-        return false;
+    if (!lookUp(env, className, methodName, signature, &classRef, &method)) return false;
     env->DeleteLocalRef(classRef);
     return true;
 }
 
 bool JniNativeBackend::callStaticVoidMethod(const std::string& className, const std::string& methodName,
-                                            const std::string& signature,
-                                            const std::vector<NativeArgument>& arguments)
+                                            const std::string& signature, const std::vector<NativeArgument>& arguments)
 {
-    if (!NativeInterface::argumentsMatch(signature, arguments))
-        return false;
+    if (!NativeInterface::argumentsMatch(signature, arguments)) return false;
     JNIEnv* env = environment();
-    if (!env)
-        return false;
+    if (!env) return false;
     jclass classRef = nullptr;
     jmethodID method = nullptr;
-    if (!lookUp(env, className, methodName, signature, &classRef, &method))
-        return false;
+    if (!lookUp(env, className, methodName, signature, &classRef, &method)) return false;
 
     std::vector<jvalue> values(arguments.size());
     std::vector<jobject> texts;
@@ -118,18 +109,15 @@ bool JniNativeBackend::callStaticVoidMethod(const std::string& className, const 
             jstring text = env->NewStringUTF(std::get<std::string>(argument).c_str());
             packed = text != nullptr && !clearPendingException(env);
             values[i].l = text;
-            if (text)
-                texts.push_back(text);
+            if (text) texts.push_back(text);
         }
     }
     if (packed) {
         env->CallStaticVoidMethodA(classRef, method, values.data());
         // An exception thrown by the host method must not travel on into the game's next JNI call.
-        if (clearPendingException(env))
-            ov::log("jni: %s.%s threw an exception", className.c_str(), methodName.c_str());
+        if (clearPendingException(env)) ov::log("jni: %s.%s threw an exception", className.c_str(), methodName.c_str());
     }
-    for (jobject text : texts)
-        env->DeleteLocalRef(text);
+    for (jobject text : texts) env->DeleteLocalRef(text);
     env->DeleteLocalRef(classRef);
     return packed;
 }

@@ -17,8 +17,7 @@ public:
 
     bool findStaticMethod(const std::string& className, const std::string& methodName,
                           const std::string& signature) override;
-    bool callStaticVoidMethod(const std::string& className, const std::string& methodName,
-                              const std::string& signature,
+    bool callStaticVoidMethod(const std::string& className, const std::string& methodName, const std::string& signature,
                               const std::vector<NativeArgument>& arguments) override;
 
     /// Remembers the VM that loaded the library and makes a JniNativeBackend the native
@@ -32,8 +31,8 @@ private:
     /// when the VM refuses.
     JNIEnv* environment() const;
     /// Finds the class and the static method; on success the caller deletes `*classRef`.
-    bool lookUp(JNIEnv* env, const std::string& className, const std::string& methodName,
-                const std::string& signature, jclass* classRef, jmethodID* method) const;
+    bool lookUp(JNIEnv* env, const std::string& className, const std::string& methodName, const std::string& signature,
+                jclass* classRef, jmethodID* method) const;
 
     JavaVM* vm_;
 };

@@ -10,11 +10,11 @@ namespace ov {
 
 namespace {
 
-constexpr int kFrequency = 44100;    ///< output rate, Hz
-constexpr int kOutputChannels = 2;   ///< stereo
-constexpr int kChunkSize = 2048;     ///< mixer buffer, sample frames
-constexpr int kMixerChannels = 32;   ///< effects that can sound at once
-constexpr int kLoopForever = -1;     ///< SDL_mixer's "repeat without end"
+constexpr int kFrequency = 44100;  ///< output rate, Hz
+constexpr int kOutputChannels = 2; ///< stereo
+constexpr int kChunkSize = 2048;   ///< mixer buffer, sample frames
+constexpr int kMixerChannels = 32; ///< effects that can sound at once
+constexpr int kLoopForever = -1;   ///< SDL_mixer's "repeat without end"
 
 int mixerVolume(float volume)
 {
@@ -27,10 +27,7 @@ int mixerVolume(float volume)
 void SdlMixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 void SdlMixerAudioBackend::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
 
-SdlMixerAudioBackend::~SdlMixerAudioBackend()
-{
-    close();
-}
+SdlMixerAudioBackend::~SdlMixerAudioBackend() { close(); }
 
 bool SdlMixerAudioBackend::open()
 {

@@ -46,8 +46,8 @@ private:
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_; ///< decoded effects by path
     std::unique_ptr<_Mix_Music, MusicDeleter> music_;                        ///< the streaming loop
     int musicId_ = -1;
-    std::map<int, int> channelOfId_;  ///< id → mixer channel
-    std::vector<int> idOnChannel_;    ///< mixer channel → id of the sound it last started
+    std::map<int, int> channelOfId_; ///< id → mixer channel
+    std::vector<int> idOnChannel_;   ///< mixer channel → id of the sound it last started
 };
 
 } // namespace ov

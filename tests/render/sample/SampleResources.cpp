@@ -112,7 +112,8 @@ const char* const kAtlasText = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 // Glyphs are solid white boxes: 'O', 'V', 'I', 'N', 'D' 16 px wide advancing 18, ' ' advancing
 // 10, '▶' and '中' 24 px wide advancing 26; line height 32.
-const char* const kFontText = R"(info face="Sample" size=32 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1
+const char* const kFontText =
+    R"(info face="Sample" size=32 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1
 common lineHeight=32 base=26 scaleW=256 scaleH=32 pages=1 packed=0
 page id=0 file="sample_font.png"
 chars count=8
@@ -171,11 +172,22 @@ bool SampleResources::write(const std::string& directory)
     // The rotated frame is stored turned 90° clockwise: its shown top half (blue) is the stored
     // right half.
     bool ok = writePng(dir + kAtlasPicture, 64, 64,
-                       {{0, 0, 16, 16, kRed}, {16, 0, 16, 8, kGreen}, {32, 0, 8, 8, kYellow}, {40, 0, 8, 8, kBlue},
-                        {48, 0, 16, 16, kWhite}, {0, 16, 48, 24, kOrange}, {0, 40, 48, 24, kDarkOrange}});
-    ok = ok && writePng(dir + kFontPage, 256, 32,
-                        {{0, 0, 16, 24, kWhite}, {20, 0, 16, 24, kWhite}, {40, 0, 16, 24, kWhite}, {60, 0, 16, 24, kWhite},
-                         {80, 0, 16, 24, kWhite}, {100, 0, 24, 24, kWhite}, {130, 0, 24, 28, kWhite}});
+                       {{0, 0, 16, 16, kRed},
+                        {16, 0, 16, 8, kGreen},
+                        {32, 0, 8, 8, kYellow},
+                        {40, 0, 8, 8, kBlue},
+                        {48, 0, 16, 16, kWhite},
+                        {0, 16, 48, 24, kOrange},
+                        {0, 40, 48, 24, kDarkOrange}});
+    ok = ok
+         && writePng(dir + kFontPage, 256, 32,
+                     {{0, 0, 16, 24, kWhite},
+                      {20, 0, 16, 24, kWhite},
+                      {40, 0, 16, 24, kWhite},
+                      {60, 0, 16, 24, kWhite},
+                      {80, 0, 16, 24, kWhite},
+                      {100, 0, 24, 24, kWhite},
+                      {130, 0, 24, 28, kWhite}});
     ok = ok && writePng(dir + kParticlePicture, 8, 8, {{2, 0, 4, 8, kWhite}, {0, 2, 8, 4, kWhite}});
     ok = ok && writeText(dir + kAtlasPlist, kAtlasText);
     ok = ok && writeText(dir + kFont, kFontText);

@@ -10,12 +10,12 @@ namespace ov::sample {
 /// The atlas and its frames.
 constexpr const char* kAtlasPlist = "sample_atlas.plist";
 constexpr const char* kAtlasPicture = "sample_atlas.png";
-constexpr const char* kPlainFrame = "plain.png";         ///< 16 × 16 px red, untrimmed.
-constexpr const char* kWhiteFrame = "white.png";         ///< 16 × 16 px white, untrimmed.
-constexpr const char* kTrimmedFrame = "trimmed.png";     ///< 32 × 32 px original, 16 × 8 px green kept.
-constexpr const char* kRotatedFrame = "rotated.png";     ///< 8 × 16 px shown, top half blue, bottom yellow.
-constexpr const char* kButtonFrame = "button.png";       ///< 48 × 24 px orange.
-constexpr const char* kButtonOnFrame = "button_on.png";  ///< 48 × 24 px dark orange.
+constexpr const char* kPlainFrame = "plain.png";        ///< 16 × 16 px red, untrimmed.
+constexpr const char* kWhiteFrame = "white.png";        ///< 16 × 16 px white, untrimmed.
+constexpr const char* kTrimmedFrame = "trimmed.png";    ///< 32 × 32 px original, 16 × 8 px green kept.
+constexpr const char* kRotatedFrame = "rotated.png";    ///< 8 × 16 px shown, top half blue, bottom yellow.
+constexpr const char* kButtonFrame = "button.png";      ///< 48 × 24 px orange.
+constexpr const char* kButtonOnFrame = "button_on.png"; ///< 48 × 24 px dark orange.
 /// The bitmap font and its page.
 constexpr const char* kFont = "sample.fnt";
 constexpr const char* kFontPage = "sample_font.png";

@@ -85,8 +85,8 @@ Scene* SampleScene::create()
     bar->setScaleX(kBarScaleX);
     bar->setColor(Color3B{255, 200, 0});
     bar->setPosition(kBarPosition);
-    bar->runAction(RepeatForever::create(Sequence::create(ProgressTo::create(kBarSeconds, kFullBar),
-                                                          ProgressTo::create(0, 0), nullptr)));
+    bar->runAction(RepeatForever::create(
+        Sequence::create(ProgressTo::create(kBarSeconds, kFullBar), ProgressTo::create(0, 0), nullptr)));
     scene->addChild(bar);
 
     MenuItemSprite* item = MenuItemSprite::create(button, buttonOn, [title](Ref*) {
