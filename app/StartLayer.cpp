@@ -10,6 +10,7 @@
 #include "scene/MenuItem.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "shape/GameShape.h"
 #include "store/TvSqlGame.h"
 
 namespace {
@@ -33,10 +34,6 @@ constexpr int kMenuZ = 0;
 
 /// queryGameInfo lists box, stage, sound and music, in this order.
 enum GameInfoField { kInfoBox, kInfoStage, kInfoSound, kInfoMusic, kInfoFieldCount };
-
-constexpr int kBoxCount = 2;
-constexpr int kFirstStage = 1;
-constexpr int kStagesPerBox = 20;
 
 int fieldOf(const ov::Array* info, GameInfoField field)
 {
@@ -75,7 +72,7 @@ void StartLayer::restoreGameInfo()
     const int box = fieldOf(info, kInfoBox);
     const int stage = fieldOf(info, kInfoStage);
     // A hand-edited position outside the game keeps the state's own (box 0, stage 1).
-    if (box >= 0 && box < kBoxCount && stage >= kFirstStage && stage <= kStagesPerBox) {
+    if (shape::isStage(box, stage)) {
         state->box = box;
         state->stage = stage;
     } else {

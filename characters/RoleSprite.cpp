@@ -60,7 +60,7 @@ RoleSprite* RoleSprite::fromFrame(ov::SpriteFrame* frame)
 
 RoleSprite* RoleSprite::createByFrogColor(int colour)
 {
-    const bool plain = colour == kPlainColor;
+    const bool plain = colour == EGG_COLOR_PLAIN;
     RoleSprite* egg = createWithSpriteFrameName(plain ? kPlainRestingFrame : kGreenRestingFrame);
     if (!egg) return nullptr;
     egg->frogColor = colour;

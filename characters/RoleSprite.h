@@ -8,6 +8,7 @@
 // frames carry no prefix. Every animation is built from the sprite-frame cache when it starts.
 
 #include "scene/Sprite.h"
+#include "shape/GameShape.h"
 
 #include <functional>
 #include <string>
@@ -19,8 +20,6 @@ class Animation;
 
 class RoleSprite final : public ov::Sprite {
 public:
-    /// Colour code of the plain egg; every other code is the green egg.
-    static constexpr int kPlainColor = 39;
     /// Seconds per frame of the faces and the bomb's blinking.
     static constexpr float kFaceFrameDelay = 0.2f;
     /// Seconds per frame of the crying face.

@@ -2,7 +2,7 @@
 
 #include "characters/VPoint.h"
 #include "characters/VStick.h"
-#include "physics/PhysicsDefs.h"
+#include "shape/GameShape.h"
 
 #include "assets/ContentScale.h"
 #include "assets/Texture2D.h"

@@ -1,5 +1,7 @@
 #include "desktop/CommandLine.h"
 
+#include "shape/GameShape.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -7,9 +9,6 @@ namespace ov {
 
 namespace {
 
-constexpr int kBoxCount = 2; ///< boxes 0 and 1
-constexpr int kFirstStage = 1;
-constexpr int kLastStage = 20;
 constexpr int kMaxWindowSide = 16384; ///< larger windows are a typo, not a wish
 constexpr size_t kMaxNumberLength = 20;
 
@@ -115,8 +114,8 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
             stage = arguments[++i];
             unsigned long long b = 0;
             unsigned long long s = 0;
-            if (!parseUnsigned(box, kBoxCount - 1, b)) return bad(flag, box, "a box 0 or 1");
-            if (!parseUnsigned(stage, kLastStage, s) || s < kFirstStage)
+            if (!parseUnsigned(box, shape::kBoxCount - 1, b)) return bad(flag, box, "a box 0 or 1");
+            if (!parseUnsigned(stage, shape::kStagesPerBox, s) || s < shape::kFirstStage)
                 return bad(flag, stage, "a stage from 1 to 20");
             options.playBox = static_cast<int>(b);
             options.playStage = static_cast<int>(s);

@@ -3,12 +3,8 @@
 // rotation factor, and the node tags and z-orders every piece is added with. The tag is the
 // piece's kind as far as the play scene is concerned; it decides contacts and removals by it.
 
-/// Design pixels per physics metre: body position × PTM_RATIO is the sprite's position.
-constexpr float PTM_RATIO = 32.0f;
-/// Body angle (radians, counter-clockwise) × this factor is the sprite's rotation (degrees, clockwise).
-constexpr float kRadiansToClockwiseDegrees = -57.29578f;
-/// Degrees to radians, as the builders that take degrees convert them.
-constexpr float kDegreesToRadians = 0.017453292f;
+// PTM_RATIO, the rotation factor and the egg colour codes are the game's shape.
+#include "shape/GameShape.h"
 
 // --- node tags ---------------------------------------------------------------------------------
 /// A node that was given no tag (turf, outline props, car and rope parts).
@@ -68,10 +64,6 @@ constexpr int TAG_BOMB = 36;
 constexpr int TAG_BLAST = 37;
 /// The turning arm of a switch joint.
 constexpr int TAG_SWITCH_JOINT = 38;
-/// Colour code of the plain egg.
-constexpr int EGG_COLOR_PLAIN = 39;
-/// Colour code the levels use for the green egg (any code but 39 is green).
-constexpr int EGG_COLOR_GREEN = 40;
 
 // --- z-orders on the play layer ----------------------------------------------------------------
 /// Blast particles, below everything.

@@ -197,7 +197,7 @@ void b2Element::addSwitchJoint(const ov::Vec2& position, float angleDegrees, con
     place(arm, Z_PIECE, TAG_SWITCH_JOINT, position);
     const float w = arm->getContentSize().width;
     const float h = arm->getContentSize().height;
-    const float angle = angleDegrees * kDegreesToRadians;
+    const float angle = ov::degreesToRadians(angleDegrees);
     b2Body* armBody = addBoxB2BodyByAngle(arm, w, h, angle, kSwitchArmDensity, kSwitchArmFriction,
                                           kSwitchArmRestitution, b2_dynamicBody);
     if (!armBody) return;

@@ -16,6 +16,7 @@
 #include "store/TvSqlGame.h"
 
 #include "action/Actions.h"
+#include "core/Format.h"
 #include "core/Random.h"
 #include "runtime/Director.h"
 #include "runtime/EventDispatcher.h"
@@ -46,14 +47,6 @@ constexpr uint32_t kWeatherKinds = 10;
 constexpr uint32_t kRainAtMost = 4;
 /// Probability that the sun stands at the right.
 constexpr double kSunRightDraw = 0.5;
-
-/// printf into a std::string.
-template <class... Args> std::string format(const char* pattern, Args... args)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, args...);
-    return text;
-}
 
 ov::RepeatForever* spinForever()
 {
@@ -167,7 +160,7 @@ void CoverScene::createScenery()
 {
     SingletonGameState* state = SingletonGameState::share();
     const ov::Vec2 centre(winSize.width / 2, winSize.height / 2);
-    if (ov::Sprite* background = ov::Sprite::create(format("gameBg_%d.jpg", state->box))) {
+    if (ov::Sprite* background = ov::Sprite::create(ov::format("gameBg_%d.jpg", state->box))) {
         background->setPosition(centre);
         addChild(background, kZBackground);
     }
@@ -178,7 +171,7 @@ void CoverScene::createScenery()
             addChild(weather, kZWeather);
         }
     }
-    state->playBackSound(format("bg_%02d.mp3", state->box).c_str());
+    state->playBackSound(ov::format("bg_%02d.mp3", state->box).c_str());
 }
 
 ov::LabelBMFont* CoverScene::addHudLabel(const std::string& text, const ov::Vec2& position, float scale, int tag)
@@ -205,8 +198,8 @@ void CoverScene::initGame()
     SingletonGameState* state = SingletonGameState::share();
     const bool chinese = state->isCN();
 
-    scoreLabel = addHudLabel(format("%s1002", chinese ? kChineseBlank : "SCORE:"), ov::Vec2(kScoreLabelX, kScoreLabelY),
-                             kHudLabelScale, kTagScoreLabel);
+    scoreLabel = addHudLabel(ov::format("%s1002", chinese ? kChineseBlank : "SCORE:"),
+                             ov::Vec2(kScoreLabelX, kScoreLabelY), kHudLabelScale, kTagScoreLabel);
     if (chinese) addCaption("curScore_cn.png", scoreLabel, ov::Vec2(kScoreCaptionDx, kScoreCaptionDy));
 
     outcome = kOutcomeOpen;
@@ -220,11 +213,11 @@ void CoverScene::initGame()
 
     const int best = TvSqlGame::sharedManager()->getBestScore(state->box, state->stage);
     ov::LabelBMFont* bestLabel =
-        addHudLabel(format("%s%03d", chinese ? kChineseBlank : "BEST:", best),
+        addHudLabel(ov::format("%s%03d", chinese ? kChineseBlank : "BEST:", best),
                     ov::Vec2(winSize.width - kScoreLabelX, kScoreLabelY), kHudLabelScale, kTagBestLabel);
     if (chinese) addCaption("bestScore_cn.png", bestLabel, ov::Vec2(kScoreCaptionDx, kScoreCaptionDy));
 
-    ov::LabelBMFont* levelLabel = addHudLabel(format("%s%d", chinese ? kChineseBlank : "LEVEL ", state->stage),
+    ov::LabelBMFont* levelLabel = addHudLabel(ov::format("%s%d", chinese ? kChineseBlank : "LEVEL ", state->stage),
                                               ov::Vec2(winSize.width / 2, kLevelLabelY), 1.0f, ov::Node::kInvalidTag);
     if (chinese) addCaption("level_cn.png", levelLabel, ov::Vec2(kLevelCaptionDx, kLevelCaptionDy));
 
@@ -271,7 +264,7 @@ void CoverScene::createMenu()
         bubbleButton->setScale(kBubbleScale);
     }
     if (ov::LabelBMFont* count =
-            ov::LabelBMFont::create(format("%d", SingletonGameState::share()->bubbleCount), kCountFont)) {
+            ov::LabelBMFont::create(ov::format("%d", SingletonGameState::share()->bubbleCount), kCountFont)) {
         count->setPosition(kBubbleX, kBubbleCountY);
         count->setScale(kBubbleCountScale);
         addChild(count, kZHudLabel, kTagBubbleCount);
@@ -292,7 +285,8 @@ void CoverScene::createMenu()
 void CoverScene::showScore()
 {
     if (scoreLabel)
-        scoreLabel->setString(format("%s%03d", SingletonGameState::share()->isCN() ? kChineseBlank : "SCORE:", score));
+        scoreLabel->setString(
+            ov::format("%s%03d", SingletonGameState::share()->isCN() ? kChineseBlank : "SCORE:", score));
 }
 
 ov::Node* CoverScene::boundaryLine() const { return getChildByTag(kTagBoundaryLine); }

@@ -10,11 +10,13 @@
 #include "physics/PhysicsDefs.h"
 #include "physics/b2Element.h"
 #include "play/PlayConstants.h"
+#include "shape/GameShape.h"
 #include "store/TvSqlGame.h"
 
 #include "action/Actions.h"
 #include "action/Animation.h"
 #include "assets/SpriteFrameCache.h"
+#include "core/Format.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "scene/Sprite.h"
@@ -27,15 +29,7 @@
 
 namespace {
 
-template <class... Args> std::string format(const char* pattern, Args... args)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, args...);
-    return text;
-}
-
 constexpr float kDegreesPerDirection = 360.0f / kBlastDirections;
-constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 
 } // namespace
 
@@ -46,7 +40,7 @@ void CoverScene::startCrow()
     ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
     std::vector<ov::SpriteFrame*> frames;
     for (int i = 0; i < kCrowFrameCount; ++i) {
-        const std::string name = format("cloud_%02d.png", i);
+        const std::string name = ov::format("cloud_%02d.png", i);
         if (ov::SpriteFrame* frame = cache->findSpriteFrame(name))
             frames.push_back(frame);
         else
@@ -73,7 +67,7 @@ void CoverScene::CloudFadeInCallBack(ov::Node*)
 {
     rain();
     rainStarted = true;
-    SingletonGameState::share()->playEffect(format("cloud_%d.mp3", kCrowSoundNumber).c_str());
+    SingletonGameState::share()->playEffect(ov::format("cloud_%d.mp3", kCrowSoundNumber).c_str());
     for (RoleSprite* egg : levelBuilder->eggs) egg->facePray();
 }
 
@@ -106,7 +100,7 @@ void CoverScene::rainCallBack(ov::Node* crow)
         if (crowWidth > static_cast<float>(ahead)) {
             egg->faceFunk();
             SingletonGameState::share()->playEffect(
-                format("say_%d.mp3", static_cast<int>(std::floor(ov::Random::unit() * kSaySoundCount))).c_str());
+                ov::format("say_%d.mp3", static_cast<int>(std::floor(ov::Random::unit() * kSaySoundCount))).c_str());
         }
     }
     rain();
@@ -120,7 +114,7 @@ void CoverScene::levelWon()
     TvSqlGame* store = TvSqlGame::sharedManager();
     const int stage = SingletonGameState::share()->stage;
     if (score >= 1) store->upStageInfo(stage, score);
-    if (stage < kStagesPerBox) store->upStageInfo(stage + 1, 0);
+    if (stage < shape::kStagesPerBox) store->upStageInfo(stage + 1, 0);
 }
 
 void CoverScene::LevelUpCallBack(ov::Node*)
@@ -134,7 +128,8 @@ void CoverScene::LevelUpCallBack(ov::Node*)
     SingletonGameState* state = SingletonGameState::share();
     state->failCount = 0;
     outcome = kOutcomeAdvanced;
-    if (state->stage >= kStagesPerBox) {
+    // Winning the last stage of a box leads to the stage selection.
+    if (state->stage >= shape::kStagesPerBox) {
         SceneFlow::toStageSelection();
     } else {
         state->stage += 1;
@@ -163,7 +158,7 @@ void CoverScene::bombFinish(ov::Node* node)
         explosion->bombBoom(this, [this](ov::Node* done) { bombForceFinish(done); });
     }
     for (int i = 0; i < kBlastDirections; ++i) {
-        const float theta = i * kDegreesPerDirection * kRadiansPerDegree;
+        const float theta = ov::degreesToRadians(i * kDegreesPerDirection);
         const ov::Vec2 direction(std::sin(theta), std::cos(theta));
         levelBuilder->addBombForce(at + direction * kBlastOffset,
                                    b2Vec2(direction.x * kBlastForce, direction.y * kBlastForce));

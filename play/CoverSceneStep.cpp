@@ -14,6 +14,7 @@
 #include "action/Actions.h"
 #include "action/Animation.h"
 #include "assets/SpriteFrameCache.h"
+#include "core/Format.h"
 #include "core/Log.h"
 #include "core/Random.h"
 
@@ -25,14 +26,6 @@
 #include <vector>
 
 namespace {
-
-/// printf into a std::string.
-template <class... Args> std::string format(const char* pattern, Args... args)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, args...);
-    return text;
-}
 
 /// A random number 0 .. count-1 as ⌊count·r⌋ for a uniform r in [0, 1).
 int randomPick(int count) { return static_cast<int>(std::floor(ov::Random::unit() * count)); }
@@ -47,7 +40,8 @@ ov::FiniteTimeAction* splashAction()
     std::vector<ov::SpriteFrame*> frames;
     ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
     for (int i = 0; i < 2; ++i) {
-        if (ov::SpriteFrame* frame = cache->getSpriteFrameByName(format("rain_%02d.png", i))) frames.push_back(frame);
+        if (ov::SpriteFrame* frame = cache->getSpriteFrameByName(ov::format("rain_%02d.png", i)))
+            frames.push_back(frame);
     }
     std::vector<ov::FiniteTimeAction*> steps;
     if (!frames.empty()) {
@@ -197,7 +191,7 @@ void CoverScene::removePiece(b2Body* body, ov::Sprite* sprite)
     if (sprite->getTag() == TAG_DROP_SPENT) {
         sprite->runAction(splashAction());
         const int sound = std::min(kSplashSoundCount - 1, randomPick(kSplashSoundCount));
-        SingletonGameState::share()->playEffect(format("smash_%02d.wav", sound).c_str());
+        SingletonGameState::share()->playEffect(ov::format("smash_%02d.wav", sound).c_str());
     } else {
         sprite->removeFromParent(true);
     }
@@ -214,7 +208,7 @@ void CoverScene::stepEgg(b2Body* body, RoleSprite* egg)
     const ov::Vec2 at = egg->getPosition();
     if (at.x < 0 || at.x > winSize.width || at.y < kFallOutY) {
         SingletonGameState::share()->playEffect(
-            format("drop_%02d.mp3", static_cast<int>(ov::Random::below(2))).c_str());
+            ov::format("drop_%02d.mp3", static_cast<int>(ov::Random::below(2))).c_str());
         egg->setTag(TAG_NONE);
         loseLevel();
         return;
@@ -225,7 +219,7 @@ void CoverScene::stepEgg(b2Body* body, RoleSprite* egg)
         runAction(ov::Sequence::create(ov::FadeTo::create(kOutcomeDelay, static_cast<uint8_t>(kOutcomeFadeOpacity)),
                                        ov::CallFuncN::create([this](ov::Node* node) { LevelUpCallBack(node); }),
                                        nullptr));
-        SingletonGameState::share()->playEffect(format("win_%d.mp3", randomPick(kWinSoundCount)).c_str());
+        SingletonGameState::share()->playEffect(ov::format("win_%d.mp3", randomPick(kWinSoundCount)).c_str());
     }
 }
 
@@ -308,13 +302,13 @@ void CoverScene::impactSound(ov::Sprite* sprite, b2Body* body, int tag, float sp
     *cooldown = sprite->getTag() == TAG_DROP ? kDropSoundCooldown : kPieceSoundCooldown;
     SingletonGameState* state = SingletonGameState::share();
     switch (tag) {
-    case TAG_DROP: state->playEffect(format("rain_%d.mp3", randomPick(kDropSoundCount)).c_str()); break;
+    case TAG_DROP: state->playEffect(ov::format("rain_%d.mp3", randomPick(kDropSoundCount)).c_str()); break;
     case TAG_EGG: {
         const float vx = body->GetLinearVelocity().x;
         if (vx == 0)
             state->playEffect("orangeJump.mp3");
         else if (std::fabs(vx) >= kOuchSpeed)
-            state->playEffect(format("Au_%d.mp3", static_cast<int>(ov::Random::below(kOuchSoundCount))).c_str());
+            state->playEffect(ov::format("Au_%d.mp3", static_cast<int>(ov::Random::below(kOuchSoundCount))).c_str());
         if (auto* egg = dynamic_cast<RoleSprite*>(sprite)) egg->faceFear();
         break;
     }

@@ -203,7 +203,3 @@ constexpr double kCawDraw = 0.91;
 constexpr int kCrowSoundNumber = 3;
 /// Number of alarmed sounds of an egg to pick from.
 constexpr int kSaySoundCount = 2;
-
-// --- stages ------------------------------------------------------------------------------------------
-/// Stages of a box; winning the last leads to the stage selection.
-constexpr int kStagesPerBox = 20;

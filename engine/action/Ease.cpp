@@ -1,5 +1,7 @@
 #include "action/Ease.h"
 
+#include "core/Math.h"
+
 #include <cmath>
 
 namespace ov {
@@ -7,7 +9,6 @@ namespace ov {
 namespace ease {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 /// Overshoot of the back curve (about 10 %).
 constexpr float kBackOvershoot = 1.70158f;
 /// The bounce curve: four parabolic arcs with their break points and heights.

@@ -5,10 +5,12 @@
 
 namespace ov {
 
+/// π, as a float.
+constexpr float kPi = 3.14159265358979f;
 /// Degrees to radians.
-constexpr float degreesToRadians(float degrees) { return degrees * 0.01745329252f; }
+constexpr float degreesToRadians(float degrees) { return degrees * (kPi / 180.0f); }
 /// Radians to degrees.
-constexpr float radiansToDegrees(float radians) { return radians * 57.29577951f; }
+constexpr float radiansToDegrees(float radians) { return radians * (180.0f / kPi); }
 
 struct Vec2 {
     float x = 0;

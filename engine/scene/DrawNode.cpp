@@ -11,7 +11,6 @@ namespace {
 /// Triangles in each round end of a segment and in a dot.
 constexpr int kCapSegments = 8;
 constexpr int kDotSegments = 16;
-constexpr float kPi = 3.14159265358979f;
 /// Vertices per draw call (16-bit indices), a multiple of three.
 constexpr size_t kVerticesPerCall = 65535 / 3 * 3;
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr Vec2 kTimerAnchor{0.5f, 0.5f};
 constexpr float kFullPercentage = 100;
-constexpr float kPi = 3.14159265358979f;
 
 /// Point and texture coordinates at fraction (fx, fy) of a sprite's picture.
 struct Sample {

@@ -177,7 +177,7 @@ void PlayFixture::clearLevel(bool weightless)
 
 RoleSprite* PlayFixture::addEgg(const ov::Vec2& at)
 {
-    return scene->levelBuilder->addOrange(at, b2Element::kEggDiameter, false, RoleSprite::kPlainColor);
+    return scene->levelBuilder->addOrange(at, b2Element::kEggDiameter, false, EGG_COLOR_PLAIN);
 }
 
 RoleSprite* PlayFixture::addBomb(const ov::Vec2& at)
