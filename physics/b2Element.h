@@ -40,7 +40,8 @@
 // Scenery outlines are made from the picture's content size: make the picture with
 // TvSprite::createWithSpriteFrameName, compute the points in pixels relative to its centre and
 // call addBodyByPixelPoints (or addBodyByPoint with metres). `showLevel(stage)` picks the level of
-// the current box and stage; it lives with the levels.
+// the current box and stage from the table of levels (physics/levels/LevelTable), whose row names
+// the level function once it is defined.
 
 #include "physics/PhysicsDefs.h"
 
@@ -227,7 +228,8 @@ public:
     void showLevel(int stage);
     /// Builds the level of `box` and `stage` as showLevel does for the game state's box.
     void showLevel(int box, int stage);
-    /// The level functions, one per level of the two boxes (physics/levels/).
+    /// The level functions, one per level of the two boxes (physics/levels/); a level still to be
+    /// laid out has no definition and its row in the table of levels names none.
     void showLevel1();
     void showLevel2();
     void showLevel3();

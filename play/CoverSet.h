@@ -1,9 +1,10 @@
 #pragma once
-// The cover pieces a level offers, in queue order: a fixed set for every stage of each box. The
+// The cover pieces a level offers, in queue order, as its row in the table of levels lists them. The
 // pieces are made as pictures only (no body), at the origin, by the level builder; when the player
 // drops one, the builder rebuilds it with a body from its tag.
 
 #include "core/RefVector.h"
+#include "physics/levels/LevelTable.h"
 
 #include <vector>
 
@@ -12,17 +13,8 @@ class TvSprite;
 
 class CoverSet final {
 public:
-    /// The kinds of cover piece, each tied to one builder call.
-    enum class Piece {
-        WoodBox,         ///< the wooden box of box 0
-        WoodBoxNamed,    ///< the wooden box "woodBox_2.png" of box 1
-        BarrelNamed,     ///< the barrel "Barrel_2.png" (kind 18)
-        Drum,            ///< a drum (kind 19)
-        Tyre,            ///< a tyre 60 points across
-        TyreNamed,       ///< the tyre "tyre_2.png" at its own size
-        TriangleStatic,  ///< a yellow triangle made with the static body type (no effect on an icon)
-        TriangleDynamic, ///< a yellow triangle made with the dynamic body type
-    };
+    /// The kinds of cover piece, each tied to one builder call (the table of levels lists them).
+    using Piece = levels::CoverPiece;
 
     /// The pieces of `box` (0 or 1) and `stage` (1 to 20), front first; empty for any other box or stage.
     static const std::vector<Piece>& piecesFor(int box, int stage);

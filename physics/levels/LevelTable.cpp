@@ -1,4 +1,4 @@
-// The dispatch from the current box and stage to the level function that builds it.
+// The table of levels and the dispatch from a box and stage to the level function that builds it.
 
 #include "physics/levels/LevelTable.h"
 
@@ -8,39 +8,84 @@
 
 namespace levels {
 
-int levelNumber(int box, int stage)
-{
-    if (box < 0 || box >= kBoxCount || stage < 1 || stage > kStagesPerBox) return 0;
-    return box * kStagesPerBox + stage;
-}
-
-} // namespace levels
-
 namespace {
 
-using LevelFunction = void (b2Element::*)();
+constexpr CoverPiece WB = CoverPiece::WoodBox;
+constexpr CoverPiece W2 = CoverPiece::WoodBoxNamed;
+constexpr CoverPiece B2 = CoverPiece::BarrelNamed;
+constexpr CoverPiece DR = CoverPiece::Drum;
+constexpr CoverPiece TY = CoverPiece::Tyre;
+constexpr CoverPiece T2 = CoverPiece::TyreNamed;
+constexpr CoverPiece TS = CoverPiece::TriangleStatic;
+constexpr CoverPiece TD = CoverPiece::TriangleDynamic;
 
-/// Level n is built by kLevelFunctions[n - 1].
-constexpr LevelFunction kLevelFunctions[levels::kLevelCount] = {
-    &b2Element::showLevel1,  &b2Element::showLevel2,  &b2Element::showLevel3,  &b2Element::showLevel4,
-    &b2Element::showLevel5,  &b2Element::showLevel6,  &b2Element::showLevel7,  &b2Element::showLevel8,
-    &b2Element::showLevel9,  &b2Element::showLevel10, &b2Element::showLevel11, &b2Element::showLevel12,
-    &b2Element::showLevel13, &b2Element::showLevel14, &b2Element::showLevel15, &b2Element::showLevel16,
-    &b2Element::showLevel17, &b2Element::showLevel18, &b2Element::showLevel19, &b2Element::showLevel20,
-    &b2Element::showLevel21, &b2Element::showLevel22, &b2Element::showLevel23, &b2Element::showLevel24,
-    &b2Element::showLevel25, &b2Element::showLevel26, &b2Element::showLevel27, &b2Element::showLevel28,
-    &b2Element::showLevel29, &b2Element::showLevel30, &b2Element::showLevel31, &b2Element::showLevel32,
-    &b2Element::showLevel33, &b2Element::showLevel34, &b2Element::showLevel35, &b2Element::showLevel36,
-    &b2Element::showLevel37, &b2Element::showLevel38, &b2Element::showLevel39, &b2Element::showLevel40,
+/// No layout yet.
+constexpr LevelFunction kUnbuilt = nullptr;
+
+// box, stage, level function, machines with a motor, covers
+const std::vector<Level> kLevels = {
+    {0, 1, &b2Element::showLevel1, 0, {WB}},
+    {0, 2, kUnbuilt, 0, {DR, WB}},
+    {0, 3, &b2Element::showLevel3, 0, {WB}},
+    {0, 4, kUnbuilt, 0, {TY, WB}},
+    {0, 5, &b2Element::showLevel5, 0, {TY, WB, WB}},
+    {0, 6, kUnbuilt, 0, {TY}},
+    {0, 7, kUnbuilt, 0, {TY, DR, TY}},
+    {0, 8, kUnbuilt, 0, {WB, DR, TY}},
+    {0, 9, kUnbuilt, 0, {TY, TY, TY}},
+    {0, 10, kUnbuilt, 0, {TY, TY, TY, TY, WB}},
+    {0, 11, kUnbuilt, 0, {TY, TY, TY, DR}},
+    {0, 12, kUnbuilt, 0, {TY, TY, WB}},
+    {0, 13, kUnbuilt, 0, {DR, TY}},
+    {0, 14, &b2Element::showLevel14, 1, {TY, TY}},
+    {0, 15, kUnbuilt, 0, {TY, TY, TY, TY}},
+    {0, 16, kUnbuilt, 0, {TY, WB, TY}},
+    {0, 17, &b2Element::showLevel17, 0, {TY, TY, WB}},
+    {0, 18, kUnbuilt, 0, {TY, DR, TY, DR}},
+    {0, 19, kUnbuilt, 0, {TY, TY, WB}},
+    {0, 20, kUnbuilt, 0, {DR, TY, TY}},
+
+    {1, 1, kUnbuilt, 0, {W2, B2, W2}},
+    {1, 2, kUnbuilt, 0, {TS, TS, TS}},
+    {1, 3, &b2Element::showLevel23, 0, {DR, T2, T2}},
+    {1, 4, kUnbuilt, 0, {T2, T2, DR}},
+    {1, 5, kUnbuilt, 0, {W2, W2, T2, T2, W2}},
+    {1, 6, kUnbuilt, 0, {T2, T2, T2, T2}},
+    {1, 7, kUnbuilt, 0, {T2, T2, T2, T2}},
+    {1, 8, &b2Element::showLevel28, 1, {W2, T2, W2}},
+    {1, 9, &b2Element::showLevel29, 0, {T2, T2, T2}},
+    {1, 10, kUnbuilt, 0, {W2, B2, T2, T2}},
+    {1, 11, kUnbuilt, 0, {W2, B2, T2, W2}},
+    {1, 12, &b2Element::showLevel32, 0, {T2, T2, TD}},
+    {1, 13, kUnbuilt, 0, {T2, T2, T2, T2, T2, TD, TD}},
+    {1, 14, kUnbuilt, 0, {T2, T2, DR}},
+    {1, 15, kUnbuilt, 0, {T2, T2, T2, T2, T2, DR}},
+    {1, 16, kUnbuilt, 0, {TD, TD, T2, TD, W2}},
+    {1, 17, kUnbuilt, 0, {T2, T2, T2, W2}},
+    {1, 18, kUnbuilt, 0, {T2, W2, W2, T2, DR}},
+    {1, 19, kUnbuilt, 0, {DR, T2, T2}},
+    {1, 20, kUnbuilt, 0, {T2, W2, T2, W2}},
 };
 
 } // namespace
+
+const std::vector<Level>& all() { return kLevels; }
+
+const Level* byNumber(int number)
+{
+    if (number < 1 || number > shape::kLevelCount) return nullptr;
+    return &kLevels[static_cast<size_t>(number - 1)];
+}
+
+const Level* find(int box, int stage) { return byNumber(shape::levelNumber(box, stage)); }
+
+} // namespace levels
 
 void b2Element::showLevel(int stage) { showLevel(SingletonGameState::share()->box, stage); }
 
 void b2Element::showLevel(int box, int stage)
 {
-    const int level = levels::levelNumber(box, stage);
-    if (level == 0) return;
-    (this->*kLevelFunctions[level - 1])();
+    const levels::Level* level = levels::find(box, stage);
+    if (!level || !level->laidOut()) return;
+    (this->*level->build)();
 }

@@ -70,7 +70,7 @@ TEST(LevelTable, StageKOfBoxZeroIsLevelKAndOfBoxOneLevelTwentyPlusK)
         {0, 21, 0}, {1, 0, 0},   {1, 21, 0},  {0, -1, 0}, {2, 1, 0},  {-1, 5, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(levels::levelNumber(c.box, c.stage), c.level) << "box " << c.box << " stage " << c.stage;
+        EXPECT_EQ(shape::levelNumber(c.box, c.stage), c.level) << "box " << c.box << " stage " << c.stage;
 }
 
 TEST_F(LevelsTest, ShowLevelBuildsTheLevelOfTheGameStatesBoxAndNothingOutsideTheTable)
@@ -136,8 +136,8 @@ const LevelContents kContents[] = {
     {32, {{95, 266}, {385, 266}}, 2, 0},
 };
 
-int boxOf(int level) { return (level - 1) / levels::kStagesPerBox; }
-int stageOf(int level) { return (level - 1) % levels::kStagesPerBox + 1; }
+int boxOf(int level) { return shape::boxOfLevel(level); }
+int stageOf(int level) { return shape::stageOfLevel(level); }
 
 TEST_F(LevelsTest, EachLevelMakesItsEggsInOrderAndItsBricks)
 {
@@ -197,8 +197,9 @@ class LevelStands : public LevelsTest, public ::testing::WithParamInterface<int>
 
 TEST_P(LevelStands, SettlesAndStaysStandingWithoutCovers)
 {
-    const int level = GetParam();
-    LevelRun run(boxOf(level), stageOf(level));
+    const levels::Level& level = *levels::byNumber(GetParam());
+    if (!level.laidOut()) GTEST_SKIP() << "level " << level.number() << " is not laid out yet";
+    LevelRun run(level.box, level.stage);
     const size_t bodyCount = run.bodies().size();
     run.run(kSettleTime);
     const std::vector<LevelRun::BodyState> settled = run.bodies();
@@ -228,11 +229,11 @@ TEST_P(LevelStands, SettlesAndStaysStandingWithoutCovers)
         }
     }
     EXPECT_EQ(size_t(eggs), run.builder().eggs.size()) << "an egg is no longer an egg";
-    // Only the turning cross of level 14 and the lift of level 28 are machines with a motor.
-    EXPECT_EQ(motorDriven, level == 14 || level == 28 ? 1 : 0);
+    // Only the machines the table counts have a motor (the turning cross of level 14, the lift of 28).
+    EXPECT_EQ(motorDriven, level.motors);
 }
 
-INSTANTIATE_TEST_SUITE_P(LaidOutLevels, LevelStands, ::testing::Values(1, 3, 5, 14, 17, 23, 28, 29, 32),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelStands, ::testing::Range(1, shape::kLevelCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });

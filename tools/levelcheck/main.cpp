@@ -71,11 +71,11 @@ bool parseLevel(const std::string& text, int& box, int& stage)
         if (end == rest || *end != '\0') return false;
         box = int(first);
         stage = int(second);
-        return levels::levelNumber(box, stage) != 0;
+        return shape::levelNumber(box, stage) != 0;
     }
-    if (*end != '\0' || first < 1 || first > levels::kLevelCount) return false;
-    box = int((first - 1) / levels::kStagesPerBox);
-    stage = int((first - 1) % levels::kStagesPerBox + 1);
+    if (*end != '\0' || first < 1 || first > shape::kLevelCount) return false;
+    box = shape::boxOfLevel(int(first));
+    stage = shape::stageOfLevel(int(first));
     return true;
 }
 
@@ -83,7 +83,7 @@ bool parseLevel(const std::string& text, int& box, int& stage)
 /// true when it stood.
 bool checkLevel(int box, int stage, float settle, float seconds, bool movingOnly)
 {
-    const int level = levels::levelNumber(box, stage);
+    const int level = shape::levelNumber(box, stage);
     LevelRun run(box, stage);
     run.run(settle);
     const std::vector<LevelRun::BodyState> settled = run.bodies();
@@ -142,8 +142,7 @@ int main(int argc, char** argv)
         } else if (arg == "--moving") {
             movingOnly = true;
         } else if (arg == "all") {
-            for (int level = 1; level <= levels::kLevelCount; ++level)
-                wanted.emplace_back((level - 1) / levels::kStagesPerBox, (level - 1) % levels::kStagesPerBox + 1);
+            for (const levels::Level& level : levels::all()) wanted.emplace_back(level.box, level.stage);
         } else {
             int box = 0, stage = 0;
             if (!parseLevel(arg, box, stage)) {
