@@ -2,12 +2,8 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopHost.h"
-#include "desktop/GameEntry.h"
 #include "desktop/Script.h"
-
-#ifndef OVINDO_HAVE_GAME
-#include "desktop/SampleGameEntry.h"
-#endif
+#include "entry/GameEntry.h"
 
 #include <cstdio>
 #include <fstream>
@@ -51,11 +47,7 @@ int main(int argc, char** argv)
         }
     }
 
-#ifdef OVINDO_HAVE_GAME
     std::unique_ptr<ov::GameEntry> entry = ov::createGameEntry();
-#else
-    std::unique_ptr<ov::GameEntry> entry = std::make_unique<ov::SampleGameEntry>();
-#endif
     ov::DesktopHost host(std::move(options), std::move(script));
     return host.run(std::move(entry));
 }

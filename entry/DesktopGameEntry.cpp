@@ -1,23 +1,16 @@
-#include "bridge/DesktopGameEntry.h"
+#include "entry/DesktopGameEntry.h"
 
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
-#include "bridge/HostCallbacks.h"
 #include "core/Log.h"
-
-namespace {
-
-constexpr int kBoxCount = 2;
-constexpr int kFirstStage = 1;
-constexpr int kStagesPerBox = 20;
-
-} // namespace
+#include "entry/HostCallbacks.h"
+#include "shape/GameShape.h"
 
 void DesktopGameEntry::start(const ov::GameLaunchOptions& options)
 {
     HostCallbacks::start();
     if (options.playBox >= 0) {
-        if (options.playBox < kBoxCount && options.playStage >= kFirstStage && options.playStage <= kStagesPerBox) {
+        if (shape::isStage(options.playBox, options.playStage)) {
             SingletonGameState* state = SingletonGameState::share();
             state->box = options.playBox;
             state->stage = options.playStage;

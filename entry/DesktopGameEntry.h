@@ -2,7 +2,7 @@
 // The desktop host's way into the game: the same entry points the Android host reaches through
 // the JNI natives, called in-process.
 
-#include "desktop/GameEntry.h"
+#include "entry/GameEntry.h"
 
 class DesktopGameEntry final : public ov::GameEntry {
 public:

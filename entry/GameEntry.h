@@ -2,9 +2,8 @@
 // How the desktop host drives the game: the same callbacks, in the same order, that the app's
 // host side delivers through the game's native entry points on a device.
 //
-// The game library provides `ov::createGameEntry()` (CMake target `ovindo_game`); when the
-// build has no game library, the host runs the engine's sample scene through a
-// SampleGameEntry instead.
+// The game library provides `ov::createGameEntry()` (CMake target `ovindo_game`); the host's loop
+// knows only this interface, so its tests drive it with entries of their own.
 
 #include <memory>
 
@@ -49,7 +48,7 @@ public:
     virtual bool hasEnded() const = 0;
 };
 
-/// The game's entry, made by the game library (not defined when the build has none).
+/// The game's entry, made by the game library.
 std::unique_ptr<GameEntry> createGameEntry();
 
 } // namespace ov

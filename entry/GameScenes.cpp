@@ -1,4 +1,4 @@
-#include "bridge/GameScenes.h"
+#include "entry/GameScenes.h"
 
 #include "app/SceneFlow.h"
 #include "app/StartLayer.h"

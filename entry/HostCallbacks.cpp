@@ -1,10 +1,10 @@
-#include "bridge/HostCallbacks.h"
+#include "entry/HostCallbacks.h"
 
 #include "app/ApplicationSlot.h"
 #include "app/StartHook.h"
-#include "bridge/GameScenes.h"
 #include "bridge/VideoResult.h"
 #include "core/Math.h"
+#include "entry/GameScenes.h"
 #include "platform/AudioEngine.h"
 #include "runtime/Director.h"
 #include "runtime/Event.h"

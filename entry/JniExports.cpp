@@ -13,7 +13,7 @@
 //   com/framework/common/GooglePlayFunction   nativegetAchievementsCallback() — accepted, no effect
 
 #include "assets/FileUtils.h"
-#include "bridge/HostCallbacks.h"
+#include "entry/HostCallbacks.h"
 #include "platform/SettingsStore.h"
 #include "platform/jni/JniNativeBackend.h"
 

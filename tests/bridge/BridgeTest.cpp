@@ -3,11 +3,11 @@
 
 #include "app/SingletonGameState.h"
 #include "bridge/HintVideoState.h"
-#include "bridge/HostCallbacks.h"
 #include "bridge/LInApp_Android.h"
 #include "bridge/VideoResult.h"
 #include "bridge/__Platform.h"
 #include "core/Log.h"
+#include "entry/HostCallbacks.h"
 #include "platform/AudioEngine.h"
 #include "platform/DesktopNativeBackend.h"
 #include "platform/Device.h"

@@ -2,8 +2,8 @@
 // run stops, and what the stand-in ad host answers.
 
 #include "desktop/DesktopHost.h"
-#include "desktop/GameEntry.h"
 #include "desktop/Script.h"
+#include "entry/GameEntry.h"
 #include "platform/NativeInterface.h"
 #include "runtime/Director.h"
 
