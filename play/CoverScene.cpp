@@ -17,6 +17,7 @@
 
 #include "action/Actions.h"
 #include "core/Format.h"
+#include "core/Log.h"
 #include "core/Random.h"
 #include "runtime/Director.h"
 #include "runtime/EventDispatcher.h"
@@ -300,6 +301,30 @@ void CoverScene::reset(ov::Ref*)
     SceneFlow::toPlay();
 }
 
+bool CoverScene::openOverlay(ov::Node* root, const Overlay& how)
+{
+    if (!root) {
+        ov::log("the overlay cannot be shown (its picture is missing); the play goes on");
+        return false;
+    }
+    removeChildByTag(how.tag, true);
+    if (auto* menu = dynamic_cast<ov::Menu*>(getChildByTag(kTagHudMenu))) menu->setEnabled(false);
+    setTouchEnabled(false);
+    overlayState = how.state;
+    if (how.stopsWorld) ov::Director::getInstance()->pause();
+    addChild(root, how.z, how.tag);
+    return true;
+}
+
+void CoverScene::closeOverlay(int tag)
+{
+    removeChildByTag(tag, true);
+    if (auto* menu = dynamic_cast<ov::Menu*>(getChildByTag(kTagHudMenu))) menu->setEnabled(true);
+    setTouchEnabled(true);
+    overlayState = 0;
+    ov::Director::getInstance()->resume();
+}
+
 void CoverScene::goToPauseMenu(ov::Ref*)
 {
     // The pause menu is an overlay of its own, not part of this build: the button does nothing yet.
@@ -313,11 +338,7 @@ void CoverScene::checkBubble(ov::Ref*)
 void CoverScene::onVideoClosed(ov::EventCustom* event)
 {
     SingletonGameState::share()->playEffect("click.mp3");
-    if (auto* menu = dynamic_cast<ov::Menu*>(getChildByTag(kTagHudMenu))) menu->setEnabled(true);
-    removeChildByTag(kTagOverlay, true);
-    setTouchEnabled(true);
-    overlayState = 0;
-    ov::Director::getInstance()->resume();
+    closeOverlay();
     const std::optional<int> code = VideoResult::codeOf(event);
     if (!code) return;
     // A granted bubble is used by the antivirus bubble feature, which is not part of this build.

@@ -108,6 +108,31 @@ public:
     /// The explosion has ended: `node` leaves the scene.
     void bombForceFinish(ov::Node* node);
 
+    // --- overlays -------------------------------------------------------------------------------
+    /// How an overlay sits over the play (a story page, the pause menu, the bubble question, the
+    /// offer dialog).
+    struct Overlay {
+        /// Node tag of the overlay's root on this layer.
+        int tag = kOverlayTag;
+        /// Its z-order on this layer.
+        int z = 0;
+        /// `overlayState` while it is open (the score counts down only at 0 or less).
+        int state = 0;
+        /// Whether the world stops while it is open (the director pauses: no step, no actions).
+        bool stopsWorld = false;
+    };
+    /// Node tag of the overlay's root unless an overlay names another (the pause menu does).
+    static constexpr int kOverlayTag = 99999;
+
+    /// Opens `root` over the play as `how` says: any overlay under the same tag goes first, the
+    /// HUD menu is disabled, the scene's touches (cover placement, the Back key) are switched off,
+    /// `overlayState` is set and the director paused when the world stops. Without a root (its
+    /// picture is missing) nothing changes and false is returned, so the play is never locked.
+    bool openOverlay(ov::Node* root, const Overlay& how);
+    /// Closes the overlay under `tag`: its root is removed with clean-up, the scene's touches and
+    /// the HUD menu come back, `overlayState` is 0 and the director resumes. Safe when none is open.
+    void closeOverlay(int tag = kOverlayTag);
+
     // --- HUD buttons ----------------------------------------------------------------------------
     /// Starts the level again through a 0.8 s white fade.
     void reset(ov::Ref* sender);

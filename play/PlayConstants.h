@@ -16,8 +16,6 @@ constexpr int kTagCrow = 9;
 constexpr int kTagBubbleCount = 14;
 /// The placement boundary line.
 constexpr int kTagBoundaryLine = 41;
-/// The overlay shown over the play (a story page or a dialog).
-constexpr int kTagOverlay = 99999;
 
 // --- z-orders --------------------------------------------------------------------------------
 /// The background picture.

@@ -16,6 +16,8 @@
 #include "runtime/Director.h"
 #include "scene/DrawNode.h"
 #include "scene/LabelBMFont.h"
+#include "scene/Menu.h"
+#include "scene/Node.h"
 
 #include <box2d/box2d.h>
 
@@ -144,6 +146,46 @@ TEST_F(PlayFixture, AVideoResultClosesTheDialogAndResumesPlay)
     EXPECT_TRUE(scene->isTouchEnabled());
     EXPECT_EQ(scene->overlayState, 0);
     EXPECT_TRUE(played("click.mp3"));
+}
+
+TEST_F(PlayFixture, AnOverlayHoldsThePlayUntilItIsClosed)
+{
+    open(0, 3);
+    auto* hudMenu = dynamic_cast<ov::Menu*>(scene->getChildByTag(2));
+    ASSERT_NE(hudMenu, nullptr);
+    ov::Director* director = ov::Director::getInstance();
+
+    // A dialog that stops the world, opened twice under one tag: one root, everything held.
+    const CoverScene::Overlay dialog{CoverScene::kOverlayTag, 24, 9, true};
+    ASSERT_TRUE(scene->openOverlay(ov::Node::create(), dialog));
+    ov::Node* root = ov::Node::create();
+    ASSERT_TRUE(scene->openOverlay(root, dialog));
+    EXPECT_EQ(scene->getChildByTag(CoverScene::kOverlayTag), root);
+    size_t roots = 0;
+    for (const auto& child : scene->getChildren()) roots += child->getTag() == CoverScene::kOverlayTag;
+    EXPECT_EQ(roots, 1u);
+    EXPECT_TRUE(director->isPaused());
+    EXPECT_FALSE(scene->isTouchEnabled());
+    EXPECT_FALSE(hudMenu->isEnabled());
+    EXPECT_EQ(scene->overlayState, 9);
+
+    scene->closeOverlay();
+    EXPECT_EQ(scene->getChildByTag(CoverScene::kOverlayTag), nullptr);
+    EXPECT_FALSE(director->isPaused());
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_TRUE(hudMenu->isEnabled());
+    EXPECT_EQ(scene->overlayState, 0);
+
+    // A page over a running world leaves the director alone; a missing root changes nothing.
+    ASSERT_TRUE(scene->openOverlay(ov::Node::create(), {CoverScene::kOverlayTag, 22, 1, false}));
+    EXPECT_FALSE(director->isPaused());
+    EXPECT_EQ(scene->overlayState, 1);
+    scene->closeOverlay();
+    EXPECT_FALSE(scene->openOverlay(nullptr, dialog));
+    EXPECT_FALSE(director->isPaused());
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_TRUE(hudMenu->isEnabled());
+    EXPECT_EQ(scene->overlayState, 0);
 }
 
 // --- the cover sets -------------------------------------------------------------------------------
