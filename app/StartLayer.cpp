@@ -1,6 +1,7 @@
 #include "app/StartLayer.h"
 
 #include "app/GameAtlases.h"
+#include "app/GameInfo.h"
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
 #include "core/Log.h"
@@ -32,14 +33,6 @@ constexpr int kBackgroundZ = -1;
 constexpr int kPicturesZ = 0;
 constexpr int kMenuZ = 0;
 
-/// queryGameInfo lists box, stage, sound and music, in this order.
-enum GameInfoField { kInfoBox, kInfoStage, kInfoSound, kInfoMusic, kInfoFieldCount };
-
-int fieldOf(const ov::Array* info, GameInfoField field)
-{
-    return static_cast<const ov::String*>(info->objectAt(field))->intValue();
-}
-
 } // namespace
 
 ov::Scene* StartLayer::scene()
@@ -62,25 +55,6 @@ bool StartLayer::init()
     addMenu();
     setKeypadEnabled(true);
     return true;
-}
-
-void StartLayer::restoreGameInfo()
-{
-    SingletonGameState* state = SingletonGameState::share();
-    const ov::Array* info = TvSqlGame::sharedManager()->queryGameInfo();
-    if (info->count() != kInfoFieldCount) return;
-    const int box = fieldOf(info, kInfoBox);
-    const int stage = fieldOf(info, kInfoStage);
-    // A hand-edited position outside the game keeps the state's own (box 0, stage 1).
-    if (shape::isStage(box, stage)) {
-        state->box = box;
-        state->stage = stage;
-    } else {
-        ov::log("stored position box %d stage %d is not in the game; using box %d stage %d", box, stage, state->box,
-                state->stage);
-    }
-    state->soundOn = fieldOf(info, kInfoSound) != 0;
-    state->musicOn = fieldOf(info, kInfoMusic) != 0;
 }
 
 void StartLayer::addPictures()

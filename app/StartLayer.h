@@ -36,8 +36,6 @@ private:
     ~StartLayer() override = default;
     template <class T, class... Args> friend T* ov::createAutoreleased(Args&&...);
 
-    /// Copies the stored box, stage and switches into the game state when they fit the game.
-    static void restoreGameInfo();
     /// The menu background and the title picture.
     void addPictures();
     /// The menu holding the play button (none when its frame is missing).

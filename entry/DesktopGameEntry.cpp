@@ -1,5 +1,6 @@
 #include "entry/DesktopGameEntry.h"
 
+#include "app/GameInfo.h"
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
 #include "core/Log.h"
@@ -14,6 +15,8 @@ void DesktopGameEntry::start(const ov::GameLaunchOptions& options)
             SingletonGameState* state = SingletonGameState::share();
             state->box = options.playBox;
             state->stage = options.playStage;
+            // The level is named by the command line; the stored switches still hold.
+            restoreSoundSwitches();
             SceneFlow::setFirstScene(SceneId::Play);
         } else {
             ov::log("no box %d stage %d: the game starts at its menu", options.playBox, options.playStage);

@@ -29,15 +29,18 @@ std::vector<std::string> readLines(const fs::path& path)
     return lines;
 }
 
-/// Runs `ovindo --headless --play BOX STAGE --script SCRIPT` in a fresh data folder; screenshots
-/// go to `shots` when it is given.
-HostRun play(int box, int stage, const std::string& script, const std::string& shots = "")
+/// Runs `ovindo --headless --play BOX STAGE --script SCRIPT` in a fresh data folder, which holds
+/// `storedSettings` as its settings file when they are given; screenshots go to `shots` when it is
+/// given.
+HostRun play(int box, int stage, const std::string& script, const std::string& shots = "",
+             const std::string& storedSettings = "")
 {
     const fs::path dir = fs::temp_directory_path()
                          / ("ovindo-script-" + std::to_string(::getpid()) + "-" + std::to_string(box) + "-"
                             + std::to_string(stage) + "-" + script);
     fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::create_directories(dir / "data");
+    if (!storedSettings.empty()) std::ofstream(dir / "data" / "settings.txt") << storedSettings;
     const fs::path trace = dir / "trace.txt";
     const fs::path dump = dir / "settings.txt";
     std::ostringstream command;
@@ -108,6 +111,24 @@ TEST(PlayScript, WinningLevelOneStoresTheScoreAndOpensStageTwo)
     EXPECT_EQ(run.settings.at("STAGEINFOS_STAGE_1"), "2");
     EXPECT_EQ(run.settings.at("STAGEINFOS_SCORE_1"), "0");
     EXPECT_EQ(run.settings.at("STAGEINFOS_BOXID_1"), "0");
+}
+
+TEST(PlayScript, ALevelOpenedStraightAwayKeepsTheStoredSwitchesOff)
+{
+    const std::string switchedOff = "ovindo-settings 1\n"
+                                    "bool GAMEINFOS_INIT=true\n"
+                                    "int GAMEINFOS_BOXID=0\n"
+                                    "int GAMEINFOS_STAGE=1\n"
+                                    "int GAMEINFOS_ISSOUND=0\n"
+                                    "int GAMEINFOS_ISMUSIC=0\n"
+                                    "end 5\n";
+    const HostRun run = play(0, 1, "win_level1.txt", "", switchedOff);
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_GE(find(run, "scene CoverScene"), 0);
+    EXPECT_EQ(count(run, "effect "), 0) << "a stored \"sound off\" silences every effect";
+    EXPECT_EQ(count(run, "music bg_"), 0) << "a stored \"music off\" plays no stage music";
+    EXPECT_EQ(run.settings.at("GAMEINFOS_ISSOUND"), "0");
+    EXPECT_EQ(run.settings.at("GAMEINFOS_ISMUSIC"), "0");
 }
 
 TEST(PlayScript, LosingLevelOneStartsItAgainAndStoresNothing)
