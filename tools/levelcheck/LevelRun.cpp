@@ -69,6 +69,9 @@ bool LevelRun::loadAtlases(const std::string& resourceRoot)
         ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
         if (!cache->isSpriteFramesWithFileLoaded(atlas) && !cache->addSpriteFramesWithFile(atlas)) ok = false;
     }
+    // The cache keeps what it loaded; what the loader left to the pool goes now, as at a frame's end,
+    // so a run that builds no level leaves nothing behind.
+    ov::AutoreleasePool::instance().drain();
     return ok;
 }
 
