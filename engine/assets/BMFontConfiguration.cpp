@@ -1,13 +1,13 @@
 #include "assets/BMFontConfiguration.h"
 
+#include "assets/BMFontRecords.h"
 #include "assets/FileUtils.h"
 #include "assets/Utf8.h"
 #include "core/Log.h"
 #include "core/RefPtr.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +18,9 @@ namespace {
 constexpr int kMaxPages = 64;
 /// Largest coordinate, size or offset a font may give, pixels.
 constexpr int64_t kMaxMetric = 1 << 20;
+constexpr double kMaxMetricValue = double(kMaxMetric);
+/// Largest count a chars line may declare.
+constexpr int64_t kMaxCount = int64_t(1) << 32;
 /// Highest Unicode code point.
 constexpr int64_t kMaxCodePoint = 0x10FFFF;
 
@@ -25,52 +28,6 @@ std::unordered_map<std::string, RefPtr<BMFontConfiguration>>& fontCache()
 {
     static std::unordered_map<std::string, RefPtr<BMFontConfiguration>> cache;
     return cache;
-}
-
-/// The `key=value` pairs of one line after its tag; values may be quoted.
-struct Line {
-    std::string tag;
-    std::unordered_map<std::string, std::string> values;
-
-    bool integer(const char* key, int64_t& out) const
-    {
-        auto found = values.find(key);
-        if (found == values.end()) return false;
-        const std::string& text = found->second;
-        auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-        return result.ec == std::errc() && result.ptr == text.data() + text.size() && out >= -kMaxMetric - kMaxCodePoint
-               && out <= kMaxMetric + kMaxCodePoint;
-    }
-};
-
-Line splitLine(const std::string& text)
-{
-    Line line;
-    size_t i = 0, n = text.size();
-    auto skipSpace = [&] {
-        while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
-    };
-    skipSpace();
-    while (i < n && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') line.tag += text[i++];
-    while (true) {
-        skipSpace();
-        if (i >= n) break;
-        std::string key;
-        while (i < n && text[i] != '=' && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') key += text[i++];
-        std::string value;
-        if (i < n && text[i] == '=') {
-            ++i;
-            if (i < n && text[i] == '"') {
-                ++i;
-                while (i < n && text[i] != '"') value += text[i++];
-                if (i < n) ++i;
-            } else {
-                while (i < n && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') value += text[i++];
-            }
-        }
-        if (!key.empty()) line.values[key] = value;
-    }
-    return line;
 }
 
 uint64_t kerningKey(uint32_t first, uint32_t second) { return (uint64_t(first) << 32) | second; }
@@ -123,51 +80,43 @@ void BMFontConfiguration::purgeCache() { fontCache().clear(); }
 
 bool BMFontConfiguration::parse(const std::string& text, const std::string& directory, std::string* error)
 {
-    auto fail = [&](const std::string& reason, int lineNumber) {
-        *error = reason + " (line " + std::to_string(lineNumber) + ")";
+    std::vector<BMFontRecord> records;
+    if (!readBMFontRecords(text, records, *error)) return false;
+    auto fail = [&](const std::string& reason, const BMFontRecord& record) {
+        *error = reason + " (" + record.where + ")";
         return false;
     };
-    if (text.compare(0, 3, "BMF") == 0) {
-        *error = "binary .fnt files are not supported";
-        return false;
-    }
     bool haveCommon = false;
     int64_t pageCount = -1;
     int64_t declaredChars = -1;
     int64_t charLines = 0;
     std::vector<bool> pageSeen;
-    size_t start = 0;
-    int lineNumber = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        ++lineNumber;
-        Line line = splitLine(text.substr(start, end - start));
-        start = end + 1;
+    for (const BMFontRecord& line : records) {
         if (line.tag == "common") {
-            int64_t lineHeight = 0, base = 0, scaleW = 0, scaleH = 0;
-            if (!line.integer("lineHeight", lineHeight) || lineHeight <= 0 || lineHeight > kMaxMetric) {
-                return fail("common line without a positive lineHeight", lineNumber);
+            double lineHeight = 0, base = 0, scaleW = 0, scaleH = 0;
+            if (!line.number("lineHeight", kMaxMetricValue, lineHeight) || lineHeight <= 0) {
+                return fail("common line without a positive lineHeight", line);
             }
-            if (!line.integer("base", base)) base = lineHeight;
-            if (line.integer("scaleW", scaleW) && (scaleW < 0 || scaleW > kMaxMetric))
-                return fail("bad scaleW", lineNumber);
-            if (line.integer("scaleH", scaleH) && (scaleH < 0 || scaleH > kMaxMetric))
-                return fail("bad scaleH", lineNumber);
-            if (line.integer("pages", pageCount) && (pageCount < 1 || pageCount > kMaxPages)) {
-                return fail("bad page count", lineNumber);
+            if (!line.number("base", kMaxMetricValue, base)) base = lineHeight;
+            if (line.values.count("scaleW") && (!line.number("scaleW", kMaxMetricValue, scaleW) || scaleW < 0))
+                return fail("bad scaleW", line);
+            if (line.values.count("scaleH") && (!line.number("scaleH", kMaxMetricValue, scaleH) || scaleH < 0))
+                return fail("bad scaleH", line);
+            if (line.values.count("pages")
+                && (!line.integer("pages", kMaxPages, pageCount) || pageCount < 1 || pageCount > kMaxPages)) {
+                return fail("bad page count", line);
             }
-            lineHeight_ = int(lineHeight);
-            base_ = int(std::clamp<int64_t>(base, -kMaxMetric, kMaxMetric));
-            scaleW_ = int(scaleW);
-            scaleH_ = int(scaleH);
+            lineHeight_ = float(lineHeight);
+            base_ = float(base);
+            scaleW_ = int(std::lround(scaleW));
+            scaleH_ = int(std::lround(scaleH));
             haveCommon = true;
         } else if (line.tag == "page") {
             int64_t id = 0;
             auto file = line.values.find("file");
-            if (!line.integer("id", id) || id < 0 || id >= kMaxPages || file == line.values.end()
+            if (!line.integer("id", kMaxPages, id) || id < 0 || id >= kMaxPages || file == line.values.end()
                 || file->second.empty()) {
-                return fail("bad page line", lineNumber);
+                return fail("bad page line", line);
             }
             if (size_t(id) >= pages_.size()) {
                 pages_.resize(size_t(id) + 1);
@@ -176,43 +125,47 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             pages_[size_t(id)] = file->second.front() == '/' ? file->second : directory + file->second;
             pageSeen[size_t(id)] = true;
         } else if (line.tag == "char") {
-            int64_t id, x, y, w, h, xo = 0, yo = 0, xa = 0, page = 0;
-            if (!line.integer("id", id) || !line.integer("x", x) || !line.integer("y", y) || !line.integer("width", w)
-                || !line.integer("height", h)) {
-                return fail("char line without id, x, y, width and height", lineNumber);
+            int64_t id = 0, page = 0;
+            double x, y, w, h, xo = 0, yo = 0, xa = 0;
+            if (!line.integer("id", kMaxCodePoint, id) || !line.number("x", kMaxMetricValue, x)
+                || !line.number("y", kMaxMetricValue, y) || !line.number("width", kMaxMetricValue, w)
+                || !line.number("height", kMaxMetricValue, h)) {
+                return fail("char line without id, x, y, width and height in range", line);
             }
-            line.integer("xoffset", xo);
-            line.integer("yoffset", yo);
-            line.integer("xadvance", xa);
-            line.integer("page", page);
-            if (id < 0 || id > kMaxCodePoint) return fail("char id out of range", lineNumber);
-            if (x < 0 || y < 0 || w < 0 || h < 0 || x > kMaxMetric || y > kMaxMetric || w > kMaxMetric || h > kMaxMetric
-                || std::abs(xo) > kMaxMetric || std::abs(yo) > kMaxMetric || std::abs(xa) > kMaxMetric) {
-                return fail("char metrics out of range", lineNumber);
+            line.number("xoffset", kMaxMetricValue, xo);
+            line.number("yoffset", kMaxMetricValue, yo);
+            line.number("xadvance", kMaxMetricValue, xa);
+            if (line.values.count("page") && !line.integer("page", kMaxPages, page))
+                return fail("char page out of range", line);
+            if (id < 0) return fail("char id out of range", line);
+            // The picture's rectangle addresses pixels of its page: a fractional one is rounded.
+            // The pen metrics stay fractional.
+            const double left = std::round(x), top = std::round(y), width = std::round(w), height = std::round(h);
+            if (left < 0 || top < 0 || width < 0 || height < 0) return fail("char metrics out of range", line);
+            if ((scaleW_ > 0 && left + width > scaleW_) || (scaleH_ > 0 && top + height > scaleH_)) {
+                return fail("char lies outside its page", line);
             }
-            if ((scaleW_ > 0 && x + w > scaleW_) || (scaleH_ > 0 && y + h > scaleH_)) {
-                return fail("char lies outside its page", lineNumber);
-            }
-            if (page < 0 || page >= kMaxPages) return fail("char page out of range", lineNumber);
+            if (page < 0 || page >= kMaxPages) return fail("char page out of range", line);
             BMFontGlyph glyph;
             glyph.id = uint32_t(id);
-            glyph.rect = Rect(float(x), float(y), float(w), float(h));
-            glyph.xOffset = int(xo);
-            glyph.yOffset = int(yo);
-            glyph.xAdvance = int(xa);
+            glyph.rect = Rect(float(left), float(top), float(width), float(height));
+            glyph.xOffset = float(xo);
+            glyph.yOffset = float(yo);
+            glyph.xAdvance = float(xa);
             glyph.page = int(page);
             glyphs_[glyph.id] = glyph;
             ++charLines;
         } else if (line.tag == "chars") {
-            if (!line.integer("count", declaredChars) || declaredChars < 0) return fail("bad chars line", lineNumber);
+            if (!line.integer("count", kMaxCount, declaredChars) || declaredChars < 0)
+                return fail("bad chars line", line);
         } else if (line.tag == "kerning") {
-            int64_t first, second, amount;
-            if (!line.integer("first", first) || !line.integer("second", second) || !line.integer("amount", amount)
-                || first < 0 || first > kMaxCodePoint || second < 0 || second > kMaxCodePoint
-                || std::abs(amount) > kMaxMetric) {
-                return fail("bad kerning line", lineNumber);
+            int64_t first, second;
+            double amount;
+            if (!line.integer("first", kMaxCodePoint, first) || !line.integer("second", kMaxCodePoint, second)
+                || !line.number("amount", kMaxMetricValue, amount) || first < 0 || second < 0) {
+                return fail("bad kerning line", line);
             }
-            kerning_[kerningKey(uint32_t(first), uint32_t(second))] = int(amount);
+            kerning_[kerningKey(uint32_t(first), uint32_t(second))] = float(amount);
         }
         // info, kernings and unknown tags carry nothing we need.
     }
@@ -257,7 +210,7 @@ const BMFontGlyph* BMFontConfiguration::glyph(uint32_t codePoint) const
     return found == glyphs_.end() ? nullptr : &found->second;
 }
 
-int BMFontConfiguration::kerning(uint32_t first, uint32_t second) const
+float BMFontConfiguration::kerning(uint32_t first, uint32_t second) const
 {
     if (kerning_.empty()) return 0;
     auto found = kerning_.find(kerningKey(first, second));
@@ -299,19 +252,19 @@ BMFontLayout BMFontConfiguration::layout(const std::string& text, TextAlignment 
             if (missing.insert(cp).second) result.missing.push_back(cp);
             continue;
         }
-        if (previous) pen += float(kerning(previous, cp));
-        float left = pen + float(g->xOffset);
+        if (previous) pen += kerning(previous, cp);
+        float left = pen + g->xOffset;
         if (g->rect.size.width > 0 && g->rect.size.height > 0) {
-            pending.push_back({g, left, float(line) * float(lineHeight_) + float(g->yOffset), line});
+            pending.push_back({g, left, float(line) * lineHeight_ + g->yOffset, line});
         }
-        pen += float(g->xAdvance);
+        pen += g->xAdvance;
         lineWidth = std::max({lineWidth, pen, left + g->rect.size.width});
         previous = cp;
     }
     result.lineWidths.push_back(lineWidth);
 
     float longest = *std::max_element(result.lineWidths.begin(), result.lineWidths.end());
-    float height = float(result.lineWidths.size()) * float(lineHeight_);
+    float height = float(result.lineWidths.size()) * lineHeight_;
     result.size = Size(longest, height);
     result.glyphs.reserve(pending.size());
     for (const Pending& p : pending) {

@@ -1,6 +1,8 @@
 #pragma once
-// An AngelCode BMFont in the text format (.fnt): common metrics, page pictures, glyphs by code
-// point and kerning pairs, and the layout of a text in that font.
+// An AngelCode BMFont (.fnt, in its text, XML or binary form): common metrics, page pictures,
+// glyphs by code point and kerning pairs, and the layout of a text in that font. Metrics may be
+// fractional (some tools write `xadvance=12.76`); only a glyph's rectangle in its page is rounded
+// to whole pixels.
 
 #include "assets/TextAlignment.h"
 #include "core/Math.h"
@@ -15,12 +17,12 @@ namespace ov {
 
 /// One glyph of a bitmap font, in pixels of its page.
 struct BMFontGlyph {
-    uint32_t id = 0;  ///< Unicode code point.
-    Rect rect;        ///< Pixels in the page picture (origin top left).
-    int xOffset = 0;  ///< From the pen to the picture's left, pixels.
-    int yOffset = 0;  ///< From the line's top to the picture's top, pixels (down).
-    int xAdvance = 0; ///< Pen advance, pixels.
-    int page = 0;     ///< Index into the pages.
+    uint32_t id = 0;    ///< Unicode code point.
+    Rect rect;          ///< Whole pixels in the page picture (origin top left).
+    float xOffset = 0;  ///< From the pen to the picture's left, pixels.
+    float yOffset = 0;  ///< From the line's top to the picture's top, pixels (down).
+    float xAdvance = 0; ///< Pen advance, pixels.
+    int page = 0;       ///< Index into the pages.
 };
 
 /// One glyph placed by a layout.
@@ -42,7 +44,7 @@ public:
     /// The font `fntFile` (looked up through FileUtils, cached by full path); nullptr with one log
     /// line when it is missing or damaged.
     static BMFontConfiguration* create(const std::string& fntFile);
-    /// Parses the text of a .fnt file; page files are taken relative to `directory`. nullptr with a
+    /// Parses the bytes of a .fnt file (text, XML or binary); page files are taken relative to `directory`. nullptr with a
     /// one-line reason in `error` when the text is not a usable font. Loads no pictures.
     static BMFontConfiguration* createWithText(const std::string& text, const std::string& directory,
                                                std::string* error);
@@ -50,16 +52,18 @@ public:
     static void purgeCache();
 
     /// Distance between two lines, pixels.
-    int getLineHeight() const { return lineHeight_; }
+    float getLineHeight() const { return lineHeight_; }
     /// From a line's top to its base line, pixels.
-    int getBase() const { return base_; }
+    float getBase() const { return base_; }
     /// Page picture paths (relative to the font's directory, as FileUtils names).
     const std::vector<std::string>& getPages() const { return pages_; }
     /// The glyph of `codePoint`, or nullptr.
     const BMFontGlyph* glyph(uint32_t codePoint) const;
     /// Kerning between `first` and `second`, pixels (0 when none).
-    int kerning(uint32_t first, uint32_t second) const;
+    float kerning(uint32_t first, uint32_t second) const;
     size_t glyphCount() const { return glyphs_.size(); }
+    /// Number of kerning pairs.
+    size_t kerningCount() const { return kerning_.size(); }
 
     /// Lays out UTF-8 `text`: lines split at '\n', each aligned inside the longest line.
     BMFontLayout layout(const std::string& text, TextAlignment alignment) const;
@@ -71,13 +75,13 @@ private:
     template <class T, class... Args> friend T* createAutoreleased(Args&&...);
     bool parse(const std::string& text, const std::string& directory, std::string* error);
 
-    int lineHeight_ = 0;
-    int base_ = 0;
+    float lineHeight_ = 0;
+    float base_ = 0;
     int scaleW_ = 0;
     int scaleH_ = 0;
     std::vector<std::string> pages_;
     std::unordered_map<uint32_t, BMFontGlyph> glyphs_;
-    std::unordered_map<uint64_t, int> kerning_;
+    std::unordered_map<uint64_t, float> kerning_;
 };
 
 } // namespace ov

@@ -1,5 +1,6 @@
 #include "assets/ParticleConfig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ov {
@@ -7,8 +8,6 @@ namespace {
 
 /// Largest magnitude any number of a particle file may have.
 constexpr double kMaxParticleValue = 1e6;
-/// GL blend factors: GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA.
-constexpr int kBlendSrcAlpha = 770;
 
 class Reader {
 public:
@@ -89,12 +88,13 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, 
     c.minRadius = r.number("minRadius", 0);
     c.rotatePerSecond = r.number("rotatePerSecond", 0);
     c.rotatePerSecondVariance = r.number("rotatePerSecondVariance", 0);
-    c.blendSource = int(r.number("blendFuncSource", kBlendSrcAlpha));
+    c.blend.source = int(r.number("blendFuncSource", float(kBlendSrcAlpha)));
+    c.blend.destination = int(r.number("blendFuncDestination", float(kBlendOneMinusSrcAlpha)));
     float rate = r.number("emissionRate", -1);
     if (!r.ok()) return std::nullopt;
 
-    if (maxParticles < 1 || maxParticles > kMaxParticlesLimit) {
-        if (error) *error = "maxParticles out of range";
+    if (maxParticles < 1) {
+        if (error) *error = "maxParticles below 1";
         return std::nullopt;
     }
     if (type != int(EmitterType::Gravity) && type != int(EmitterType::Radius)) {
@@ -105,11 +105,13 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, 
         if (error) *error = "negative particle lifespan";
         return std::nullopt;
     }
-    c.maxParticles = int(maxParticles);
+    c.requestedMaxParticles = int(maxParticles);
+    c.maxParticles = std::min(c.requestedMaxParticles, kMaxParticlesLimit);
     c.emitterType = EmitterType(type);
     // A life of 0 would emit infinitely fast; the rate of a short-lived file is bounded by its count.
     c.emissionRate = rate > 0 ? rate : (c.life > 0 ? float(c.maxParticles) / c.life : 0);
     if (const PlistValue* texture = root.find("textureFileName")) c.textureFileName = texture->asString();
+    if (const PlistValue* data = root.find("textureImageData")) c.textureImageData = data->asString();
     return c;
 }
 

@@ -4,6 +4,7 @@
 // points, colours in 0..1.
 
 #include "assets/PlistValue.h"
+#include "core/BlendFunc.h"
 #include "core/Color.h"
 #include "core/Math.h"
 
@@ -16,13 +17,14 @@ struct ParticleConfig {
     enum class EmitterType { Gravity = 0, Radius = 1 };
 
     EmitterType emitterType = EmitterType::Gravity;
-    int maxParticles = 0;                                                 ///< Particles alive at most.
-    float duration = -1;                                                  ///< Seconds of emission; -1 for ever.
-    float life = 1, lifeVariance = 0;                                     ///< Seconds.
-    float angle = 90, angleVariance = 0;                                  ///< Degrees.
-    float speed = 0, speedVariance = 0;                                   ///< Points per second.
-    Vec2 gravity;                                                         ///< Points per second².
-    Vec2 sourcePositionVariance;                                          ///< Points.
+    int maxParticles = 0;                ///< Particles alive at most.
+    int requestedMaxParticles = 0;       ///< What the file asked for (more than maxParticles when above the limit).
+    float duration = -1;                 ///< Seconds of emission; -1 for ever.
+    float life = 1, lifeVariance = 0;    ///< Seconds.
+    float angle = 90, angleVariance = 0; ///< Degrees.
+    float speed = 0, speedVariance = 0;  ///< Points per second.
+    Vec2 gravity;                        ///< Points per second².
+    Vec2 sourcePositionVariance;         ///< Points.
     float radialAcceleration = 0, radialAccelerationVariance = 0;         ///< Points per second².
     float tangentialAcceleration = 0, tangentialAccelerationVariance = 0; ///< Points per second².
     float startSize = 0, startSizeVariance = 0;                           ///< Points.
@@ -37,16 +39,19 @@ struct ParticleConfig {
     /// Emission rate, particles per second (maxParticles / life unless the file sets it).
     float emissionRate = 0;
     /// GL blend factors of the file (770/771 = alpha, 770/1 = additive).
-    int blendSource = 770, blendDestination = 771;
+    BlendFunc blend = BlendFunc::alpha();
     /// Picture of one particle, relative to the particle file's directory.
     std::string textureFileName;
+    /// The picture embedded in the file: base64 of a gzip- (or zlib-) compressed image ("" when none).
+    std::string textureImageData;
 
     /// Reads the settings from a parsed particle file; nullopt with a reason in `error` when
-    /// required keys are missing or out of range.
+    /// required keys are missing or out of range. A particle count above kMaxParticlesLimit is
+    /// lowered to it (requestedMaxParticles keeps the file's number).
     static std::optional<ParticleConfig> fromPlist(const PlistValue& root, std::string* error);
 };
 
-/// Largest number of particles a file may ask for.
+/// Most particles one system keeps alive.
 constexpr int kMaxParticlesLimit = 10000;
 
 } // namespace ov

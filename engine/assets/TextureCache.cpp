@@ -20,12 +20,10 @@ uint32_t bigEndian32(const unsigned char* p)
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-/// Reads the size of a PNG from its header (no backend to decode it).
-bool pngSize(const std::string& path, int& width, int& height, std::string& error)
+/// Reads the size of a PNG from its first `size` bytes (no backend to decode it).
+bool pngSize(const unsigned char* header, size_t size, int& width, int& height, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char header[kPngHeaderBytes];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof(header))) {
+    if (size < kPngHeaderBytes) {
         error = "too short for a PNG";
         return false;
     }
@@ -42,6 +40,14 @@ bool pngSize(const std::string& path, int& width, int& height, std::string& erro
     width = int(w);
     height = int(h);
     return true;
+}
+
+bool pngFileSize(const std::string& path, int& width, int& height, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[kPngHeaderBytes];
+    size_t got = in.read(reinterpret_cast<char*>(header), sizeof(header)) ? sizeof(header) : 0;
+    return pngSize(header, got, width, height, error);
 }
 
 } // namespace
@@ -71,7 +77,7 @@ Texture2D* TextureCache::addImage(const std::string& file)
             log("texture: cannot decode \"%s\": %s", file.c_str(), error.c_str());
             return nullptr;
         }
-    } else if (!pngSize(path, width, height, error)) {
+    } else if (!pngFileSize(path, width, height, error)) {
         log("texture: cannot read \"%s\": %s", file.c_str(), error.c_str());
         return nullptr;
     }
@@ -82,6 +88,28 @@ Texture2D* TextureCache::addImage(const std::string& file)
     }
     texture->setPath(path);
     textures_.emplace(path, texture);
+    return texture;
+}
+
+Texture2D* TextureCache::addImageData(const std::string& key, const std::vector<uint8_t>& bytes, std::string& error)
+{
+    auto cached = textures_.find(key);
+    if (cached != textures_.end()) return cached->second.get();
+    int width = 0, height = 0;
+    std::unique_ptr<TextureHandle> handle;
+    if (loader_) {
+        handle = loader_->loadMemory(bytes.data(), bytes.size(), width, height, error);
+        if (!handle) return nullptr;
+    } else if (!pngSize(bytes.data(), bytes.size(), width, height, error)) {
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::create(width, height, std::move(handle));
+    if (!texture) {
+        error = "no pixels";
+        return nullptr;
+    }
+    texture->setPath(key);
+    textures_.emplace(key, texture);
     return texture;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace ov {
 
@@ -20,6 +21,9 @@ public:
     /// The texture of picture `file` (looked up through FileUtils), loading it on first use;
     /// nullptr with one log line when the file is missing or cannot be decoded.
     Texture2D* addImage(const std::string& file);
+    /// The texture of the picture file held in `bytes` (an embedded picture), cached under `key`;
+    /// nullptr with a one-line reason in `error` (nothing logged) when it cannot be decoded.
+    Texture2D* addImageData(const std::string& key, const std::vector<uint8_t>& bytes, std::string& error);
     /// The cached texture of `file`, or nullptr.
     Texture2D* getTextureForKey(const std::string& file) const;
     /// A texture made from RGBA pixels (not cached); size-only without a loader.

@@ -1,8 +1,6 @@
 #include "scene/ParticleSystem.h"
 
-#include "assets/FileUtils.h"
-#include "assets/Plist.h"
-#include "assets/TextureCache.h"
+#include "assets/ParticleFile.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "scene/Renderer.h"
@@ -31,34 +29,9 @@ float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile)
 {
-    std::string path = FileUtils::getInstance()->fullPathForFilename(plistFile);
-    if (path.empty()) {
-        log("particles: cannot find \"%s\"", plistFile.c_str());
-        return nullptr;
-    }
-    auto root = loadPlistFile(path); // logs when damaged
-    if (!root) return nullptr;
-    std::string error;
-    auto config = ParticleConfig::fromPlist(*root, &error);
-    if (!config) {
-        log("particles: \"%s\" is damaged: %s", plistFile.c_str(), error.c_str());
-        return nullptr;
-    }
-    if (config->textureFileName.empty()) {
-        log("particles: \"%s\" names no texture", plistFile.c_str());
-        return nullptr;
-    }
-    std::string texturePath = config->textureFileName.front() == '/'
-                                  ? config->textureFileName
-                                  : FileUtils::directoryOf(path) + config->textureFileName;
-    if (!FileUtils::getInstance()->isFileExist(texturePath)) texturePath = config->textureFileName;
-    if (!FileUtils::getInstance()->isFileExist(texturePath)) {
-        log("particles: \"%s\" needs the missing picture \"%s\"", plistFile.c_str(), config->textureFileName.c_str());
-        return nullptr;
-    }
-    Texture2D* texture = TextureCache::getInstance()->addImage(texturePath); // logs a damaged picture
-    if (!texture) return nullptr;
-    return createWithConfig(*config, texture);
+    auto loaded = ParticleFile::load(plistFile); // logs when missing or damaged
+    if (!loaded) return nullptr;
+    return createWithConfig(loaded->config, loaded->texture.get());
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture2D* texture)
@@ -207,6 +180,8 @@ void ParticleSystem::update(float dt)
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& /*nodeToWorld*/)
 {
     if (particles_.empty() || !renderer.isDrawing()) return;
+    const BlendFunc previousBlend = renderer.getBlendFunc();
+    renderer.setBlendFunc(config_.blend);
     // Particles live in world space: born where the emitter was, they stay when it moves.
     float opacity = float(getDisplayedOpacity()) / 255;
     std::vector<Vertex> vertices;
@@ -235,6 +210,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& /*nodeToWor
         for (uint16_t i : {0, 1, 2, 2, 1, 3}) indices.push_back(uint16_t(base + i));
     }
     flush();
+    renderer.setBlendFunc(previousBlend);
 }
 
 } // namespace ov

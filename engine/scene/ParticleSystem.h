@@ -15,10 +15,11 @@ namespace ov {
 
 class ParticleSystem : public Node {
 public:
-    /// An emitter from particle file `plistFile`; nullptr (one log line) when the file or its
-    /// picture is missing or damaged.
+    /// An emitter from particle file `plistFile` (see ParticleFile::load); nullptr (one log line)
+    /// when the file or its picture is missing or damaged.
     static ParticleSystem* create(const std::string& plistFile);
-    /// An emitter from settings already read; `texture` may be null (coloured squares).
+    /// An emitter from settings already read; `texture` may be null (coloured squares). nullptr
+    /// when the settings ask for no particle or more than kMaxParticlesLimit.
     static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture2D* texture);
 
     /// Starts emitting again from the beginning (clears the particles).

@@ -3,6 +3,7 @@
 // backends implement it (a window renderer, a software renderer for screenshots); a renderer
 // that is not drawing lets nodes skip building vertices while the scene is still visited.
 
+#include "core/BlendFunc.h"
 #include "core/Color.h"
 #include "core/Math.h"
 
@@ -46,6 +47,14 @@ public:
     /// and hands them to drawTriangles(); a renderer may write them straight into its batch.
     virtual void drawQuad(const Texture2D* texture, const AffineTransform& nodeToWorld, const QuadCorner* corners,
                           const Color4B& color);
+    /// Sets how the calls that follow blend with what is drawn, until it is set again (a frame
+    /// starts with alpha blending). A node that changes it sets it back after its calls. A
+    /// renderer draws each batch with one blend, so a change ends the open batch.
+    virtual void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    const BlendFunc& getBlendFunc() const { return blend_; }
+
+protected:
+    BlendFunc blend_ = BlendFunc::alpha();
 };
 
 } // namespace ov

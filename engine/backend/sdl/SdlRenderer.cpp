@@ -15,6 +15,49 @@ constexpr size_t kQuadIndices = 6;
 /// A quad split around its centre vertex: four triangles.
 constexpr size_t kSplitQuadIndices = 12;
 
+/// The SDL factor of a GL blend factor; false for a number that is not one.
+bool sdlFactor(int gl, SDL_BlendFactor& out)
+{
+    switch (gl) {
+    case kBlendZero: out = SDL_BLENDFACTOR_ZERO; return true;
+    case kBlendOne: out = SDL_BLENDFACTOR_ONE; return true;
+    case kBlendSrcColor: out = SDL_BLENDFACTOR_SRC_COLOR; return true;
+    case kBlendOneMinusSrcColor: out = SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR; return true;
+    case kBlendSrcAlpha: out = SDL_BLENDFACTOR_SRC_ALPHA; return true;
+    case kBlendOneMinusSrcAlpha: out = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA; return true;
+    case kBlendDstAlpha: out = SDL_BLENDFACTOR_DST_ALPHA; return true;
+    case kBlendOneMinusDstAlpha: out = SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA; return true;
+    case kBlendDstColor: out = SDL_BLENDFACTOR_DST_COLOR; return true;
+    case kBlendOneMinusDstColor: out = SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR; return true;
+    default: return false;
+    }
+}
+
+/// The standard SDL mode closest to `blend`: light added, colour multiplied, copied or blended;
+/// `exact` tells whether it is the same blend.
+SDL_BlendMode standardMode(const BlendFunc& blend, bool& exact)
+{
+    struct Standard {
+        BlendFunc blend;
+        SDL_BlendMode mode;
+    };
+    static constexpr Standard kStandard[] = {
+        {BlendFunc::alpha(), SDL_BLENDMODE_BLEND},
+        {BlendFunc::additive(), SDL_BLENDMODE_ADD},
+        {{kBlendDstColor, kBlendZero}, SDL_BLENDMODE_MOD},
+        {{kBlendDstColor, kBlendOneMinusSrcAlpha}, SDL_BLENDMODE_MUL},
+        {{kBlendOne, kBlendZero}, SDL_BLENDMODE_NONE},
+    };
+    exact = true;
+    for (const Standard& standard : kStandard) {
+        if (standard.blend == blend) return standard.mode;
+    }
+    exact = false;
+    if (blend.destination == kBlendOne) return SDL_BLENDMODE_ADD;
+    if (blend.source == kBlendDstColor) return SDL_BLENDMODE_MUL;
+    return SDL_BLENDMODE_BLEND;
+}
+
 std::vector<SdlRenderer*>& liveRenderers()
 {
     static std::vector<SdlRenderer*> renderers;
@@ -67,6 +110,8 @@ void SdlRenderer::beginFrame(const Color4B& clear)
     batchSdlTexture_ = nullptr;
     lastTexture_ = nullptr; // a texture object may have been replaced at the same address
     lastSdlTexture_ = nullptr;
+    blend_ = BlendFunc::alpha();
+    blendMode_ = fallbackMode_ = SDL_BLENDMODE_BLEND;
     drawCalls_ = 0;
     triangles_ = 0;
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -241,9 +286,37 @@ void SdlRenderer::drawQuad(const Texture2D* texture, const AffineTransform& node
     out[5] = base + 3;
 }
 
+void SdlRenderer::setBlendFunc(const BlendFunc& blend)
+{
+    if (blend == blend_) return;
+    if (batchOpen_) flush();
+    blend_ = blend;
+    bool exact = false;
+    fallbackMode_ = standardMode(blend, exact);
+    blendMode_ = fallbackMode_;
+    SDL_BlendFactor source, destination;
+    if (!exact && !software_ && sdlFactor(blend.source, source) && sdlFactor(blend.destination, destination)) {
+        // Alpha is kept as ordinary blending keeps it.
+        blendMode_ = SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    }
+}
+
+void SdlRenderer::applyBlend()
+{
+    // A texture is shared by every batch that draws it, so each batch sets its own mode.
+    if (batchSdlTexture_) {
+        if (SDL_SetTextureBlendMode(batchSdlTexture_, blendMode_) != 0)
+            SDL_SetTextureBlendMode(batchSdlTexture_, fallbackMode_);
+    } else if (SDL_SetRenderDrawBlendMode(renderer_, blendMode_) != 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, fallbackMode_);
+    }
+}
+
 void SdlRenderer::flush()
 {
     if (vertexCount_ > 0 && indexCount_ > 0) {
+        applyBlend();
         SDL_RenderGeometry(renderer_, batchSdlTexture_, vertices_.data(), int(vertexCount_), indices_.data(),
                            int(indexCount_));
         ++drawCalls_;

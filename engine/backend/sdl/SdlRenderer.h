@@ -1,6 +1,6 @@
 #pragma once
 // Draws the triangles nodes hand over through SDL_RenderGeometry, batching consecutive calls of
-// one texture (in draw order). Design points are stretched to the whole output (exact fit:
+// one texture and one blend (in draw order). Design points are stretched to the whole output (exact fit:
 // aspect not kept) with y flipped, the design origin being the bottom left.
 
 #include "core/Math.h"
@@ -29,6 +29,10 @@ public:
     /// output scale folded in.
     void drawQuad(const Texture2D* texture, const AffineTransform& nodeToWorld, const QuadCorner* corners,
                   const Color4B& color) override;
+    /// Ends the open batch when the blend changes. SDL's standard modes cover the usual pairs
+    /// (alpha, additive, multiply); any other pair is composed exactly where the renderer can
+    /// (not the software one), else drawn with the nearest standard mode.
+    void setBlendFunc(const BlendFunc& blend) override;
 
     /// Whether nodes should build vertices at all.
     void setDrawing(bool drawing) { drawing_ = drawing; }
@@ -62,6 +66,8 @@ private:
     /// True when the quad whose first two corners (bottom left, bottom right) are `a` and `b` is
     /// upright and shows its picture turned by a quarter.
     static bool quarterTurned(const SDL_Vertex& a, const SDL_Vertex& b);
+    /// Gives the batch's texture (or the plain-colour drawing) the current blend.
+    void applyBlend();
 
     SDL_Renderer* renderer_;
     bool drawing_ = true;
@@ -82,6 +88,8 @@ private:
     size_t vertexRoom_ = 0; ///< vertices_.size(), kept apart so appending needs no division.
     size_t indexRoom_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;    ///< The SDL mode of blend_.
+    SDL_BlendMode fallbackMode_ = SDL_BLENDMODE_BLEND; ///< Nearest standard mode when SDL refuses it.
     size_t drawCalls_ = 0;
     size_t triangles_ = 0;
 };

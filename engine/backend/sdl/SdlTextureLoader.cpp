@@ -5,22 +5,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 
 namespace ov {
 namespace {
 /// Largest picture side we accept, pixels.
 constexpr int kMaxTextureSide = 16384;
-} // namespace
 
-SdlTextureLoader::SdlTextureLoader() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
-
-SdlTextureLoader::~SdlTextureLoader() = default; // IMG_Quit is left to process exit: other loaders may live
-
-std::unique_ptr<TextureHandle> SdlTextureLoader::loadFile(const std::string& fullPath, int& width, int& height,
-                                                          std::string& error)
+/// The RGBA handle of a decoded surface (which it frees); nullptr with `error` when out of range.
+std::unique_ptr<TextureHandle> toHandle(SDL_Surface* loaded, int& width, int& height, std::string& error)
 {
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded) {
         error = IMG_GetError();
         return nullptr;
@@ -39,6 +34,33 @@ std::unique_ptr<TextureHandle> SdlTextureLoader::loadFile(const std::string& ful
     width = rgba->w;
     height = rgba->h;
     return std::make_unique<SdlTextureHandle>(rgba);
+}
+
+} // namespace
+
+SdlTextureLoader::SdlTextureLoader() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+SdlTextureLoader::~SdlTextureLoader() = default; // IMG_Quit is left to process exit: other loaders may live
+
+std::unique_ptr<TextureHandle> SdlTextureLoader::loadFile(const std::string& fullPath, int& width, int& height,
+                                                          std::string& error)
+{
+    return toHandle(IMG_Load(fullPath.c_str()), width, height, error);
+}
+
+std::unique_ptr<TextureHandle> SdlTextureLoader::loadMemory(const uint8_t* bytes, size_t size, int& width, int& height,
+                                                            std::string& error)
+{
+    if (!bytes || size == 0 || size > size_t(INT_MAX)) {
+        error = "no picture bytes";
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes, int(size));
+    if (!source) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return toHandle(IMG_Load_RW(source, 1), width, height, error); // frees the source
 }
 
 std::unique_ptr<TextureHandle> SdlTextureLoader::createFromPixels(const uint8_t* rgba, int width, int height)

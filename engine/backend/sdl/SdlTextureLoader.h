@@ -12,6 +12,8 @@ public:
 
     std::unique_ptr<TextureHandle> loadFile(const std::string& fullPath, int& width, int& height,
                                             std::string& error) override;
+    std::unique_ptr<TextureHandle> loadMemory(const uint8_t* bytes, size_t size, int& width, int& height,
+                                              std::string& error) override;
     std::unique_ptr<TextureHandle> createFromPixels(const uint8_t* rgba, int width, int height) override;
 };
 
