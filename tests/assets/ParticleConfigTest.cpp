@@ -48,13 +48,33 @@ TEST(ParticleConfig, ReadsGravityModeSettings)
     EXPECT_FLOAT_EQ(withRate->emissionRate, 10);
 }
 
+TEST(ParticleConfig, ReadsBothBlendFactorsAndLowersAnOverLargeCount)
+{
+    std::string error;
+    auto plain = read(particleFile(""), &error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->blend, BlendFunc::alpha()); // absent factors: ordinary transparency
+
+    auto additive = read(particleFile("<key>blendFuncSource</key><integer>770</integer>"
+                                      "<key>blendFuncDestination</key><integer>1</integer>"),
+                         &error);
+    ASSERT_TRUE(additive) << error;
+    EXPECT_EQ(additive->blend, BlendFunc::additive());
+
+    auto many = read(particleFile("", "<integer>11200</integer>"), &error);
+    ASSERT_TRUE(many) << error;
+    EXPECT_EQ(many->maxParticles, kMaxParticlesLimit);
+    EXPECT_EQ(many->requestedMaxParticles, 11200);
+    EXPECT_FLOAT_EQ(many->emissionRate, float(kMaxParticlesLimit) / 2); // the rate follows the kept count
+}
+
 TEST(ParticleConfig, RefusesDamagedSettings)
 {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"no maxParticles", "<plist><dict><key>angle</key><real>1</real></dict></plist>"},
         {"not a dictionary", "<plist><array/></plist>"},
         {"zero particles", particleFile("", "<real>0</real>")},
-        {"too many particles", particleFile("", "<integer>100000000</integer>")},
+        {"absurd particle count", particleFile("", "<integer>100000000</integer>")},
         {"text for a number", particleFile("", "<string>many</string>")},
         {"huge value", particleFile("<key>speedVariance</key><real>1e300</real>")},
         {"unknown emitter", particleFile("<key>emitterType</key><integer>7</integer>")},
