@@ -1,5 +1,6 @@
-// Feeds arbitrary text to the BMFont reader; an accepted font lays out a fixed text with line
-// breaks, CJK and "▶", and the input itself as UTF-8.
+// Feeds arbitrary bytes to the BMFont reader (text, XML and binary forms; the seeds hold all
+// three); an accepted font lays out a fixed text with line breaks, CJK and "▶", and the input
+// itself as UTF-8.
 
 #include "assets/BMFontConfiguration.h"
 #include "core/Log.h"

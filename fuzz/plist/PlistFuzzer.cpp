@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the property-list reader, then hands whatever it accepts to the atlas
-// and particle-file readers, as a damaged resource would be.
+// and particle-file readers, as a damaged resource would be, with a particle file's embedded
+// picture unpacked.
 
+#include "assets/EmbeddedPicture.h"
 #include "assets/ParticleConfig.h"
 #include "assets/Plist.h"
 #include "assets/SpriteFrameCache.h"
@@ -9,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 /// Size of the stand-in atlas texture, pixels.
@@ -31,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithDictionary(*root, texture, "fuzz");
     cache->removeSpriteFrames();
-    ov::ParticleConfig::fromPlist(*root, &error);
+    if (auto config = ov::ParticleConfig::fromPlist(*root, &error)) {
+        std::vector<uint8_t> picture;
+        if (!config->textureImageData.empty()) ov::unpackEmbeddedPicture(config->textureImageData, picture, error);
+    }
     for (const auto& member : root->members()) {
         ov::Rect rect;
         ov::parsePlistRect(member.second.asString(), rect);
