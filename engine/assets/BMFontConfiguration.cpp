@@ -17,8 +17,7 @@ namespace {
 /// Most page pictures a font may have.
 constexpr int kMaxPages = 64;
 /// Largest coordinate, size or offset a font may give, pixels.
-constexpr int64_t kMaxMetric = 1 << 20;
-constexpr double kMaxMetricValue = double(kMaxMetric);
+constexpr double kMaxMetric = 1 << 20;
 /// Largest count a chars line may declare.
 constexpr int64_t kMaxCount = int64_t(1) << 32;
 /// Highest Unicode code point.
@@ -94,13 +93,13 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
     for (const BMFontRecord& line : records) {
         if (line.tag == "common") {
             double lineHeight = 0, base = 0, scaleW = 0, scaleH = 0;
-            if (!line.number("lineHeight", kMaxMetricValue, lineHeight) || lineHeight <= 0) {
+            if (!line.number("lineHeight", kMaxMetric, lineHeight) || lineHeight <= 0) {
                 return fail("common line without a positive lineHeight", line);
             }
-            if (!line.number("base", kMaxMetricValue, base)) base = lineHeight;
-            if (line.values.count("scaleW") && (!line.number("scaleW", kMaxMetricValue, scaleW) || scaleW < 0))
+            if (!line.number("base", kMaxMetric, base)) base = lineHeight;
+            if (line.values.count("scaleW") && (!line.number("scaleW", kMaxMetric, scaleW) || scaleW < 0))
                 return fail("bad scaleW", line);
-            if (line.values.count("scaleH") && (!line.number("scaleH", kMaxMetricValue, scaleH) || scaleH < 0))
+            if (line.values.count("scaleH") && (!line.number("scaleH", kMaxMetric, scaleH) || scaleH < 0))
                 return fail("bad scaleH", line);
             if (line.values.count("pages")
                 && (!line.integer("pages", kMaxPages, pageCount) || pageCount < 1 || pageCount > kMaxPages)) {
@@ -127,14 +126,14 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
         } else if (line.tag == "char") {
             int64_t id = 0, page = 0;
             double x, y, w, h, xo = 0, yo = 0, xa = 0;
-            if (!line.integer("id", kMaxCodePoint, id) || !line.number("x", kMaxMetricValue, x)
-                || !line.number("y", kMaxMetricValue, y) || !line.number("width", kMaxMetricValue, w)
-                || !line.number("height", kMaxMetricValue, h)) {
+            if (!line.integer("id", kMaxCodePoint, id) || !line.number("x", kMaxMetric, x)
+                || !line.number("y", kMaxMetric, y) || !line.number("width", kMaxMetric, w)
+                || !line.number("height", kMaxMetric, h)) {
                 return fail("char line without id, x, y, width and height in range", line);
             }
-            line.number("xoffset", kMaxMetricValue, xo);
-            line.number("yoffset", kMaxMetricValue, yo);
-            line.number("xadvance", kMaxMetricValue, xa);
+            line.number("xoffset", kMaxMetric, xo);
+            line.number("yoffset", kMaxMetric, yo);
+            line.number("xadvance", kMaxMetric, xa);
             if (line.values.count("page") && !line.integer("page", kMaxPages, page))
                 return fail("char page out of range", line);
             if (id < 0) return fail("char id out of range", line);
@@ -162,7 +161,7 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& dire
             int64_t first, second;
             double amount;
             if (!line.integer("first", kMaxCodePoint, first) || !line.integer("second", kMaxCodePoint, second)
-                || !line.number("amount", kMaxMetricValue, amount) || first < 0 || second < 0) {
+                || !line.number("amount", kMaxMetric, amount) || first < 0 || second < 0) {
                 return fail("bad kerning line", line);
             }
             kerning_[kerningKey(uint32_t(first), uint32_t(second))] = float(amount);
