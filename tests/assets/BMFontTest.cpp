@@ -322,7 +322,11 @@ TEST(BMFont, MissingOrDamagedFileGivesNoFontAndOneLogLine)
     test::ScratchRoot root;
     std::string good = kFont;
     root.write("cut.fnt", good.substr(0, 60));
-    for (const char* file : {"absent.fnt", "cut.fnt"}) {
+    const std::string xml = kXmlFont;
+    root.write("cut_xml.fnt", xml.substr(0, xml.size() / 2));
+    const std::string binary = binaryFont();
+    root.write("cut_binary.fnt", binary.substr(0, binary.size() - 7));
+    for (const char* file : {"absent.fnt", "cut.fnt", "cut_xml.fnt", "cut_binary.fnt"}) {
         test::LogRecorder log;
         EXPECT_EQ(BMFontConfiguration::create(file), nullptr) << file;
         EXPECT_EQ(log.lines.size(), 1u) << file;
