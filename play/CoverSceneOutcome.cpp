@@ -113,8 +113,7 @@ void CoverScene::levelWon()
     outcome = kOutcomeLevelUp;
     TvSqlGame* store = TvSqlGame::sharedManager();
     const int stage = SingletonGameState::share()->stage;
-    if (score >= 1) store->upStageInfo(stage, score);
-    if (stage < shape::kStagesPerBox) store->upStageInfo(stage + 1, 0);
+    store->saveWin(stage, score, stage < shape::kStagesPerBox ? stage + 1 : 0);
 }
 
 void CoverScene::LevelUpCallBack(ov::Node*)

@@ -53,6 +53,26 @@ GameInfo readGameInfo(ov::SettingsStore& store)
 
 bool boxMatches(int wanted, int recordBox) { return wanted == kAny || wanted == recordBox; }
 
+/// One past the highest record index of any of the record keys present; 0 without records.
+int recordsPresent(const ov::SettingsStore& store, int limit)
+{
+    int present = 0;
+    for (const char* prefix : {kRecordStageKey, kRecordScoreKey, kRecordBoxKey}) {
+        const std::string head = prefix;
+        for (auto it = store.entries().lower_bound(head); it != store.entries().end(); ++it) {
+            const std::string& key = it->first;
+            if (key.compare(0, head.size(), head) != 0) break;
+            const std::string tail = key.substr(head.size());
+            if (tail.empty() || tail.size() > 9 || tail.find_first_not_of("0123456789") != std::string::npos
+                || (tail.size() > 1 && tail[0] == '0'))
+                continue;
+            const int index = std::stoi(tail);
+            if (index < limit) present = std::max(present, index + 1);
+        }
+    }
+    return present;
+}
+
 } // namespace
 
 ov::SettingsStore& TvSqlGame::settings() { return *ov::SettingsStore::getInstance(); }
@@ -75,13 +95,29 @@ void TvSqlGame::writeFirstRunValues()
         store.setIntegerForKey(kMusicKey, kSwitchOn);
         store.setBoolForKey(kInitKey, true);
     }
-    if (store.getIntegerForKey(kCountKey, kMissing) == kMissing) store.setIntegerForKey(kCountKey, 0);
+    repairRecordCount();
     store.flush();
 }
 
 int TvSqlGame::stageRecordCount() const
 {
-    return std::clamp(settings().getIntegerForKey(kCountKey, 0), 0, kMaxStageRecords);
+    const ov::SettingsStore& store = settings();
+    const int stored = std::clamp(store.getIntegerForKey(kCountKey, 0), 0, kMaxStageRecords);
+    return std::max(stored, recordsPresent(store, kMaxStageRecords));
+}
+
+void TvSqlGame::repairRecordCount()
+{
+    ov::SettingsStore& store = settings();
+    const int count = stageRecordCount();
+    const int stored = store.getIntegerForKey(kCountKey, kMissing);
+    const bool isNumber = store.getIntegerForKey(kCountKey, 0) == stored;
+    if (isNumber && stored == count) return;
+    if (stored > count && stored > kMaxStageRecords) return; // a huge count reads as a full store
+    if (store.hasKey(kCountKey) || count > 0)
+        ov::log("progress store: record count %s does not match the records; %d records kept",
+                store.hasKey(kCountKey) && isNumber ? std::to_string(stored).c_str() : "is damaged", count);
+    store.setIntegerForKey(kCountKey, count);
 }
 
 ov::Array* TvSqlGame::queryGameInfo() const
@@ -165,7 +201,22 @@ bool TvSqlGame::upGameInfo(int box, int stage, int sound, int music)
 
 bool TvSqlGame::upStageInfo(int stage, int score)
 {
+    const bool changed = raiseRecord(stage, score);
+    settings().flush();
+    return changed;
+}
+
+void TvSqlGame::saveWin(int stage, int score, int nextStage)
+{
+    if (score >= 1) raiseRecord(stage, score);
+    if (nextStage != 0) raiseRecord(nextStage, 0);
+    settings().flush();
+}
+
+bool TvSqlGame::raiseRecord(int stage, int score)
+{
     ov::SettingsStore& store = settings();
+    repairRecordCount();
     const int box = SingletonGameState::share()->box;
     const int count = stageRecordCount();
     for (int i = 0; i < count; ++i) {
@@ -174,7 +225,6 @@ bool TvSqlGame::upStageInfo(int stage, int score)
         if (recordStage != stage || recordBox != box) continue;
         const bool raised = store.getIntegerForKey(recordKey(kRecordScoreKey, i), 0) < score;
         if (raised) store.setIntegerForKey(recordKey(kRecordScoreKey, i), score);
-        store.flush();
         return raised;
     }
     if (count == kMaxStageRecords) {
@@ -185,6 +235,5 @@ bool TvSqlGame::upStageInfo(int stage, int score)
     store.setIntegerForKey(recordKey(kRecordScoreKey, count), score);
     store.setIntegerForKey(recordKey(kRecordBoxKey, count), box);
     store.setIntegerForKey(kCountKey, count + 1);
-    store.flush();
     return true;
 }

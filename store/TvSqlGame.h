@@ -30,13 +30,17 @@ public:
     /// a record was added or raised, false when the stored score is not below `score` (or the
     /// store is full, see kMaxStageRecords).
     bool upStageInfo(int stage, int score);
+    /// A won stage in one flush: its record of (current box, `stage`) raised to `score` (when at
+    /// least 1) and, when `nextStage` is not 0, the next stage opened with a record of score 0.
+    /// A crash leaves either all of it or none of it on disk.
+    void saveWin(int stage, int score, int nextStage);
 
     /// The first-run initialisation that creation runs: writes the first-run game info when
     /// "GAMEINFOS_INIT" is not true and a count of 0 when there is none, then flushes. On an
     /// initialised store it changes nothing (tests run it again on a fresh store).
     void writeFirstRunValues();
 
-    /// Most records a stored count is trusted for. The game writes at most 2 × 20; a hand-edited
+    /// Most records a stored count is trusted for (and the highest record index looked for). The game writes at most 2 × 20; a hand-edited
     /// count beyond this is read as this many, which keeps every walk short. A store this full
     /// takes no new record (upStageInfo logs and returns false) rather than overwrite one.
     static constexpr int kMaxStageRecords = 4096;
@@ -46,7 +50,13 @@ public:
 
 private:
     TvSqlGame();
-    /// The number of stage records, read with default 0 and kept within [0, kMaxStageRecords].
+    /// The number of stage records: the stored count, or, when that is missing, not a number or
+    /// smaller than the records present say, one past the last record present; at most
+    /// kMaxStageRecords.
     int stageRecordCount() const;
+    /// Writes the record count back when the stored one is damaged (one log line); in memory.
+    void repairRecordCount();
+    /// upStageInfo without the flush: true when a record was added or raised.
+    bool raiseRecord(int stage, int score);
     static ov::SettingsStore& settings();
 };

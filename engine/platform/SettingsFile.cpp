@@ -14,6 +14,8 @@ constexpr const char* kTypeString = "string";
 constexpr const char* kEndWord = "end";
 constexpr const char* kTrue = "true";
 constexpr const char* kFalse = "false";
+/// The byte-order mark an editor may put at the start of a UTF-8 file.
+constexpr const char* kUtf8Bom = "\xEF\xBB\xBF";
 
 /// Escapes backslash, newline and carriage return, and '=' too when `inKey`.
 std::string escape(const std::string& text, bool inKey)
@@ -128,7 +130,9 @@ std::optional<SettingsFile::Entries> SettingsFile::parse(const std::string& text
 {
     Entries entries;
     size_t lineNumber = 0;
-    size_t pos = 0;
+    // A file saved by an editor may start with a byte-order mark and end its lines with CR LF;
+    // the store writes neither (a carriage return inside a text is always escaped).
+    size_t pos = text.compare(0, 3, kUtf8Bom) == 0 ? 3 : 0;
     bool ended = false;
     while (pos < text.size()) {
         size_t newline = text.find('\n', pos);
@@ -139,7 +143,10 @@ std::optional<SettingsFile::Entries> SettingsFile::parse(const std::string& text
         std::string line = text.substr(pos, newline - pos);
         pos = newline + 1;
         ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (ended) {
+            // Blank lines after the end line are harmless; anything else means a mix of files.
+            if (line.find_first_not_of(" \t") == std::string::npos) continue;
             fail(error, lineNumber, "text after the end line");
             return std::nullopt;
         }

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,8 @@ constexpr int kMaxDamagedCopies = 1000;
 constexpr mode_t kFileMode = 0600;
 /// Bytes read per call while loading.
 constexpr size_t kReadChunk = 4096;
+/// The unique tail of a temporary file's name, as mkostemp() fills it in.
+constexpr const char* kTempUniqueTail = ".XXXXXX";
 
 bool pathExists(const std::string& path)
 {
@@ -28,19 +31,29 @@ bool pathExists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-/// Reads the whole file; false with `errorNumber` set when it cannot be read.
-bool readFile(const std::string& path, std::string& text, int& errorNumber)
+/// What reading the settings file found.
+enum class ReadResult { Read, Missing, NotAFile, Unreadable };
+
+/// Reads the whole file; on failure `errorNumber` tells why. Opened without blocking, so that a
+/// FIFO or a device in its place is recognised instead of waited on.
+ReadResult readFile(const std::string& path, std::string& text, int& errorNumber)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         errorNumber = errno;
-        return false;
+        // A directory opens read-only; anything else that fails to open is kept as it is.
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        errorNumber = errno;
+        ::close(fd);
+        return ReadResult::Unreadable;
+    }
+    if (!S_ISREG(info.st_mode)) {
         errorNumber = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        return false;
+        return ReadResult::NotAFile;
     }
     char buffer[kReadChunk];
     while (true) {
@@ -49,13 +62,13 @@ bool readFile(const std::string& path, std::string& text, int& errorNumber)
             if (errno == EINTR) continue;
             errorNumber = errno;
             ::close(fd);
-            return false;
+            return ReadResult::Unreadable;
         }
         if (n == 0) break;
         text.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    return true;
+    return ReadResult::Read;
 }
 
 bool writeAll(int fd, const std::string& text)
@@ -116,7 +129,11 @@ bool SettingsStore::open(const std::string& directory)
     entries_.clear();
     dirty_ = false;
     warnedNoDirectory_ = false;
+    inUseElsewhere_ = false;
+    keepFile_ = false;
+    warnedKeepFile_ = false;
     directory_.clear();
+    unlockDirectory();
     if (directory.empty()) {
         log("settings: no data directory given; settings stay in memory");
         return false;
@@ -128,23 +145,71 @@ bool SettingsStore::open(const std::string& directory)
             error ? error.message().c_str() : "not a directory");
         return false;
     }
+    if (!lockDirectory(directory)) return false;
     directory_ = directory;
     load();
     return true;
 }
 
+bool SettingsStore::lockDirectory(const std::string& directory)
+{
+    const std::string path = directory + "/" + kLockFileName;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+    if (fd < 0) {
+        // Without a lock file (a read-only directory) nothing can be written anyway; go on.
+        log("settings: cannot create %s (%s); going on without a lock", path.c_str(), std::strerror(errno));
+        return true;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int lockError = errno;
+        ::close(fd);
+        if (lockError == EWOULDBLOCK) {
+            inUseElsewhere_ = true;
+            log("settings: data directory %s is in use by another process; settings stay in memory",
+                directory.c_str());
+            return false;
+        }
+        log("settings: cannot lock %s (%s); going on without a lock", path.c_str(), std::strerror(lockError));
+        return true;
+    }
+    lockFd_ = fd;
+    return true;
+}
+
+void SettingsStore::unlockDirectory()
+{
+    if (lockFd_ < 0) return;
+    ::close(lockFd_); // closing the only descriptor releases the lock
+    lockFd_ = -1;
+}
+
+void SettingsStore::removeStaleTempFiles() const
+{
+    // Only the process holding the lock flushes here, so every temporary file left is one of a
+    // flush that never finished: it holds nothing the settings file lacks.
+    if (lockFd_ < 0) return;
+    const std::string prefix = std::string(kFileName) + kTempSuffix;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0) ::unlink(entry.path().c_str());
+    }
+}
+
 void SettingsStore::load()
 {
     const std::string path = getFilePath();
-    // A temporary file left by a flush that never finished holds nothing the settings file lacks.
-    const std::string temp = path + kTempSuffix;
-    if (pathExists(temp)) ::unlink(temp.c_str());
+    removeStaleTempFiles();
 
     std::string text;
     int errorNumber = 0;
-    if (!readFile(path, text, errorNumber)) {
-        if (errorNumber == ENOENT) return; // a fresh installation
-        moveAside(path, std::string("unreadable: ") + std::strerror(errorNumber));
+    switch (readFile(path, text, errorNumber)) {
+    case ReadResult::Read: break;
+    case ReadResult::Missing: return; // a fresh installation
+    case ReadResult::NotAFile: moveAside(path, std::string("not a file: ") + std::strerror(errorNumber)); return;
+    case ReadResult::Unreadable:
+        keepFileAsItIs(std::string("cannot be read (") + std::strerror(errorNumber) + ")");
         return;
     }
     std::string reason;
@@ -162,13 +227,22 @@ void SettingsStore::moveAside(const std::string& path, const std::string& reason
     for (int n = 1; pathExists(target) && n <= kMaxDamagedCopies; ++n) {
         target = path + kDamagedSuffix + "." + std::to_string(n);
     }
-    if (!pathExists(target) && ::rename(path.c_str(), target.c_str()) == 0) {
-        syncDirectory(directory_);
-        log("settings: %s is %s; moved aside to %s, starting empty", path.c_str(), reason.c_str(), target.c_str());
-    } else {
-        log("settings: %s is %s and could not be moved aside (%s); starting empty", path.c_str(), reason.c_str(),
-            std::strerror(errno));
+    if (pathExists(target)) {
+        keepFileAsItIs(reason + ", and every name for a copy up to " + target + " is taken");
+        return;
     }
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        keepFileAsItIs(reason + ", and could not be moved aside (" + std::strerror(errno) + ")");
+        return;
+    }
+    syncDirectory(directory_);
+    log("settings: %s is %s; moved aside to %s, starting empty", path.c_str(), reason.c_str(), target.c_str());
+}
+
+void SettingsStore::keepFileAsItIs(const std::string& why)
+{
+    keepFile_ = true;
+    log("settings: %s %s; it is left as it is and settings stay in memory", getFilePath().c_str(), why.c_str());
 }
 
 bool SettingsStore::step(FlushStep flushStep) const { return !flushHook_ || flushHook_(flushStep); }
@@ -183,10 +257,18 @@ bool SettingsStore::flush()
         return false;
     }
     const std::string path = getFilePath();
-    const std::string temp = path + kTempSuffix;
+    if (keepFile_) {
+        if (!warnedKeepFile_) {
+            log("settings: not writing over %s, which could not be read; settings stay in memory", path.c_str());
+            warnedKeepFile_ = true;
+        }
+        return false;
+    }
     const std::string text = SettingsFile::serialize(entries_);
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    // A name of its own for every flush: no other writer can truncate or rename it.
+    std::string temp = path + kTempSuffix + kTempUniqueTail;
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         log("settings: cannot write %s (%s); settings not saved", temp.c_str(), std::strerror(errno));
         return false;

@@ -5,8 +5,15 @@
 // holds a value of another type, reads as the default. Writes change memory only; flush()
 // persists the whole store with an atomic replace in the data directory (write a temporary
 // file, fsync it, rename it over the settings file, fsync the directory), so a crash at any
-// moment leaves either the previous or the new file, never a mix. A damaged or unreadable file
-// never stops the game: open() moves it aside with one log line and the store starts empty.
+// moment leaves either the previous or the new file, never a mix. Each flush writes a temporary
+// file of its own. A damaged file never stops the game: open() moves it aside with one log line
+// and the store starts empty. A file that exists but cannot be read (no permission, a failing
+// disk), or a damaged one that cannot be moved aside, is left where it is: the store works in
+// memory and flush() refuses to write over it.
+//
+// One process at a time uses a data directory: open() takes an advisory lock on a lock file in
+// it, held until the next open() or the end of the process, and refuses a directory whose lock
+// another process holds (inUseElsewhere() then tells why).
 
 #include "platform/SettingsFile.h"
 
@@ -20,8 +27,11 @@ class SettingsStore final {
 public:
     /// Name of the settings file inside the data directory.
     static constexpr const char* kFileName = "settings.txt";
-    /// Suffix of the temporary file a flush writes before renaming it into place.
+    /// Suffix of the temporary files a flush writes before renaming one into place (a unique
+    /// tail follows it: "settings.txt.tmp.Ab12Cd").
     static constexpr const char* kTempSuffix = ".tmp";
+    /// Name of the lock file inside the data directory.
+    static constexpr const char* kLockFileName = "settings.lock";
     /// Suffix given to a damaged file when it is moved aside (a number follows when taken).
     static constexpr const char* kDamagedSuffix = ".damaged";
 
@@ -36,9 +46,11 @@ public:
     static SettingsStore* getInstance();
 
     /// Chooses `directory` as the data directory (created when missing) and loads its settings
-    /// file, replacing whatever the store held. Returns false when the directory cannot be used;
-    /// the store then works in memory and flush() reports failure.
+    /// file, replacing whatever the store held. Returns false when the directory cannot be used
+    /// or another process has it open; the store then works in memory and flush() reports failure.
     bool open(const std::string& directory);
+    /// True when the last open() was refused because another process holds the directory's lock.
+    bool inUseElsewhere() const { return inUseElsewhere_; }
     /// The data directory given to open(), or "" when none.
     const std::string& getDirectory() const { return directory_; }
     /// Full path of the settings file, or "" before open().
@@ -85,7 +97,11 @@ public:
 private:
     SettingsStore() = default;
     void load();
+    bool lockDirectory(const std::string& directory);
+    void unlockDirectory();
+    void removeStaleTempFiles() const;
     void moveAside(const std::string& path, const std::string& reason);
+    void keepFileAsItIs(const std::string& why);
     bool step(FlushStep flushStep) const;
     void set(const std::string& key, SettingsValue value);
 
@@ -93,6 +109,11 @@ private:
     SettingsFile::Entries entries_;
     bool dirty_ = false;
     bool warnedNoDirectory_ = false;
+    bool inUseElsewhere_ = false;
+    /// The file on disk could not be read or moved aside: flush() must not replace it.
+    bool keepFile_ = false;
+    bool warnedKeepFile_ = false;
+    int lockFd_ = -1;
     FlushHook flushHook_;
 };
 

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +54,15 @@ protected:
     SettingsStore* store() { return SettingsStore::getInstance(); }
     fs::path file() const { return dir_ / SettingsStore::kFileName; }
     fs::path temp() const { return dir_ / (std::string(SettingsStore::kFileName) + SettingsStore::kTempSuffix); }
+    /// How many temporary files of flushes lie in the data directory.
+    int tempFiles() const
+    {
+        const std::string prefix = temp().filename().string();
+        int found = 0;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().filename().string().compare(0, prefix.size(), prefix) == 0) ++found;
+        return found;
+    }
     fs::path damaged(const std::string& extra = "") const
     {
         return dir_ / (std::string(SettingsStore::kFileName) + SettingsStore::kDamagedSuffix + extra);
@@ -138,7 +149,7 @@ TEST_F(SettingsStoreTest, InterruptedFlushKeepsThePreviousFile)
         EXPECT_EQ(logLines_.size(), 1u);
         EXPECT_TRUE(store()->isDirty());
         EXPECT_EQ(readText(file()), before);
-        EXPECT_FALSE(fs::exists(temp()));
+        EXPECT_EQ(tempFiles(), 0);
         store()->setFlushHook(nullptr);
 
         ASSERT_TRUE(store()->open(dir_.string()));
@@ -169,12 +180,12 @@ TEST_F(SettingsStoreTest, ProcessKilledBetweenWriteAndRenameLosesNothingFlushed)
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
 
-    EXPECT_TRUE(fs::exists(temp())) << "the child died with its new file written but not renamed";
+    EXPECT_EQ(tempFiles(), 1) << "the child died with its new file written but not renamed";
     EXPECT_EQ(readText(file()), before);
     ASSERT_TRUE(store()->open(dir_.string()));
     EXPECT_EQ(store()->getIntegerForKey("AntivirusBubbleCount"), 4);
     EXPECT_TRUE(store()->getBoolForKey("FirstInitGame"));
-    EXPECT_FALSE(fs::exists(temp())) << "the half-finished flush is cleared away";
+    EXPECT_EQ(tempFiles(), 0) << "the half-finished flush is cleared away";
     EXPECT_TRUE(logLines_.empty());
 }
 
@@ -241,6 +252,125 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAside)
     EXPECT_TRUE(fs::is_directory(damaged()));
     store()->setBoolForKey("FirstInitGame", true);
     EXPECT_TRUE(store()->flush());
+}
+
+/// Runs `check` in a child process (as an unprivileged user when the tests run as root, so that
+/// file permissions apply) and returns its exit code; 0 is success.
+int inChildProcess(const std::function<int()>& check, bool unprivileged)
+{
+    pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        ::alarm(20); // a hang fails the test instead of stopping the suite
+        constexpr uid_t kNobody = 65534;
+        if (unprivileged && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(100);
+        ::_exit(check());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A second process on a data directory that one already uses is refused, so that it cannot lose
+// the first one's progress; once the first lets go, the directory can be opened again.
+TEST_F(SettingsStoreTest, SecondProcessOnTheSameDirectoryIsRefused)
+{
+    ASSERT_TRUE(store()->open(dir_.string()));
+    saveGeneration(3);
+    const std::string before = readText(file());
+    const std::string dir = dir_.string();
+    auto secondInstance = [this, dir] {
+        if (store()->open(dir)) return 1;
+        if (!store()->inUseElsewhere()) return 2;
+        store()->setIntegerForKey("AntivirusBubbleCount", 77);
+        if (store()->flush()) return 3;
+        return 0;
+    };
+    EXPECT_EQ(inChildProcess(secondInstance, false), 0);
+    EXPECT_EQ(readText(file()), before);
+    EXPECT_EQ(tempFiles(), 0);
+
+    store()->open("");
+    EXPECT_EQ(inChildProcess(secondInstance, false), 1) << "the lock goes with the store that held it";
+}
+
+// Another writer's temporary file is neither truncated, renamed into place nor deleted by a flush.
+TEST_F(SettingsStoreTest, EachFlushWritesATemporaryFileOfItsOwn)
+{
+    ASSERT_TRUE(store()->open(dir_.string()));
+    writeText(temp(), "another writer's half-written file");
+    saveGeneration(1);
+    saveGeneration(2);
+    EXPECT_EQ(readText(temp()), "another writer's half-written file");
+    EXPECT_EQ(tempFiles(), 1);
+    ASSERT_TRUE(store()->open(dir_.string()));
+    EXPECT_EQ(store()->getIntegerForKey("AntivirusBubbleCount"), 2);
+}
+
+TEST_F(SettingsStoreTest, FifoInPlaceOfTheFileIsMovedAsideWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    const std::string dir = dir_.string();
+    EXPECT_EQ(inChildProcess([this, dir] { return store()->open(dir) && store()->keys().empty() ? 0 : 1; }, false), 0);
+    EXPECT_EQ(fs::status(damaged()).type(), fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+// A good file the game may not read is kept as it is (never moved aside nor written over), and a
+// damaged file that cannot be moved aside because every name is taken is not written over either.
+TEST_F(SettingsStoreTest, FileThatCannotBeReadOrMovedAsideIsNeverWrittenOver)
+{
+    const std::string good = "ovindo-settings 1\nint AntivirusBubbleCount=9\nend 1\n";
+    writeText(file(), good);
+    fs::permissions(file(), fs::perms::none);
+    fs::permissions(dir_, fs::perms::all);
+    const std::string dir = dir_.string();
+    EXPECT_EQ(inChildProcess(
+                  [this, dir] {
+                      if (!store()->open(dir) || !store()->keys().empty()) return 1;
+                      store()->setIntegerForKey("AntivirusBubbleCount", 2);
+                      return store()->flush() ? 2 : 0;
+                  },
+                  true),
+              0);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readText(file()), good);
+    EXPECT_FALSE(fs::exists(damaged()));
+
+    writeText(file(), "not a settings file");
+    writeText(damaged(), "taken");
+    for (int n = 1; n <= 1000; ++n) writeText(damaged("." + std::to_string(n)), "taken");
+    logLines_.clear();
+    ASSERT_TRUE(store()->open(dir_.string()));
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find("taken"), std::string::npos) << logLines_[0];
+    EXPECT_EQ(logLines_[0].find("No such file"), std::string::npos) << logLines_[0];
+    store()->setIntegerForKey("AntivirusBubbleCount", 2);
+    EXPECT_FALSE(store()->flush());
+    EXPECT_EQ(readText(file()), "not a settings file");
+}
+
+TEST_F(SettingsStoreTest, EditorsLineEndsByteOrderMarkAndTrailingBlankLinesAreRead)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"CR LF", "ovindo-settings 1\r\nint A=1\r\nstring B=x\\ry\r\nend 2\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBFovindo-settings 1\nint A=1\nstring B=x\\ry\nend 2\n"},
+        {"blank lines after the end", "ovindo-settings 1\nint A=1\nstring B=x\\ry\nend 2\n\n  \n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(file(), c.text);
+        logLines_.clear();
+        ASSERT_TRUE(store()->open(dir_.string()));
+        EXPECT_TRUE(logLines_.empty());
+        EXPECT_EQ(store()->getIntegerForKey("A"), 1);
+        EXPECT_EQ(store()->getStringForKey("B"), "x\ry");
+        EXPECT_FALSE(fs::exists(damaged()));
+    }
 }
 
 TEST_F(SettingsStoreTest, WithoutADataDirectoryFlushReportsFailure)

@@ -10,6 +10,7 @@
 #include "physics/b2Element.h"
 #include "play/CoverScene.h"
 #include "store/TvSqlGame.h"
+#include "platform/SettingsStore.h"
 
 #include "assets/SpriteFrameCache.h"
 #include "core/Value.h"
@@ -136,7 +137,14 @@ TEST_P(WinStore, KeepsTheBetterScoreAndOpensTheNextStage)
     }
     open(1, c.stage);
     scene->score = c.score;
+    int writes = 0;
+    ov::SettingsStore::getInstance()->setFlushHook([&writes](ov::SettingsStore::FlushStep step) {
+        if (step == ov::SettingsStore::FlushStep::Renamed) ++writes;
+        return true;
+    });
     scene->levelWon();
+    ov::SettingsStore::getInstance()->setFlushHook(nullptr);
+    EXPECT_EQ(writes, 1) << "the record and the next stage's opening go to disk in one write";
     EXPECT_EQ(scene->outcome, CoverScene::kOutcomeLevelUp);
     EXPECT_EQ(recordOf(1, c.stage), c.storedAfter);
     EXPECT_EQ(recordOf(1, c.stage + 1), c.nextAfter);

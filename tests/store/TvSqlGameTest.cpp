@@ -3,6 +3,7 @@
 
 #include "store/TvSqlGame.h"
 #include "app/SingletonGameState.h"
+#include "core/Log.h"
 #include "core/Ref.h"
 #include "core/Value.h"
 #include "platform/SettingsStore.h"
@@ -52,6 +53,25 @@ std::string record(int i)
 std::string count() { return std::to_string(settings().getIntegerForKey("STAGEINFOS_COUNT", -99)); }
 
 void inBox(int box) { SingletonGameState::share()->box = box; }
+
+/// Two records, then `damage` to their count, then a third record: the first two must stay.
+std::function<std::string(TvSqlGame&)> afterDamagedCount(std::function<void()> damage)
+{
+    return [damage](TvSqlGame& s) {
+        s.upStageInfo(2, 10);
+        s.upStageInfo(3, 20);
+        damage();
+        const std::string listed = pairs(s.queryStageInfo(-1));
+        int logged = 0;
+        ov::LogSink previous = ov::setLogSink([&logged](const std::string& line) {
+            if (line.find("record count") != std::string::npos) ++logged;
+        });
+        s.upStageInfo(4, 30);
+        ov::setLogSink(previous);
+        return listed + " | " + record(0) + " " + record(1) + " " + record(2) + " count " + count() + " logged "
+               + std::to_string(logged);
+    };
+}
 
 struct StoreCase {
     const char* name;
@@ -192,6 +212,17 @@ const StoreCase kCases[] = {
          return listed + " " + yes(added) + " " + record(0) + " count " + count();
      },
      "[] true 2/10/0 count 1"},
+    {"NegativeCountIsRecoveredFromTheRecords",
+     afterDamagedCount([] { settings().setIntegerForKey("STAGEINFOS_COUNT", -5); }),
+     "2:10 3:20 | 2/10/0 3/20/0 4/30/0 count 3 logged 1"},
+    {"MissingCountIsRecoveredFromTheRecords", afterDamagedCount([] { settings().removeKey("STAGEINFOS_COUNT"); }),
+     "2:10 3:20 | 2/10/0 3/20/0 4/30/0 count 3 logged 1"},
+    {"TextCountIsRecoveredFromTheRecords",
+     afterDamagedCount([] { settings().setStringForKey("STAGEINFOS_COUNT", "two"); }),
+     "2:10 3:20 | 2/10/0 3/20/0 4/30/0 count 3 logged 1"},
+    {"TooSmallCountIsRecoveredFromTheRecords",
+     afterDamagedCount([] { settings().setIntegerForKey("STAGEINFOS_COUNT", 1); }),
+     "2:10 3:20 | 2/10/0 3/20/0 4/30/0 count 3 logged 1"},
     {"HandEditedHugeCountIsAFullStore",
      [](TvSqlGame& s) {
          s.upStageInfo(2, 10);
