@@ -1,5 +1,6 @@
 #include "desktop/CommandLine.h"
 
+#include "desktop/Echo.h"
 #include "shape/GameShape.h"
 
 #include <cerrno>
@@ -76,7 +77,7 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
         return true;
     };
     auto bad = [&](const std::string& flag, const std::string& given, const std::string& wanted) {
-        error = flag + " takes " + wanted + ", not '" + given + "'";
+        error = flag + " takes " + wanted + ", not '" + echoed(given) + "'";
         return false;
     };
 
@@ -149,10 +150,10 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
                 return bad(flag, text, "WIDTHxHEIGHT in pixels, e.g. 960x640");
             }
         } else if (!flag.empty() && flag[0] == '-') {
-            error = "unknown option '" + flag + "'";
+            error = "unknown option '" + echoed(flag) + "'";
             return false;
         } else {
-            error = "unexpected argument '" + flag + "'";
+            error = "unexpected argument '" + echoed(flag) + "'";
             return false;
         }
     }

@@ -115,7 +115,11 @@ bool DesktopHost::setUp()
     if (!options_.lang.empty()) Device::setLanguageOverride(*Device::languageFromCode(options_.lang));
 
     const std::string dataDir = options_.dataDir.empty() ? SettingsStore::defaultDirectory() : options_.dataDir;
-    SettingsStore::getInstance()->open(dataDir);
+    if (!SettingsStore::getInstance()->open(dataDir) && SettingsStore::getInstance()->inUseElsewhere()) {
+        printError("the data directory '" + dataDir
+                   + "' is in use by another ovindo; close that one first, or give this one another --data-dir");
+        return false;
+    }
     FileUtils::getInstance()->setWritablePath(dataDir + "/");
 
     // Audio: the mixer in a window (silent recording when there is no sound device), the
@@ -279,6 +283,10 @@ void DesktopHost::tearDown()
         }
     }
     trace_.close();
+    if (trace_.hasFailed()) {
+        printError("cannot write the trace to '" + options_.traceFile + "'");
+        failed_ = true;
+    }
 
     if (Director* director = Director::getInstanceIfAlive()) director->setSceneChangeObserver(nullptr);
     AudioEngine::setObserver(nullptr);

@@ -1,16 +1,23 @@
 #include "desktop/Script.h"
 
+#include "desktop/Echo.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace ov {
 
 namespace {
 
 constexpr size_t kMaxShotName = 128;
+/// The latest time a script may name, in seconds of game time (a day): anything later is a typo
+/// that would keep a headless run going for ever.
+constexpr double kMaxScriptTime = 24.0 * 60 * 60;
 
 struct CommandName {
     const char* word;
@@ -35,10 +42,10 @@ constexpr CommandName kCommands[] = {
 bool parseNumber(const std::string& text, double& value)
 {
     if (text.empty()) return false;
-    errno = 0;
     char* end = nullptr;
+    // An underflow (1e-310) is a number all the same; an overflow is caught as not finite.
     double parsed = std::strtod(text.c_str(), &end);
-    if (errno == ERANGE || *end != '\0' || !std::isfinite(parsed)) return false;
+    if (*end != '\0' || !std::isfinite(parsed)) return false;
     // strtod also takes hexadecimal and "inf"/"nan" spellings; a script uses plain decimals.
     for (char c : text) {
         if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e'
@@ -76,6 +83,28 @@ bool Script::isSafeShotName(const std::string& name)
     return true;
 }
 
+bool Script::readFile(const std::string& path, std::string& text, std::string& error)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        error = "is a directory";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        error = "cannot be read";
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot be read";
+        return false;
+    }
+    text = buffer.str();
+    return true;
+}
+
 std::optional<std::vector<ScriptCommand>> Script::parse(const std::string& text, std::string& error)
 {
     std::vector<ScriptCommand> commands;
@@ -97,7 +126,7 @@ std::optional<std::vector<ScriptCommand>> Script::parse(const std::string& text,
             while (!shown.empty() && std::isspace(static_cast<unsigned char>(shown.back()))) shown.pop_back();
             size_t first = shown.find_first_not_of(" \t");
             shown = first == std::string::npos ? "" : shown.substr(first);
-            error = "line " + std::to_string(lineNumber) + ": " + reason + ": '" + shown + "'";
+            error = "line " + std::to_string(lineNumber) + ": " + reason + ": '" + echoed(shown) + "'";
             return std::nullopt;
         };
 
@@ -106,13 +135,14 @@ std::optional<std::vector<ScriptCommand>> Script::parse(const std::string& text,
         if (!parseNumber(tokens[0], command.time) || command.time < 0)
             return fail("the time is not a number of seconds");
         if (command.time < previousTime) return fail("the time goes back");
+        if (command.time > kMaxScriptTime) return fail("the time is later than a day");
         if (tokens.size() < 2) return fail("no command");
 
         const CommandName* found = nullptr;
         for (const CommandName& c : kCommands) {
             if (tokens[1] == c.word) found = &c;
         }
-        if (!found) return fail("unknown command '" + tokens[1] + "'");
+        if (!found) return fail("unknown command '" + echoed(tokens[1]) + "'");
         command.kind = found->kind;
         const size_t given = tokens.size() - 2;
         if (given != static_cast<size_t>(found->arguments)) {

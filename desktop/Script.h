@@ -18,6 +18,9 @@ public:
     /// True when `name` can be a screenshot file name: letters, digits, '_', '-', '.', not
     /// starting with '.', so it always stays inside the shots folder.
     static bool isSafeShotName(const std::string& name);
+    /// The whole of the script file `path`; false with `error` saying why ("is a directory",
+    /// "cannot be read"). A pipe or a FIFO is read to its end.
+    static bool readFile(const std::string& path, std::string& text, std::string& error);
 
 private:
     Script() = delete;

@@ -17,10 +17,12 @@ bool Trace::open(const std::string& path, Clock clock)
 {
     clock_ = std::move(clock);
     if (path == "-") {
+        failed_ = false;
         file_ = stdout;
         ownsFile_ = false;
         return true;
     }
+    failed_ = false;
     file_ = std::fopen(path.c_str(), "w");
     ownsFile_ = file_ != nullptr;
     return file_ != nullptr;
@@ -49,15 +51,15 @@ void Trace::write(const std::string& kind, const std::string& detail)
         }
     }
     line += '\n';
-    std::fputs(line.c_str(), file_);
-    std::fflush(file_);
+    // A full disk shows at the flush at the latest; the run reports it at its end.
+    if (std::fputs(line.c_str(), file_) == EOF || std::fflush(file_) != 0) failed_ = true;
 }
 
 void Trace::close()
 {
     if (!file_) return;
     write("end");
-    if (ownsFile_) std::fclose(file_);
+    if (ownsFile_ && std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
     ownsFile_ = false;
 }

@@ -26,6 +26,9 @@ public:
     void write(const std::string& kind, const std::string& detail = "");
     /// Writes the `end` line and closes.
     void close();
+    /// True when a line could not be written or the file not closed (a full disk): the trace
+    /// is incomplete.
+    bool hasFailed() const { return failed_; }
 
     /// "0.000"-style text of `seconds`, as every trace line starts.
     static std::string formatTime(double seconds);
@@ -33,6 +36,7 @@ public:
 private:
     std::FILE* file_ = nullptr;
     bool ownsFile_ = false;
+    bool failed_ = false;
     Clock clock_;
 };
 

@@ -2,12 +2,11 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/Echo.h"
 #include "desktop/Script.h"
 #include "entry/GameEntry.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -32,16 +31,16 @@ int main(int argc, char** argv)
 
     std::vector<ov::ScriptCommand> script;
     if (!options.scriptFile.empty()) {
-        std::ifstream in(options.scriptFile, std::ios::binary);
-        std::stringstream text;
-        if (in.is_open()) text << in.rdbuf();
-        if (!in.is_open() || in.bad()) return refuse("cannot read the script '" + options.scriptFile + "'");
-        auto parsed = ov::Script::parse(text.str(), error);
-        if (!parsed) return refuse("script '" + options.scriptFile + "' " + error);
+        const std::string shownName = ov::echoed(options.scriptFile);
+        std::string text;
+        if (!ov::Script::readFile(options.scriptFile, text, error))
+            return refuse("the script '" + shownName + "' " + error);
+        auto parsed = ov::Script::parse(text, error);
+        if (!parsed) return refuse("script '" + shownName + "' " + error);
         script = std::move(*parsed);
         for (const ov::ScriptCommand& command : script) {
             if (command.kind == ov::ScriptCommand::Kind::Shot && options.shotsDir.empty()) {
-                return refuse("script '" + options.scriptFile + "' line " + std::to_string(command.line)
+                return refuse("script '" + shownName + "' line " + std::to_string(command.line)
                               + ": shot needs --shots DIR");
             }
         }

@@ -92,6 +92,17 @@ TEST(CommandLine, ErrorsNameTheFlagOrValue)
     }
 }
 
+TEST(CommandLine, ErrorsRepeatAShortEscapedPartOfTheValue)
+{
+    HostOptions options;
+    std::string error;
+    EXPECT_FALSE(CommandLine::parse({"--lang", std::string(10 * 1000 * 1000, 'x')}, options, error));
+    EXPECT_LT(error.size(), 200u);
+    EXPECT_NE(error.find("'xxx"), std::string::npos) << error;
+    EXPECT_FALSE(CommandLine::parse({"--frames", "1\n\x7f\xc3"}, options, error));
+    EXPECT_NE(error.find("'1\\x0A\\x7F\\xC3'"), std::string::npos) << error;
+}
+
 TEST(CommandLine, UsageListsEveryFlag)
 {
     const std::string usage = CommandLine::usage();

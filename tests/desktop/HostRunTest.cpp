@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,6 +157,32 @@ TEST_F(HostRunTest, MalformedScriptStopsBeforeTheFirstFrame)
     Result missing = runHeadless({"--script", (dir_ / "absent.txt").string()});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("absent.txt"), std::string::npos) << missing.err;
+    Result folder = runHeadless({"--script", dir_.string()});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_NE(folder.err.find("is a directory"), std::string::npos) << folder.err;
+}
+
+TEST_F(HostRunTest, ATraceThatCannotBeWrittenFailsTheRun)
+{
+    Result result = runHeadless({"--frames", "3", "--trace", "/dev/full"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("cannot write the trace to '/dev/full'"), std::string::npos) << result.err;
+}
+
+// A second game on a data directory that one already uses is refused before it reads or writes
+// anything there.
+TEST_F(HostRunTest, ADataDirectoryInUseIsRefused)
+{
+    ASSERT_EQ(runHeadless({"--frames", "2"}).exitCode, 0);
+    const std::string before = readText(data_ / "settings.txt");
+    const int fd = ::open((data_ / "settings.lock").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    Result result = runHeadless({"--frames", "2"});
+    ::close(fd);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("in use by another ovindo"), std::string::npos) << result.err;
+    EXPECT_EQ(readText(data_ / "settings.txt"), before);
 }
 
 TEST_F(HostRunTest, WithoutADisplayTheMessageNamesHeadless)

@@ -90,6 +90,8 @@ TEST(Script, MalformedLinesAreNamed)
         {"0 shot .hidden\n", "line 1: a shot name"},
         {"0 shot a b\n", "line 1: shot needs one value"},
         {"2 back\n1 back\n", "line 2: the time goes back"},
+        {"1e300 quit\n", "line 1: the time is later than a day"},
+        {"86400.5 quit\n", "line 1: the time is later than a day"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -104,6 +106,29 @@ TEST(Script, ErrorQuotesTheLine)
     std::string error;
     EXPECT_FALSE(Script::parse("0 tap 1 2\n  3 fly away  # soon\n", error).has_value());
     EXPECT_EQ(error, "line 2: unknown command 'fly': '3 fly away'");
+}
+
+TEST(Script, TinyNumbersAreNumbers)
+{
+    std::string error;
+    auto commands = Script::parse("1e-310 tap 1e-310 -4e-320\n86400 quit\n", error);
+    ASSERT_TRUE(commands.has_value()) << error;
+    ASSERT_EQ(commands->size(), 2u);
+    EXPECT_NEAR((*commands)[0].time, 0.0, 1e-300);
+    EXPECT_FLOAT_EQ((*commands)[0].x, 0.0f);
+}
+
+// A huge or binary word in a bad line is repeated cut short and escaped, never raw.
+TEST(Script, ErrorRepeatsOnlyAShortEscapedPartOfTheLine)
+{
+    constexpr size_t kWordBytes = 10 * 1000 * 1000;
+    std::string error;
+    EXPECT_FALSE(Script::parse("0 " + std::string(kWordBytes, 'w') + "\n", error).has_value());
+    EXPECT_LT(error.size(), 400u);
+    EXPECT_EQ(error.rfind("line 1: unknown command 'www", 0), 0u) << error.substr(0, 100);
+
+    EXPECT_FALSE(Script::parse(std::string("0 b\x01\xff\x1b[2J\n"), error).has_value());
+    EXPECT_EQ(error, "line 1: unknown command 'b\\x01\\xFF\\x1B[2J': '0 b\\x01\\xFF\\x1B[2J'");
 }
 
 } // namespace

@@ -48,4 +48,13 @@ TEST(Trace, UnwritablePathIsReported)
     EXPECT_FALSE(trace.isOpen());
 }
 
+TEST(Trace, AFullDiskIsReportedAtTheEnd)
+{
+    ov::Trace trace;
+    ASSERT_TRUE(trace.open("/dev/full", [] { return 0.0; }));
+    trace.write("scene", "CoverScene");
+    trace.close();
+    EXPECT_TRUE(trace.hasFailed());
+}
+
 } // namespace
