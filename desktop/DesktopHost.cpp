@@ -122,8 +122,9 @@ bool DesktopHost::setUp()
     }
     FileUtils::getInstance()->setWritablePath(dataDir + "/");
 
-    // Audio: the mixer in a window (silent recording when there is no sound device), the
-    // recorder headless; either way the trace sees what sounded.
+    // Audio: the mixer in a window (a silent recorder when there is no sound device), the
+    // recorder headless; either way the trace sees what sounded. The recorder keeps no calls:
+    // a long session must run in flat memory.
     std::unique_ptr<AudioBackend> audio;
     if (!options_.headless) {
         auto mixer = std::make_unique<SdlMixerAudioBackend>();
@@ -131,7 +132,8 @@ bool DesktopHost::setUp()
     }
     if (!audio) {
         audio = std::make_unique<RecordingAudioBackend>(
-            [](const std::string& file) { return FileUtils::getInstance()->isFileExist(file); });
+            [](const std::string& file) { return FileUtils::getInstance()->isFileExist(file); },
+            RecordingAudioBackend::CallLog::None);
     }
     AudioEngine::setBackend(std::move(audio));
     AudioEngine::setObserver([this](AudioEngine::Event event, const std::string& file) {

@@ -76,7 +76,8 @@ public:
     void onTouchEnded(ov::Touch* touch, ov::Event* event) override;
     /// Draws the scene, then the guide lines of the offered piece into `guideNode`.
     void visit(ov::Renderer& renderer, const ov::AffineTransform& parentToWorld, bool parentDirty) override;
-    /// Draws a dashed line of `dash`-point dashes and gaps from `from` to `to` on `drawNode`.
+    /// Draws a dashed line of `dash`-point dashes and gaps from `from` to `to` on `drawNode`, at
+    /// most as many dashes as a line across the screen holds.
     static void drawDashedLine(ov::DrawNode* drawNode, const ov::Vec2& from, const ov::Vec2& to, float dash);
 
     // --- the step -------------------------------------------------------------------------------

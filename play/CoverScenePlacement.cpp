@@ -11,9 +11,11 @@
 
 #include "action/Actions.h"
 #include "action/Ease.h"
+#include "runtime/Director.h"
 #include "runtime/Touch.h"
 #include "scene/DrawNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -162,8 +164,13 @@ void CoverScene::drawDashedLine(ov::DrawNode* drawNode, const ov::Vec2& from, co
     const ov::Vec2 span = to - from;
     const float length = span.length();
     const ov::Vec2 step = span.normalized() * dash;
-    const int count = static_cast<int>(std::floor(length / dash));
-    if (count < 2) return;
+    // Never more dashes than a line across the whole screen holds, whatever the ends are; the
+    // count is limited while it is still a float, so that it always fits an int.
+    const ov::Size screen = ov::Director::getInstance()->getWinSize();
+    const float mostDashes = std::ceil(std::hypot(screen.width, screen.height) / dash);
+    const float dashes = std::floor(length / dash);
+    if (!(dashes >= 2)) return;
+    const int count = static_cast<int>(std::min(dashes, mostDashes));
     ov::Vec2 p = from;
     for (int i = 0; i < count / 2; ++i) {
         drawNode->drawSegment(p, p + step, kGuideRadius, kGuideColor);

@@ -4,6 +4,11 @@
 
 namespace ov {
 
+void RecordingAudioBackend::record(const Call& call)
+{
+    if (callLog_ == CallLog::Kept) calls_.push_back(call);
+}
+
 int RecordingAudioBackend::play(const std::string& file, bool loop, float volume)
 {
     Call call;
@@ -13,12 +18,12 @@ int RecordingAudioBackend::play(const std::string& file, bool loop, float volume
     call.volume = volume;
     if (file.empty() || (fileCheck_ && !fileCheck_(file))) {
         log("audio: cannot play '%s': file not found", file.c_str());
-        calls_.push_back(call);
+        record(call);
         return -1;
     }
     call.id = nextId_++;
     if (loop) looping_[call.id] = AudioState::Playing;
-    calls_.push_back(call);
+    record(call);
     return call.id;
 }
 
@@ -33,7 +38,7 @@ void RecordingAudioBackend::stopAll()
     looping_.clear();
     Call call;
     call.kind = Call::Kind::StopAll;
-    calls_.push_back(call);
+    record(call);
 }
 
 void RecordingAudioBackend::pauseAll()
@@ -41,7 +46,7 @@ void RecordingAudioBackend::pauseAll()
     for (auto& entry : looping_) entry.second = AudioState::Paused;
     Call call;
     call.kind = Call::Kind::PauseAll;
-    calls_.push_back(call);
+    record(call);
 }
 
 void RecordingAudioBackend::resumeAll()
@@ -49,7 +54,7 @@ void RecordingAudioBackend::resumeAll()
     for (auto& entry : looping_) entry.second = AudioState::Playing;
     Call call;
     call.kind = Call::Kind::ResumeAll;
-    calls_.push_back(call);
+    record(call);
 }
 
 } // namespace ov

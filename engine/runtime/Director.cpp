@@ -1,5 +1,8 @@
 #include "runtime/Director.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Log.h"
 #include "core/Ref.h"
 #include "runtime/ActionManager.h"
@@ -232,9 +235,15 @@ Renderer* Director::getRenderer() const { return renderer_; }
 
 // --- input --------------------------------------------------------------------------------------
 
-void Director::dispatchTouch(int code, int id, const Vec2& location)
+void Director::dispatchTouch(int code, int id, const Vec2& reported)
 {
     if (isInTransition()) return;
+    // A touch is a point on the screen: a host that reports one outside it (a stray driver
+    // value, a script) is kept to the edge, so nothing downstream meets a coordinate it cannot
+    // draw. A coordinate that is not a number at all is dropped.
+    if (!std::isfinite(reported.x) || !std::isfinite(reported.y)) return;
+    const Vec2 location(std::clamp(reported.x, 0.0f, designSize_.width),
+                        std::clamp(reported.y, 0.0f, designSize_.height));
     auto kind = static_cast<EventTouch::Code>(code);
     RefPtr<Touch> touch;
     auto found = touches_.find(id);

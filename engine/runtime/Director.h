@@ -100,7 +100,8 @@ public:
     ActionManager* getActionManager() const { return actionManager_.get(); }
     EventDispatcher* getEventDispatcher() const { return dispatcher_.get(); }
 
-    // --- input, in design points (ignored during a transition) -----------------------------------
+    // --- input, in design points (ignored during a transition; a point outside the design area
+    // is moved onto its edge, one that is not a number is dropped) ------------------------------
     void touchBegan(int id, const Vec2& location);
     void touchMoved(int id, const Vec2& location);
     void touchEnded(int id, const Vec2& location);

@@ -4,11 +4,14 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/Script.h"
 #include "entry/GameEntry.h"
+#include "platform/AudioEngine.h"
 #include "platform/NativeInterface.h"
+#include "platform/RecordingAudioBackend.h"
 #include "runtime/Director.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +31,16 @@ public:
     {
         note("start " + std::to_string(options.playBox) + " " + std::to_string(options.playStage));
     }
-    void frame(float) override { ++frames; }
+    void frame(float) override
+    {
+        ++frames;
+        constexpr int kFramesPerSound = 60;
+        if (!soundEverySecond || frames % kFramesPerSound != 0) return;
+        ov::AudioEngine::play2d("loop.mp3", true);
+        ov::AudioEngine::stopAll();
+        if (auto* recorder = dynamic_cast<ov::RecordingAudioBackend*>(ov::AudioEngine::getBackend()))
+            mostCallsKept = std::max(mostCallsKept, recorder->calls().size());
+    }
     void touchDown(int, float x, float y) override { note("down " + point(x, y)); }
     void touchMove(int, float x, float y) override { note("move " + point(x, y)); }
     void touchUp(int, float x, float y) override
@@ -54,6 +66,8 @@ public:
     bool hasEnded() const override { return false; }
 
     int frames = 0;
+    bool soundEverySecond = false;
+    size_t mostCallsKept = 0;
 
 private:
     static std::string point(float x, float y)
@@ -91,7 +105,7 @@ protected:
     }
 
     /// Runs the host on `scriptText`; returns the exit code.
-    int run(const std::string& scriptText)
+    int run(const std::string& scriptText, bool soundEverySecond = false)
     {
         std::string error;
         auto script = ov::Script::parse(scriptText, error);
@@ -100,7 +114,9 @@ protected:
         auto entry = std::make_unique<RecordingEntry>(host, calls_);
         RecordingEntry* recorder = entry.get();
         recorder->frames = 0;
+        recorder->soundEverySecond = soundEverySecond;
         int code = host.run(std::move(entry));
+        mostCallsKept_ = recorder->mostCallsKept;
         frames_ = host.now();
         return code;
     }
@@ -116,7 +132,18 @@ protected:
     ov::HostOptions options_;
     std::vector<std::string> calls_;
     double frames_ = 0;
+    size_t mostCallsKept_ = 0;
 };
+
+// A long session runs in flat memory: the host's silent audio backend keeps no record of the
+// sounds it was asked for.
+TEST_F(DesktopHostTest, TheSilentAudioBackendKeepsNoCalls)
+{
+    options_.frames = 600;
+    options_.traceFile.clear();
+    EXPECT_EQ(run("", true), 0);
+    EXPECT_EQ(mostCallsKept_, 0u);
+}
 
 TEST_F(DesktopHostTest, CommandsArriveBeforeTheFrameAtTheirTime)
 {

@@ -28,13 +28,24 @@ public:
         setKeypadEnabled(true);
         return true;
     }
-    bool onTouchBegan(Touch*, Event*) override
+    bool onTouchBegan(Touch* touch, Event*) override
     {
         log_->push_back(name_ + " began");
+        where = touch->getLocation();
         return claim_;
     }
-    void onTouchMoved(Touch*, Event*) override { log_->push_back(name_ + " moved"); }
-    void onTouchEnded(Touch*, Event*) override { log_->push_back(name_ + " ended"); }
+    void onTouchMoved(Touch* touch, Event*) override
+    {
+        log_->push_back(name_ + " moved");
+        where = touch->getLocation();
+    }
+    void onTouchEnded(Touch* touch, Event*) override
+    {
+        log_->push_back(name_ + " ended");
+        where = touch->getLocation();
+    }
+    /// Where the last touch it saw was.
+    Vec2 where;
     void onKeyReleased(KeyCode key, Event*) override
     {
         log_->push_back(name_ + " key " + std::to_string(static_cast<int>(key)));
@@ -232,6 +243,27 @@ TEST_F(EventsTest, AllAtOnceListenersGetWhatWasNotSwallowed)
     back->setSwallowsTouches(false);
     tap({300, 300});
     EXPECT_EQ(began, 1);
+}
+
+// A touch is a point on the screen: whatever the host reports, a listener sees it inside.
+TEST_F(EventsTest, TouchesOutsideTheScreenArriveOnItsEdge)
+{
+    struct Step {
+        void (HeadlessLoop::*send)(int, const Vec2&);
+        Vec2 reported;
+        Vec2 seen;
+    };
+    const Step steps[] = {
+        {&HeadlessLoop::touchBegan, {240, 1e6f}, {240, 320}},
+        {&HeadlessLoop::touchMoved, {-1e12f, -5}, {0, 0}},
+        {&HeadlessLoop::touchMoved, {1e30f, 3.5f}, {480, 3.5f}},
+        {&HeadlessLoop::touchEnded, {-0.5f, 1e38f}, {0, 320}},
+    };
+    for (const Step& step : steps) {
+        (loop.*step.send)(0, step.reported);
+        EXPECT_EQ(back->where.x, step.seen.x);
+        EXPECT_EQ(back->where.y, step.seen.y);
+    }
 }
 
 TEST_F(EventsTest, MovesAndEndsOfUnknownTouchesAreIgnored)

@@ -10,6 +10,7 @@
 #include "physics/b2Element.h"
 #include "play/CoverScene.h"
 #include "play/CoverSet.h"
+#include "play/PlayConstants.h"
 #include "store/TvSqlGame.h"
 
 #include "platform/Device.h"
@@ -337,6 +338,20 @@ TEST_F(PlayFixture, ReleasingAPieceStillFadingInAfterAnEarlyTouchDoesNothing)
     EXPECT_TRUE(scene->currentCover);
     EXPECT_EQ(bodyWithTag(scene->world.get(), TAG_WOOD_BOX), nullptr);
     EXPECT_FALSE(played("release.mp3"));
+}
+
+// However far off its ends lie, a guide line has no more dashes than one across the screen.
+TEST_F(PlayFixture, GuideLinesNeverHoldMoreDashesThanTheScreen)
+{
+    ov::RefPtr<ov::DrawNode> across(ov::DrawNode::create());
+    CoverScene::drawDashedLine(across.get(), {0, 320}, {480, 0}, kGuideDash);
+    for (const float far : {1e4f, 1e7f, 1e12f, 3e38f}) {
+        SCOPED_TRACE(far);
+        ov::RefPtr<ov::DrawNode> line(ov::DrawNode::create());
+        CoverScene::drawDashedLine(line.get(), {240, far}, {240, 0}, kGuideDash);
+        EXPECT_GT(line->getTriangleCount(), 0u);
+        EXPECT_LE(line->getTriangleCount(), across->getTriangleCount() + 8);
+    }
 }
 
 TEST_F(PlayFixture, GuideLinesFollowTheOfferedPiece)
