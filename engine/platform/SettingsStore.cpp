@@ -166,8 +166,7 @@ bool SettingsStore::lockDirectory(const std::string& directory)
         ::close(fd);
         if (lockError == EWOULDBLOCK) {
             inUseElsewhere_ = true;
-            log("settings: data directory %s is in use by another process; settings stay in memory",
-                directory.c_str());
+            log("settings: data directory %s is in use by another process; settings stay in memory", directory.c_str());
             return false;
         }
         log("settings: cannot lock %s (%s); going on without a lock", path.c_str(), std::strerror(lockError));

@@ -8,9 +8,9 @@
 #include "physics/BodySprite.h"
 #include "physics/PhysicsDefs.h"
 #include "physics/b2Element.h"
+#include "platform/SettingsStore.h"
 #include "play/CoverScene.h"
 #include "store/TvSqlGame.h"
-#include "platform/SettingsStore.h"
 
 #include "assets/SpriteFrameCache.h"
 #include "core/Value.h"
