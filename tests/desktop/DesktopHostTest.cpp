@@ -39,7 +39,7 @@ public:
         ov::AudioEngine::play2d("loop.mp3", true);
         ov::AudioEngine::stopAll();
         if (auto* recorder = dynamic_cast<ov::RecordingAudioBackend*>(ov::AudioEngine::getBackend()))
-            mostCallsKept = std::max(mostCallsKept, recorder->calls().size());
+            *mostCallsKept = std::max(*mostCallsKept, recorder->calls().size());
     }
     void touchDown(int, float x, float y) override { note("down " + point(x, y)); }
     void touchMove(int, float x, float y) override { note("move " + point(x, y)); }
@@ -67,7 +67,7 @@ public:
 
     int frames = 0;
     bool soundEverySecond = false;
-    size_t mostCallsKept = 0;
+    size_t* mostCallsKept = nullptr; ///< the test's own count: the entry dies with the run
 
 private:
     static std::string point(float x, float y)
@@ -115,8 +115,9 @@ protected:
         RecordingEntry* recorder = entry.get();
         recorder->frames = 0;
         recorder->soundEverySecond = soundEverySecond;
+        mostCallsKept_ = 0;
+        recorder->mostCallsKept = &mostCallsKept_;
         int code = host.run(std::move(entry));
-        mostCallsKept_ = recorder->mostCallsKept;
         frames_ = host.now();
         return code;
     }
