@@ -114,9 +114,11 @@ void TvSqlGame::repairRecordCount()
     const bool isNumber = store.getIntegerForKey(kCountKey, 0) == stored;
     if (isNumber && stored == count) return;
     if (stored > count && stored > kMaxStageRecords) return; // a huge count reads as a full store
-    if (store.hasKey(kCountKey) || count > 0)
-        ov::log("progress store: record count %s does not match the records; %d records kept",
-                store.hasKey(kCountKey) && isNumber ? std::to_string(stored).c_str() : "is damaged", count);
+    if (isNumber) {
+        ov::log("progress store: record count %d does not match the records; counting %d", stored, count);
+    } else if (store.hasKey(kCountKey) || count > 0) {
+        ov::log("progress store: record count is missing or not a number; counting %d", count);
+    }
     store.setIntegerForKey(kCountKey, count);
 }
 

@@ -64,7 +64,8 @@ std::function<std::string(TvSqlGame&)> afterDamagedCount(std::function<void()> d
         const std::string listed = pairs(s.queryStageInfo(-1));
         int logged = 0;
         ov::LogSink previous = ov::setLogSink([&logged](const std::string& line) {
-            if (line.find("record count") != std::string::npos) ++logged;
+            if (line.find("record count") != std::string::npos && line.find("counting 2") != std::string::npos)
+                ++logged;
         });
         s.upStageInfo(4, 30);
         ov::setLogSink(previous);
