@@ -9,6 +9,17 @@ const char* const kAtlases[] = {"tex-img.plist", "img-box2.plist"};
 
 } // namespace
 
+std::vector<std::string> gameAtlasFiles()
+{
+    std::vector<std::string> files;
+    for (const std::string atlas : kAtlases) {
+        files.push_back(atlas);
+        // The generator names an atlas's picture after its property list.
+        files.push_back(atlas.substr(0, atlas.rfind('.')) + ".png");
+    }
+    return files;
+}
+
 bool loadGameAtlases()
 {
     ov::SpriteFrameCache* frames = ov::SpriteFrameCache::getInstance();

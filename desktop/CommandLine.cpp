@@ -6,6 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 
+#ifndef OVINDO_VERSION
+#error "OVINDO_VERSION comes from the CMake project's version"
+#endif
+
 namespace ov {
 
 namespace {
@@ -90,6 +94,8 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
             options.fullscreen = true;
         } else if (flag == "--help" || flag == "-h") {
             options.help = true;
+        } else if (flag == "--version") {
+            options.version = true;
         } else if (flag == "--data-dir") {
             if (!value(flag, text)) return false;
             if (text.empty()) return bad(flag, text, "a directory");
@@ -160,6 +166,8 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
     return true;
 }
 
+std::string CommandLine::versionLine() { return std::string("ovindo ") + OVINDO_VERSION + "\n"; }
+
 std::string CommandLine::usage()
 {
     return "usage: ovindo [options]\n"
@@ -180,6 +188,7 @@ std::string CommandLine::usage()
            "                          absent (no ad host at all)\n"
            "  --window WxH            window size in pixels (default 960x640)\n"
            "  --fullscreen            start in fullscreen (F11 toggles)\n"
+           "  --version               print the version\n"
            "  --help                  this text\n"
            "\n"
            "Script: one command a line, '#' starts a comment; times are seconds of game time\n"

@@ -17,6 +17,8 @@ public:
     static bool parse(const std::vector<std::string>& arguments, HostOptions& options, std::string& error);
     /// The text `--help` prints.
     static std::string usage();
+    /// The line `--version` prints: "ovindo" and the project's version.
+    static std::string versionLine();
 
 private:
     CommandLine() = delete;

@@ -6,6 +6,7 @@
 #include "backend/sdl/SdlWindowBackend.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "desktop/ResourceCheck.h"
 #include "desktop/SceneName.h"
 #include "entry/GameEntry.h"
 #include "platform/AudioEngine.h"
@@ -84,6 +85,12 @@ bool DesktopHost::setUp()
             printError("no display to open a window on (" + reason + "); use --headless to run without one");
             return false;
         }
+    }
+    std::string missing;
+    ResourceCheck::findPackage(FileUtils::getInstance()->getResourceRoots(), entry_->requiredResources(), missing);
+    if (!missing.empty()) {
+        printError(missing);
+        return false;
     }
     if (!options_.traceFile.empty() && !trace_.open(options_.traceFile, [this] { return now_; })) {
         printError("cannot write the trace to '" + options_.traceFile + "'");

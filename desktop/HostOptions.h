@@ -16,6 +16,7 @@ struct HostOptions {
 
     bool headless = false;          ///< no window, no audio device, virtual clock
     bool help = false;              ///< print the usage and exit
+    bool version = false;           ///< print the version and exit
     std::string dataDir;            ///< "" = the default data directory
     std::string lang;               ///< "en", "zh" or "" (the locale decides)
     std::optional<uint32_t> seed;   ///< random seed

@@ -28,6 +28,10 @@ int main(int argc, char** argv)
         std::fputs(ov::CommandLine::usage().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs(ov::CommandLine::versionLine().c_str(), stdout);
+        return 0;
+    }
 
     std::vector<ov::ScriptCommand> script;
     if (!options.scriptFile.empty()) {

@@ -1,5 +1,7 @@
 #include "entry/DesktopGameEntry.h"
 
+#include "app/GameApplication.h"
+#include "app/GameAtlases.h"
 #include "app/GameInfo.h"
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
@@ -36,5 +38,13 @@ void DesktopGameEntry::resume() { HostCallbacks::resume(); }
 void DesktopGameEntry::nativeVideoCompleted(int code) { HostCallbacks::videoCompleted(code); }
 void DesktopGameEntry::nativeSoundStatusChange(int status) { HostCallbacks::soundStatusChange(status); }
 bool DesktopGameEntry::hasEnded() const { return HostCallbacks::hasEnded(); }
+
+std::vector<std::string> DesktopGameEntry::requiredResources() const
+{
+    std::vector<std::string> names;
+    for (const std::string& file : gameAtlasFiles())
+        names.push_back(std::string(GameApplication::kResourceDirectory) + "/" + file);
+    return names;
+}
 
 std::unique_ptr<ov::GameEntry> ov::createGameEntry() { return std::make_unique<DesktopGameEntry>(); }

@@ -19,4 +19,6 @@ public:
     void nativeVideoCompleted(int code) override;
     void nativeSoundStatusChange(int status) override;
     bool hasEnded() const override;
+    /// The atlases under the game's resource directory.
+    std::vector<std::string> requiredResources() const override;
 };

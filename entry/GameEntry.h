@@ -6,6 +6,8 @@
 // knows only this interface, so its tests drive it with entries of their own.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ov {
 
@@ -46,6 +48,9 @@ public:
     virtual void nativeSoundStatusChange(int status) = 0;
     /// True once the game asked to end (the director's end()).
     virtual bool hasEnded() const = 0;
+    /// Files the game cannot show its first screen without, relative to a resource root; the host
+    /// checks them before it opens a window. None by default.
+    virtual std::vector<std::string> requiredResources() const { return {}; }
 };
 
 /// The game's entry, made by the game library.

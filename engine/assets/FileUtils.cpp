@@ -11,6 +11,12 @@
 #ifndef OVINDO_RESOURCE_ROOT
 #define OVINDO_RESOURCE_ROOT ""
 #endif
+#ifndef OVINDO_BUILD_DIR
+#define OVINDO_BUILD_DIR ""
+#endif
+#ifndef OVINDO_DATA_FROM_BIN
+#define OVINDO_DATA_FROM_BIN "../share/ovindo"
+#endif
 
 namespace ov {
 namespace {
@@ -37,11 +43,32 @@ FileUtils* FileUtils::getInstance()
 
 FileUtils::FileUtils()
 {
-    std::string exeDir = executableDirectory();
-    if (!exeDir.empty()) roots_.push_back(exeDir + "resources/");
-    std::string buildTree = OVINDO_RESOURCE_ROOT;
-    if (!buildTree.empty()) roots_.push_back(withSlash(buildTree));
-    if (!exeDir.empty()) roots_.push_back(exeDir + "../share/ovindo/");
+    // The build directory as the kernel spells it, so that it compares with /proc/self/exe.
+    std::string buildDir = OVINDO_BUILD_DIR;
+    if (char* real = buildDir.empty() ? nullptr : ::realpath(buildDir.c_str(), nullptr)) {
+        buildDir = real;
+        std::free(real);
+    }
+    roots_ = defaultRoots(executableDirectory(), buildDir, OVINDO_RESOURCE_ROOT, OVINDO_DATA_FROM_BIN);
+}
+
+std::vector<std::string> FileUtils::defaultRoots(const std::string& exeDir, const std::string& buildDir,
+                                                 const std::string& sourceResources, const std::string& dataFromBin)
+{
+    std::vector<std::string> roots;
+    if (exeDir.empty()) {
+        if (!sourceResources.empty()) roots.push_back(withSlash(sourceResources));
+        return roots;
+    }
+    roots.push_back(exeDir + "resources/");
+    const std::string build = withSlash(buildDir);
+    const bool inBuildTree = !buildDir.empty() && exeDir.compare(0, build.size(), build) == 0;
+    if (inBuildTree && !sourceResources.empty()) {
+        roots.push_back(withSlash(sourceResources));
+    } else if (!dataFromBin.empty()) {
+        roots.push_back(withSlash(exeDir + dataFromBin));
+    }
+    return roots;
 }
 
 std::string FileUtils::executableDirectory()

@@ -11,9 +11,16 @@ namespace ov {
 
 class FileUtils final {
 public:
-    /// The process-wide instance. Its roots start as `<exe dir>/resources`, the build tree's
-    /// resource folder and `<exe dir>/../share/ovindo`.
+    /// The process-wide instance. Its roots start as defaultRoots() of the running executable.
     static FileUtils* getInstance();
+
+    /// Where the packaged resources are looked for, given the directory of the executable (with
+    /// its '/'): `<exe dir>/resources/`, then the source tree's resource folder when the executable
+    /// lies inside the build tree `buildDir` (tests, tools, `build/desktop/ovindo`), else the
+    /// installed data folder `<exe dir>/<dataFromBin>` (`../share/ovindo` for a usual prefix). An
+    /// installed program so never reads a build tree that happens to be on the machine.
+    static std::vector<std::string> defaultRoots(const std::string& exeDir, const std::string& buildDir,
+                                                 const std::string& sourceResources, const std::string& dataFromBin);
 
     /// Replaces the sub-folders searched in every root (an empty entry means the root itself).
     void setSearchPaths(std::vector<std::string> paths);

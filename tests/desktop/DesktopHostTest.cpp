@@ -64,10 +64,12 @@ public:
     void nativeVideoCompleted(int code) override { note("video " + std::to_string(code)); }
     void nativeSoundStatusChange(int status) override { note("sound " + std::to_string(status)); }
     bool hasEnded() const override { return false; }
+    std::vector<std::string> requiredResources() const override { return required; }
 
     int frames = 0;
     bool soundEverySecond = false;
     size_t* mostCallsKept = nullptr; ///< the test's own count: the entry dies with the run
+    std::vector<std::string> required;
 
 private:
     static std::string point(float x, float y)
@@ -117,6 +119,7 @@ protected:
         recorder->soundEverySecond = soundEverySecond;
         mostCallsKept_ = 0;
         recorder->mostCallsKept = &mostCallsKept_;
+        recorder->required = required_;
         int code = host.run(std::move(entry));
         frames_ = host.now();
         return code;
@@ -132,6 +135,7 @@ protected:
     fs::path dir_;
     ov::HostOptions options_;
     std::vector<std::string> calls_;
+    std::vector<std::string> required_;
     double frames_ = 0;
     size_t mostCallsKept_ = 0;
 };
@@ -206,6 +210,14 @@ TEST_F(DesktopHostTest, FramesLimitAndQuitEndTheRun)
     ASSERT_EQ(run("0.25 quit\n9 tap 1 1\n"), 0);
     EXPECT_EQ(calls_.size(), 1u);
     EXPECT_EQ(trace().back(), "0.250 end");
+}
+
+TEST_F(DesktopHostTest, MissingResourcesStopTheRunBeforeTheGameStarts)
+{
+    required_ = {"iPhoneHD/not-packaged.plist"};
+    EXPECT_EQ(run("0 tap 1 1\n"), ov::DesktopHost::kRuntimeError);
+    EXPECT_TRUE(calls_.empty()) << calls_.front();
+    EXPECT_FALSE(fs::exists(dir_ / "trace.txt")) << "nothing ran, so nothing is traced";
 }
 
 TEST_F(DesktopHostTest, LaunchOptionsReachTheGame)
