@@ -43,23 +43,29 @@ TEST(Regeneration, GeneratorReproducesTheCommittedBytes)
 #ifndef OVINDO_RESGEN
     GTEST_SKIP() << "the resource generator is not built (OVINDO_TOOLS is off)";
 #else
-    char tmpl[] = "/tmp/ovindo-resgen-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string out = tmpl;
+    char packagedTemplate[] = "/tmp/ovindo-resgen-XXXXXX";
+    char iconTemplate[] = "/tmp/ovindo-resgen-icons-XXXXXX";
+    ASSERT_NE(mkdtemp(packagedTemplate), nullptr);
+    ASSERT_NE(mkdtemp(iconTemplate), nullptr);
+    const std::string out = packagedTemplate, icons = iconTemplate;
     const std::string root = restest::resourceRoot();
-    const char* argv[] = {OVINDO_RESGEN, root.c_str(), out.c_str(), nullptr};
+    const char* argv[] = {OVINDO_RESGEN, root.c_str(), out.c_str(), icons.c_str(), nullptr};
     pid_t pid = 0;
     int status = 0;
     ASSERT_EQ(posix_spawn(&pid, OVINDO_RESGEN, nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const auto fresh = listing(out), committed = listing(restest::packagedDir());
-    EXPECT_EQ(fresh, committed);
-    for (const std::string& n : fresh) {
-        if (!committed.count(n)) continue;
-        EXPECT_TRUE(restest::readFile(out + "/" + n) == restest::readFile(restest::packagedDir() + "/" + n))
-            << n << " differs from the committed file: run resgen " << root;
+    // The packaged files and, beside them, the application icons.
+    for (const auto& [fresh, committed] : {std::pair{out, restest::packagedDir()}, std::pair{icons, root + "/icons"}}) {
+        const auto freshNames = listing(fresh), committedNames = listing(committed);
+        EXPECT_EQ(freshNames, committedNames) << committed;
+        for (const std::string& n : freshNames) {
+            if (!committedNames.count(n)) continue;
+            EXPECT_TRUE(restest::readFile(fresh + "/" + n) == restest::readFile(committed + "/" + n))
+                << committed << "/" << n << " differs from the committed file: run resgen " << root;
+        }
     }
     removeAll(out);
+    removeAll(icons);
 #endif
 }

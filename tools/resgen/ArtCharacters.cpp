@@ -621,20 +621,6 @@ void drawCrow(cairo_t* cr, double w, double h, bool wingsUp)
     gloss(cr, cx + 7.5, cy + 20.5, 1.5, 1.0, 0.8);
 }
 
-void drawDrop(cairo_t* cr, double w, double h)
-{
-    const double cx = w / 2, r = 4.6;
-    const double cy = h - r - 0.8;
-    cairo_move_to(cr, cx, 0.6);
-    cairo_curve_to(cr, cx + 1.5, cy - r * 0.8, cx + r, cy - r * 0.6, cx + r, cy);
-    cairo_arc(cr, cx, cy, r, 0, M_PI);
-    cairo_curve_to(cr, cx - r, cy - r * 0.6, cx - 1.5, cy - r * 0.8, cx, 0.6);
-    cairo_close_path(cr);
-    fillRadial(cr, cx - 1.5, cy - 1.5, r * 1.6, hex(0xd8ff8a), hex(0x3ea81c));
-    ink(cr, 1.0);
-    gloss(cr, cx - 1.4, cy - 1.2, 1.2, 1.6, 0.8);
-}
-
 void drawSplash(cairo_t* cr, double w, double h, int stage)
 {
     const double cx = w / 2, base = h - 1.5;
@@ -653,6 +639,20 @@ void drawSplash(cairo_t* cr, double w, double h, int stage)
 }
 
 } // namespace
+
+void drawDrop(cairo_t* cr, double w, double h)
+{
+    const double cx = w / 2, r = 4.6;
+    const double cy = h - r - 0.8;
+    cairo_move_to(cr, cx, 0.6);
+    cairo_curve_to(cr, cx + 1.5, cy - r * 0.8, cx + r, cy - r * 0.6, cx + r, cy);
+    cairo_arc(cr, cx, cy, r, 0, M_PI);
+    cairo_curve_to(cr, cx - r, cy - r * 0.6, cx - 1.5, cy - r * 0.8, cx, 0.6);
+    cairo_close_path(cr);
+    fillRadial(cr, cx - 1.5, cy - 1.5, r * 1.6, hex(0xd8ff8a), hex(0x3ea81c));
+    ink(cr, 1.0);
+    gloss(cr, cx - 1.4, cy - 1.2, 1.2, 1.6, 0.8);
+}
 
 void registerCharacters(ArtRegistry& r)
 {

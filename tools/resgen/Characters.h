@@ -39,6 +39,8 @@ void drawEgg(cairo_t* cr, double cx, double bottom, double width, Shell shell, c
 void drawBubble(cairo_t* cr, double cx, double cy, double r);
 /// The smiling sun disc.
 void drawSun(cairo_t* cr, double cx, double cy, double r);
+/// A drop of the crow's poison rain filling w × h, its point up.
+void drawDrop(cairo_t* cr, double w, double h);
 /// A fluffy cloud filling w × h.
 void drawCloud(cairo_t* cr, double x, double y, double w, double h);
 

@@ -1,5 +1,6 @@
 #include "ResourceGenerator.h"
 
+#include "AppIcon.h"
 #include "ArtRegistry.h"
 #include "AtlasPacker.h"
 #include "ContactSheet.h"
@@ -221,6 +222,8 @@ int ResourceGenerator::run(const Options& opt)
     for (auto& p : frameSheet) cairo_surface_destroy(p.second);
 
     if (!ParticleWriter::writeAll(out)) ++problems;
+    mkdir(opt.iconDir.c_str(), 0755);
+    if (!AppIcon::writeAll(opt.iconDir)) ++problems;
 
     for (const ManifestEntry& e : tables.ofKind("sound")) {
         auto synth = SoundBank::make(e.name);

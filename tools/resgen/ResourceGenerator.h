@@ -1,5 +1,6 @@
 #pragma once
-// Runs the whole generation: pictures and atlases, bitmap fonts, particle files and sounds.
+// Runs the whole generation: pictures and atlases, bitmap fonts, particle files, sounds and the
+// application icons.
 
 #include "ResourceTables.h"
 
@@ -13,6 +14,7 @@ public:
     struct Options {
         std::string resourceDir; ///< Holds manifest.txt, sizes.tsv, texts.tsv.
         std::string outDir;      ///< Where the packaged files go (resources/iPhoneHD).
+        std::string iconDir;     ///< Where the application icons go (resources/icons).
         std::string sheetDir;    ///< When set, only the contact sheets are written, here.
     };
 

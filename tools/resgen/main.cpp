@@ -1,6 +1,8 @@
 // resgen: generates every packaged resource of the game from source.
 //
-//   resgen RESOURCE_DIR [OUT_DIR]             write everything into OUT_DIR (default RESOURCE_DIR/iPhoneHD)
+//   resgen RESOURCE_DIR [OUT_DIR [ICON_DIR]]  write everything into OUT_DIR (default RESOURCE_DIR/iPhoneHD)
+//                                             and the application icons into ICON_DIR (default
+//                                             RESOURCE_DIR/icons)
 //   resgen --contact-sheet DIR RESOURCE_DIR   write review sheets of every frame and every image file
 //                                             (and full-size PNG copies of the image files in DIR/pictures)
 
@@ -25,11 +27,12 @@ int main(int argc, char** argv)
         i += 2;
     }
     if (i >= argc) {
-        std::fprintf(stderr, "usage: resgen [--contact-sheet DIR] RESOURCE_DIR [OUT_DIR]\n");
+        std::fprintf(stderr, "usage: resgen [--contact-sheet DIR] RESOURCE_DIR [OUT_DIR [ICON_DIR]]\n");
         return 2;
     }
     opt.resourceDir = argv[i];
     opt.outDir = i + 1 < argc ? argv[i + 1] : opt.resourceDir + "/iPhoneHD";
+    opt.iconDir = i + 2 < argc ? argv[i + 2] : opt.resourceDir + "/icons";
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     const int problems = resgen::ResourceGenerator::run(opt);
     IMG_Quit();
