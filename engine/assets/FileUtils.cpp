@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -66,7 +67,8 @@ std::vector<std::string> FileUtils::defaultRoots(const std::string& exeDir, cons
     if (inBuildTree && !sourceResources.empty()) {
         roots.push_back(withSlash(sourceResources));
     } else if (!dataFromBin.empty()) {
-        roots.push_back(withSlash(exeDir + dataFromBin));
+        // The executable's directory is the kernel's resolved path, so "bin/.." may be folded.
+        roots.push_back(withSlash(std::filesystem::path(exeDir + dataFromBin).lexically_normal().string()));
     }
     return roots;
 }

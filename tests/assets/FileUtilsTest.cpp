@@ -43,6 +43,29 @@ TEST_F(FileUtilsTest, SearchPathsComeBeforeTheRootAndNewerRootsFirst)
     EXPECT_FALSE(files->isFileExist(""));
 }
 
+TEST(FileUtilsRoots, BuildTreeProgramsReadTheSourceTreeAndInstalledOnesTheirPrefix)
+{
+    const std::string build = "/src/ovindo/build";
+    const std::string source = "/src/ovindo/resources";
+    struct Case {
+        const char* name;
+        std::string exeDir;
+        std::vector<std::string> roots;
+    };
+    const Case cases[] = {
+        {"the build tree's host", build + "/desktop/", {build + "/desktop/resources/", source + "/"}},
+        {"an installed program", "/usr/bin/", {"/usr/bin/resources/", "/usr/share/ovindo/"}},
+        // A sibling folder whose name starts like the build directory is not inside it.
+        {"a look-alike folder",
+         "/src/ovindo/build-copy/bin/",
+         {"/src/ovindo/build-copy/bin/resources/", "/src/ovindo/build-copy/share/ovindo/"}},
+        {"no executable path", "", {source + "/"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileUtils::defaultRoots(c.exeDir, build, source, "../share/ovindo"), c.roots) << c.name;
+    }
+}
+
 TEST_F(FileUtilsTest, DirectoryOfKeepsTheSlash)
 {
     EXPECT_EQ(FileUtils::directoryOf("/a/b/c.plist"), "/a/b/");

@@ -131,6 +131,13 @@ TEST_F(HostRunTest, HelpListsTheFlags)
     EXPECT_NE(result.out.find("--headless"), std::string::npos);
 }
 
+TEST_F(HostRunTest, VersionIsTheProjectVersion)
+{
+    Result result = run({"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, std::string("ovindo ") + OVINDO_VERSION + "\n");
+}
+
 TEST_F(HostRunTest, MalformedScriptStopsBeforeTheFirstFrame)
 {
     const fs::path trace = dir_ / "trace.txt";
