@@ -1,12 +1,19 @@
 #include "entry/GameScenes.h"
 
 #include "app/SceneFlow.h"
-#include "app/StartLayer.h"
+#include "menus/AboutScene.h"
+#include "menus/AllStageScene.h"
+#include "menus/Intro.h"
+#include "menus/MenuScene.h"
+#include "menus/StageScene.h"
 #include "play/CoverScene.h"
 
 void registerGameScenes()
 {
-    // Each scene registers here once it exists.
-    SceneFlow::registerScene(SceneId::MainMenu, &StartLayer::scene);
+    SceneFlow::registerScene(SceneId::MainMenu, &MenuScene::scene);
+    SceneFlow::registerScene(SceneId::BoxSelection, &AllStageScene::scene);
+    SceneFlow::registerScene(SceneId::StageSelection, &StageScene::scene);
+    SceneFlow::registerScene(SceneId::HowToPlay, &Intro::scene);
+    SceneFlow::registerScene(SceneId::Credits, &AboutScene::scene);
     CoverScene::registerScene();
 }

@@ -1,0 +1,95 @@
+#include "menus/Intro.h"
+
+#include "app/SceneFlow.h"
+#include "app/SingletonGameState.h"
+#include "menus/MenuScenery.h"
+
+#include "action/Actions.h"
+#include "runtime/Director.h"
+#include "runtime/EventDispatcher.h"
+#include "runtime/EventListener.h"
+#include "scene/Menu.h"
+#include "scene/Scene.h"
+
+namespace {
+
+constexpr const char* kPictureFile = "intro.jpg";
+constexpr int kPictureZ = -1;
+constexpr int kSceneryZ = 0;
+constexpr const char* kEnterFrame = "back.png";
+constexpr const char* kEnterPressedFrame = "back_down.png";
+constexpr float kEnterDegrees = 180.0f;
+
+} // namespace
+
+ov::Scene* Intro::scene()
+{
+    ov::Scene* scene = ov::Scene::create();
+    Intro* layer = create();
+    if (!scene || !layer) return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
+
+Intro* Intro::create() { return ov::createAutoreleased<Intro>(); }
+
+Intro::~Intro()
+{
+    if (ov::Director* director = ov::Director::getInstanceIfAlive())
+        director->getEventDispatcher()->removeEventListenersForTarget(this);
+    touchListener_.reset();
+}
+
+bool Intro::init()
+{
+    if (!ov::Layer::init()) return false;
+    menus::addScreenPicture(this, kPictureFile, kPictureZ);
+    touchListener_ = ov::EventListenerTouchAllAtOnce::create();
+    if (touchListener_) {
+        touchListener_->onTouchesEnded = [this](const std::vector<ov::Touch*>& touches, ov::Event* event) {
+            onTouchesEnded(touches, event);
+        };
+        ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(),
+                                                                                                  this);
+    }
+    menus::addWeather(this, kSceneryZ);
+
+    SingletonGameState* state = SingletonGameState::share();
+    if (state->introBeforePlay) {
+        if (ov::MenuItemSprite* enter = menus::frameButton(kEnterFrame, kEnterPressedFrame,
+                                                           [this](ov::Ref* sender) { goCoverScene(sender); })) {
+            enter->setPosition(kEnterX, kEnterY);
+            enter->runAction(ov::RotateTo::create(kEnterTurnSeconds, kEnterDegrees));
+            if (ov::Menu* menu = ov::Menu::createWithItems({enter})) {
+                menu->setPosition(0, 0);
+                addChild(menu, kSceneryZ, kEnterMenuTag);
+            }
+        }
+        // Only the button leads on; without it (its frame missing) a touch enters the level.
+        if (getChildByTag(kEnterMenuTag)) {
+            if (touchListener_) touchListener_->setEnabled(false);
+        } else {
+            enterOnTouch_ = true;
+        }
+        state->introBeforePlay = false;
+    }
+    return true;
+}
+
+bool Intro::acceptsTouches() const { return touchListener_ && touchListener_->isEnabled(); }
+
+void Intro::onTouchesEnded(const std::vector<ov::Touch*>&, ov::Event*)
+{
+    if (enterOnTouch_) {
+        goCoverScene(nullptr);
+        return;
+    }
+    SingletonGameState::share()->playEffect(menus::kClickEffect);
+    SceneFlow::toMainMenu();
+}
+
+void Intro::goCoverScene(ov::Ref*)
+{
+    SceneFlow::toPlay();
+    SingletonGameState::share()->playEffect(menus::kLevelOpensEffect);
+}
