@@ -1,5 +1,5 @@
 #pragma once
 
-/// Registers the factory of every scene this build has with the scene flow. Until the main menu
-/// exists, the start screen stands in for it.
+/// Registers the factory of every scene of the game with the scene flow: the main menu, the box
+/// and stage selections, the how-to-play picture, the credits and the play scene.
 void registerGameScenes();

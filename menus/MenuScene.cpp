@@ -190,6 +190,7 @@ void MenuScene::loading()
     bar->setPosition(winSize.width / 2 + kBarOffsetX, kBarY);
     addChild(bar, kLoadingZ, kLoadingTag);
     loadingMove(bar);
+    runLoadingBar(bar);
 }
 
 void MenuScene::loadingMove(ov::ProgressTimer* progressBar)
@@ -201,9 +202,18 @@ void MenuScene::loadingMove(ov::ProgressTimer* progressBar)
         return;
     }
     progressBar->setTag(step + 1);
-    progressBar->runAction(
-        ov::Sequence::create(ov::ProgressTo::create(kStepSeconds, static_cast<float>(step + 1)),
-                             ov::CallFunc::create([this, progressBar] { loadingMove(progressBar); })));
+}
+
+void MenuScene::runLoadingBar(ov::ProgressTimer* progressBar)
+{
+    // One sequence for the whole run, so that each step's time carries over into the next and
+    // the last step comes kLastStep × kStepSeconds after the first.
+    std::vector<ov::FiniteTimeAction*> steps;
+    for (int step = 1; step <= kLastStep; ++step) {
+        steps.push_back(ov::ProgressTo::create(kStepSeconds, static_cast<float>(step)));
+        steps.push_back(ov::CallFunc::create([this, progressBar] { loadingMove(progressBar); }));
+    }
+    progressBar->runAction(ov::Sequence::create(steps));
 }
 
 void MenuScene::gameInit(int step)

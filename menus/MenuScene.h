@@ -64,8 +64,8 @@ public:
 
     /// The first visit's loading picture and bar, which drives the build steps.
     void loading();
-    /// One step of the bar: runs the step named by the bar's tag, then moves the bar on to the
-    /// next in kStepSeconds (removes it after the last).
+    /// One step of the bar: runs the step named by the bar's tag and names the next (removes the
+    /// bar after the last).
     void loadingMove(ov::ProgressTimer* progressBar);
     /// One build step; only kAtlasStep, kGameInfoStep, kTitleStep and kMenuStep do something.
     void gameInit(int step);
@@ -90,6 +90,8 @@ private:
     ~MenuScene() override;
     template <class T, class... Args> friend T* ov::createAutoreleased(Args&&...);
 
+    /// Fills the bar by one percent every kStepSeconds, one loadingMove after each.
+    void runLoadingBar(ov::ProgressTimer* progressBar);
     /// The title scene of kTitleStep.
     void addTitleScene();
     /// The menu of kMenuStep: background, score caption, createMenu(), the menu music.

@@ -12,7 +12,7 @@ public final class ExitTest {
         Probe.frames(3);
         OvindoActivity.nativeStart(data, ""); // the activity was recreated
         Probe.frames(120); // the first fade ends, then the second start's fade runs
-        Probe.check(Probe.runningLayer().equals("StartLayer"), "a second start runs the first scene again: " + Probe.runningLayer());
+        Probe.check(Probe.runningLayer().equals("MenuScene"), "a second start runs the first scene again: " + Probe.runningLayer());
         OvindoActivity.nativeFrame(Float.NaN);
         OvindoActivity.nativeFrame(-1.0f);
         OvindoActivity.nativeTouchDown(0, Float.NaN, 10);

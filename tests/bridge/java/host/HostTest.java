@@ -11,7 +11,7 @@ public final class HostTest {
         Probe.attach();
         OvindoActivity.nativeStart(Probe.freshDataDirectory(), "");
         Probe.frames(60); // the first frame launches; the 0.8 s fade into the first scene is over
-        Probe.check(Probe.runningLayer().equals("StartLayer"), "the first scene runs: " + Probe.runningLayer());
+        Probe.check(Probe.runningLayer().equals("MenuScene"), "the first scene runs: " + Probe.runningLayer());
 
         Probe.callShowVideoAd();
         Probe.check(AdsMgr.videoRequests == 1, "showVideoAd reaches AdsMgr.showVideo()V: " + AdsMgr.videoRequests);
