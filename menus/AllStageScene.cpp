@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kBackgroundFile = "stageBg.jpg";
 constexpr int kBackgroundZ = -1;
 constexpr int kSceneryZ = 0;
+/// The back button stands over the left end of the total panel.
+constexpr int kButtonsZ = 1;
 const ov::Vec2 kSunPosition{93, 262};
 /// The pictures: "kep_0.png" to "kep_3.png" for the four boxes, then the fifth.
 constexpr const char* kBoxPicturePattern = "kep_%d.png";
@@ -113,7 +115,7 @@ bool AllStageScene::init()
         back->setPosition(kBackButtonPosition);
         if (ov::Menu* menu = ov::Menu::createWithItems({back})) {
             menu->setPosition(0, 0);
-            addChild(menu, kSceneryZ);
+            addChild(menu, kButtonsZ);
         }
     }
     moveToCurbox();

@@ -279,7 +279,7 @@ void MenuScene::addMenu()
     if (SingletonGameState::share()->isCN()) {
         if (ov::Sprite* caption = ov::Sprite::createWithSpriteFrameName(kScoreCaptionFrameChinese)) {
             caption->setPosition(kScoreCaptionPosition);
-            addChild(caption, kBackgroundZ);
+            addChild(caption); // over the character beside it, as the English caption
         }
     } else if (ov::LabelBMFont* caption = ov::LabelBMFont::create(kScoreCaption, menus::kNumberFont)) {
         caption->setPosition(kScoreCaptionPosition);

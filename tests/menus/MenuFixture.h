@@ -30,10 +30,7 @@ protected:
     void TearDown() override;
 
     /// Runs `scene` at once (no fade) and returns its layer as `T` (nullptr when it is none).
-    template <class T> T* run(ov::Scene* scene)
-    {
-        return dynamic_cast<T*>(runScene(scene));
-    }
+    template <class T> T* run(ov::Scene* scene) { return dynamic_cast<T*>(runScene(scene)); }
     ov::Node* runScene(ov::Scene* scene);
     /// Runs `count` frames of 1/60 s.
     void frames(int count);

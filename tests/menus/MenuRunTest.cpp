@@ -66,12 +66,12 @@ protected:
 
 TEST_F(MenuRunTest, FromTheFirstScreenThroughEverySelectionIntoLevelOne)
 {
-    std::vector<std::string> events = run("5.5 tap 240 110\n"   // play, once the loading is done
-                                                "7 tap 240 160\n"     // box 1
-                                                "8.5 tap 65 280\n"    // stage 1
-                                                "10 tap 240 160\n"    // the picture: nothing
-                                                "10.5 tap 444 32\n"   // the enter button
-                                                "12 quit\n");
+    std::vector<std::string> events = run("5.5 tap 240 110\n" // play, once the loading is done
+                                          "7 tap 240 160\n"   // box 1
+                                          "8.5 tap 65 280\n"  // stage 1
+                                          "10 tap 240 160\n"  // the picture: nothing
+                                          "10.5 tap 444 32\n" // the enter button
+                                          "12 quit\n");
     // (the level's own sounds, as its pieces settle, follow)
     ASSERT_GE(events.size(), 8u);
     events.resize(8);
@@ -92,9 +92,11 @@ TEST_F(MenuRunTest, TheBackKeyOnEveryScreen)
         {"the menu ends the game", "5.5 back\n6 quit\n", {"end"}},
         {"the menu ends the game while it loads", "1 back\n6 quit\n", {"end"}},
         {"the boxes lead to the menu", "5.5 tap 240 110\n7 back\n8 quit\n", {"scene MenuScene", "end"}},
-        {"the stages lead to the boxes", "5.5 tap 240 110\n7 tap 240 160\n8.5 back\n9.5 quit\n",
+        {"the stages lead to the boxes",
+         "5.5 tap 240 110\n7 tap 240 160\n8.5 back\n9.5 quit\n",
          {"effect click.mp3", "scene AllStageScene", "end"}},
-        {"the credits lead to the menu", "5.5 tap 464 305\n7 back\n8 quit\n",
+        {"the credits lead to the menu",
+         "5.5 tap 464 305\n7 back\n8 quit\n",
          {"effect click.mp3", "scene MenuScene", "end"}},
         {"the how-to-play picture does nothing", "5.5 tap 464 305\n7 tap 464 305\n8.5 back\n9.5 quit\n", {"end"}},
     };
@@ -119,9 +121,9 @@ TEST_F(MenuRunTest, TheSecondVisitToTheMenuShowsNoLoadingBar)
                                                 "7 back\n"
                                                 "8 tap 240 110\n"
                                                 "9 quit\n");
-    EXPECT_EQ(events, (std::vector<std::string>{"scene MenuScene", "effect click.mp3", "scene AboutScene",
-                                                "effect click.mp3", "scene MenuScene", "effect click.mp3",
-                                                "scene AllStageScene", "end"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"scene MenuScene", "effect click.mp3", "scene AboutScene", "effect click.mp3",
+                                        "scene MenuScene", "effect click.mp3", "scene AllStageScene", "end"}));
 }
 
 TEST_F(MenuRunTest, ADamagedStoreStartsAFreshGame)

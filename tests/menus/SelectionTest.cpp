@@ -29,10 +29,7 @@ const ov::Vec2 kFirstBox{240, 160};
 const ov::Vec2 kSecondBox{240 + 480 / 2.2f, 160};
 const ov::Vec2 kBackButton{36, 32};
 
-std::vector<int> scoresOf(int count, int score)
-{
-    return std::vector<int>(static_cast<size_t>(count), score);
-}
+std::vector<int> scoresOf(int count, int score) { return std::vector<int>(static_cast<size_t>(count), score); }
 
 /// Appends a raw stage record to the store, as a hand-edited or damaged file may hold it.
 void addRawRecord(int stage, int score, int box)
@@ -127,7 +124,8 @@ TEST_F(SelectionTest, BoxTwoOpensWithTwentyRecordsInBoxOne)
         EXPECT_EQ(labelTexts(boxes->getChildByTag(2)), (std::vector<std::string>{"2", "score:00000"}));
         EXPECT_EQ(labelTexts(boxes->getChildByTag(3)), (std::vector<std::string>{"3", "coming soon!"}));
         EXPECT_EQ(labelTexts(boxes->getChildByTag(5)), std::vector<std::string>{"5"});
-        EXPECT_EQ(labelTexts(boxes->getChildByTag(AllStageScene::kTotalTag)), std::vector<std::string>{"total:" + score.substr(6)});
+        EXPECT_EQ(labelTexts(boxes->getChildByTag(AllStageScene::kTotalTag)),
+                  std::vector<std::string>{"total:" + score.substr(6)});
 
         tap(kSecondBox);
         EXPECT_EQ(effects(), c.secondBoxTap);
@@ -185,8 +183,8 @@ TEST_F(SelectionTest, AShortDragIsATapALongerOneGlidesToTheNearestPicture)
         bool tap;
         int centred; // the picture at the middle after the glide
     };
-    const Case cases[] = {{4, true, 1}, {-4, true, 1}, {5, false, 1}, {-5, false, 1}, {-150, false, 2}, {-300, false, 2},
-                          {100, false, 1}};
+    const Case cases[] = {{4, true, 1},     {-4, true, 1},    {5, false, 1},  {-5, false, 1},
+                          {-150, false, 2}, {-300, false, 2}, {100, false, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dx);
         SetUp();
@@ -324,7 +322,9 @@ TEST_F(SelectionTest, AnOpenStageStartsALockedOneRefuses)
         }
         finishFade();
         const ov::Scene* running = ov::Director::getInstance()->getRunningScene();
-        const auto* intro = running && running->getChildrenCount() ? dynamic_cast<const Intro*>(running->getChildren().front()) : nullptr;
+        const auto* intro = running && running->getChildrenCount()
+                                ? dynamic_cast<const Intro*>(running->getChildren().front())
+                                : nullptr;
         EXPECT_EQ(intro && intro->getChildByTag(Intro::kEnterMenuTag), c.enterButton);
     }
 }
@@ -372,18 +372,32 @@ TEST_F(SelectionTest, StoredProgressTheGameCannotReadFallsBackToAFreshGame)
              addRawRecord(25, 400, 0);
              addRawRecord(1, 300, 0);
          },
-         0, "oxxxxxxxxxxxxxxxxxxx", {"300"}, "-LLL", true},
+         0,
+         "oxxxxxxxxxxxxxxxxxxx",
+         {"300"},
+         "-LLL",
+         true},
         {"a record of stage 0", [] { addRawRecord(0, 50, 0); }, 0, "oxxxxxxxxxxxxxxxxxxx", {"0000"}, "-LLL", true},
-        {"a record of a box the game lacks", [] { addRawRecord(2, 400, 7); }, 0, "oxxxxxxxxxxxxxxxxxxx", {"0000"},
-         "-LLL", false},
+        {"a record of a box the game lacks",
+         [] { addRawRecord(2, 400, 7); },
+         0,
+         "oxxxxxxxxxxxxxxxxxxx",
+         {"0000"},
+         "-LLL",
+         false},
         {"more records than stages",
          [] {
              for (int i = 0; i < 25; ++i) addRawRecord(i % 20 + 1, 10, 0);
          },
          0, "oooooooooooooooooooo", std::vector<std::string>(20, "10"), "--LL", true},
         {"a game state on a box the game lacks", [] {}, 5, "oxxxxxxxxxxxxxxxxxxx", {"0000"}, "-LLL", true},
-        {"a negative record count", [] { ov::SettingsStore::getInstance()->setIntegerForKey("STAGEINFOS_COUNT", -3); },
-         0, "oxxxxxxxxxxxxxxxxxxx", {"0000"}, "-LLL", false},
+        {"a negative record count",
+         [] { ov::SettingsStore::getInstance()->setIntegerForKey("STAGEINFOS_COUNT", -3); },
+         0,
+         "oxxxxxxxxxxxxxxxxxxx",
+         {"0000"},
+         "-LLL",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,8 +5,10 @@
 #include "Materials.h"
 #include "TextPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace resgen {
 
@@ -121,6 +123,44 @@ void title(cairo_t* cr, double w, double h, const std::string& s, Face face)
     }
 }
 
+/// The menu's title: the letters of `s` split after `splitAfter` around a gap where the menu's
+/// dancing egg stands, so that the egg covers no letter. The menu centres the picture at x 240 and
+/// stands the egg at x 214 (English) or 236 (Chinese), about 58 points wide.
+void titleBesideEgg(cairo_t* cr, double w, double h, const std::string& s, Face face, int splitAfter, double eggX)
+{
+    constexpr double kTitleCentreX = 240;
+    constexpr double kGap = 58;
+    constexpr double kMargin = 6;
+    const double gapCentre = eggX - (kTitleCentreX - w / 2);
+    const Rgb colors[] = {hex(0xff6a3a), hex(0xffc030), hex(0x6ad040), hex(0x48b0f0), hex(0xb070f0), hex(0xff5a8a)};
+    TextPainter& tp = TextPainter::shared();
+    std::vector<std::string> chars;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        chars.push_back(s.substr(i, len));
+        i += len;
+    }
+    const double size = face == Face::Latin ? h * 0.8 : h * 0.62;
+    std::vector<double> widths;
+    double left = 0, right = 0;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        widths.push_back(tp.width(cr, face, size, chars[i]) * 0.95);
+        (static_cast<int>(i) < splitAfter ? left : right) += widths.back();
+    }
+    // One scale for every letter: the larger side fits between the gap and its edge.
+    const double scale =
+        std::min({1.0, (gapCentre - kGap / 2 - kMargin) / left, (w - kMargin - gapCentre - kGap / 2) / right});
+    double x = gapCentre - kGap / 2 - left * scale;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (static_cast<int>(i) == splitAfter) x = gapCentre + kGap / 2;
+        const Rgb c = colors[i % 6];
+        const double cy = h / 2 + ((i % 2) ? 3 : -3);
+        bigText(cr, face, size * scale, chars[i], x + widths[i] * scale / 2, cy, shade(c, 0.45), c, 3.2);
+        x += widths[i] * scale;
+    }
+}
+
 void boxPicture(cairo_t* cr, double w, double h, const Rgb& c, int number, bool open)
 {
     (void)number;
@@ -228,14 +268,19 @@ void howToPlay(cairo_t* cr, double w, double h)
     const char* steps[] = {"1  Drag each cover into place", "    above the red line.",  "2  Let go: it drops.",
                            "3  After the last cover",       "    the crow comes: keep", "    the eggs away from",
                            "    its poison drops!"};
+    // The steps stand left-aligned from x 280, as large as the widest fits the picture's width.
+    constexpr double kStepsX = 280, kStepsMargin = 10, kStepsLargest = 11.5;
+    TextPainter& tp = TextPainter::shared();
+    double widest = 0;
+    for (const char* step : steps) widest = std::max(widest, tp.width(cr, Face::Latin, kStepsLargest, step));
+    const double stepSize = std::min(kStepsLargest, kStepsLargest * (w - kStepsMargin - kStepsX) / widest);
     for (int i = 0; i < 7; ++i) {
         LabelStyle st;
         st.top = top;
         st.bottom = bottom;
         st.outlineWidth = 1.3;
-        TextPainter& tp = TextPainter::shared();
-        const double tw = tp.width(cr, Face::Latin, 11.5, steps[i]);
-        tp.label(cr, Face::Latin, 11.5, steps[i], 290 + tw / 2, 54 + i * 13.5, st);
+        const double tw = tp.width(cr, Face::Latin, stepSize, steps[i]);
+        tp.label(cr, Face::Latin, stepSize, steps[i], kStepsX + tw / 2, 54 + i * 13.5, st);
     }
 }
 
@@ -297,8 +342,10 @@ void registerScenes(ArtRegistry& r)
         howToPlay(cr, w, h);
         drawCrowSmall(cr, 40, 56);
     });
-    r.add("ovindoBg.png", [](cairo_t* cr, double w, double h) { title(cr, w, h, "OVINDO", Face::Latin); });
-    r.add("ovindoTile_cn.png", [](cairo_t* cr, double w, double h) { title(cr, w, h, "蛋蛋保卫战", Face::Cjk); });
+    r.add("ovindoBg.png",
+          [](cairo_t* cr, double w, double h) { titleBesideEgg(cr, w, h, "OVINDO", Face::Latin, 2, 214); });
+    r.add("ovindoTile_cn.png",
+          [](cairo_t* cr, double w, double h) { titleBesideEgg(cr, w, h, "蛋蛋保卫战", Face::Cjk, 2, 236); });
     const Rgb boxColors[4] = {hex(0xe8a858), hex(0x58a8e0), hex(0xa8a8b0), hex(0x989ca8)};
     for (int i = 0; i < 4; ++i) {
         const Rgb c = boxColors[i];
