@@ -97,8 +97,9 @@ const ov::Vec2 kSoundOffPosition{434, 305};
 const ov::Vec2 kMusicOffPosition{400, 305};
 constexpr int kMenuZ = 0;
 
-/// The later visits run these steps at once (the atlases are loaded already and stay).
-constexpr int kQuickSteps[] = {MenuScene::kAtlasStep, 40, 50, MenuScene::kGameInfoStep, 70, 80, MenuScene::kTitleStep,
+/// The later visits run the steps that do something at once (the atlases are in the frame cache
+/// already, and loading them again is skipped).
+constexpr int kQuickSteps[] = {MenuScene::kAtlasStep, MenuScene::kGameInfoStep, MenuScene::kTitleStep,
                                MenuScene::kMenuStep};
 
 ov::FiniteTimeAction* shake()
