@@ -37,12 +37,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +62,8 @@ constexpr int kDragTurn = 40;
 /// Frames of the host runs: the first, and the loading bar's 5 s with the frame after it.
 constexpr int kFirstFrame = 1;
 constexpr int kLoadingFrames = 5 * 60 + 1;
+/// Reports a command's peak memory (Debian's time package, which scripts/setup installs).
+constexpr const char* kTimeTool = "/usr/bin/time";
 
 void setUpOnce()
 {
@@ -168,30 +170,37 @@ void BM_PlayFrame14(benchmark::State& state)
 BENCHMARK(BM_PlayFrame14)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 /// Runs the desktop host headless for `frameCount` frames on a fresh data directory; the wall
-/// time in seconds, and the process's peak resident memory in `peakKb`.
+/// time in seconds, and the process's peak resident memory in `peakKb`. The host runs under
+/// /usr/bin/time, which reports its peak: a child spawned straight from this process would count
+/// this process's own memory at the spawn as its peak.
 double runHost(int frameCount, long* peakKb)
 {
-    const std::string data =
-        (std::filesystem::temp_directory_path() / ("ovindo-menus-bench-host-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(data);
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("ovindo-menus-bench-host-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    const std::string data = (scratch / "data").string();
+    const std::string peakFile = (scratch / "peak").string();
     const std::string frames = std::to_string(frameCount);
-    const char* argv[] = {OVINDO_HOST, "--headless", "--data-dir", data.c_str(), "--frames", frames.c_str(), nullptr};
+    const char* argv[] = {kTimeTool,    "-f",         "%M",         "-o",       peakFile.c_str(), OVINDO_HOST,
+                          "--headless", "--data-dir", data.c_str(), "--frames", frames.c_str(),   nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, OVINDO_HOST, &quiet, nullptr, const_cast<char* const*>(argv), environ);
+    const int spawned = posix_spawn(&pid, kTimeTool, &quiet, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) return -1;
     int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
+    ::waitpid(pid, &status, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::filesystem::remove_all(data);
-    *peakKb = usage.ru_maxrss;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+    std::ifstream peak(peakFile);
+    *peakKb = 0;
+    peak >> *peakKb;
+    std::filesystem::remove_all(scratch);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && *peakKb > 0 ? seconds : -1;
 }
 
 void hostRun(benchmark::State& state, int frameCount)
@@ -204,7 +213,7 @@ void hostRun(benchmark::State& state, int frameCount)
             state.SkipWithError("the host did not run");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(seconds); // the time tool's own start is in it, a millisecond or so
         mostKb = std::max(mostKb, peakKb);
     }
     state.counters["peak_rss_mb"] = static_cast<double>(mostKb) / 1024.0;
