@@ -179,8 +179,8 @@ void AllStageScene::intAllState()
 
 void AllStageScene::moveToCurbox()
 {
-    ov::Node* current = getChildByTag(SingletonGameState::share()->box + 1);
-    if (!current || !boxSprites.contains(static_cast<ov::Sprite*>(current))) return;
+    auto* current = dynamic_cast<ov::Sprite*>(getChildByTag(SingletonGameState::share()->box + 1));
+    if (!current || !boxSprites.contains(current)) return;
     const float dx = winSize.width * 0.5f - current->getPositionX();
     moveStagePos(dx);
 }
