@@ -43,8 +43,9 @@ runs)
     fail "--version printed '$(cat "$work/out")' (exit $status), not 'ovindo $version'"
 
   # The same headless run from the prefix and from the build tree draws the same picture, so the
-  # installed program found every file it reads; no variable tells it where they are.
-  printf '1.5 shot start\n' >"$work/script"
+  # installed program found every file it reads; no variable tells it where they are. The shot is
+  # of the main menu once its loading (which also reads and writes the stored progress) is done.
+  printf '5.5 shot start\n' >"$work/script"
   run_installed --headless --script "$work/script" --shots "$work/installed" --trace "$work/trace"
   [ "$status" -eq 0 ] || fail "the installed program exited with $status: $(cat "$work/err")"
   "$build/desktop/ovindo" --headless --data-dir "$work/built-data" --script "$work/script" \
