@@ -12,6 +12,39 @@ namespace {
 
 using Maker = std::function<std::unique_ptr<Synth>()>;
 
+/// The kinds of sound, each made equally loud: the balance of the whole mix is set here, and the
+/// mixer's effect and loop volumes set it against the output's full scale.
+enum class SoundKind {
+    Interface, ///< buttons, the cover's release, the bubble
+    Impact,    ///< pieces and eggs hitting things
+    Drop,      ///< a drop of the rain landing: ten a second, so well below the impacts
+    Splash,    ///< a spent drop bursting: as frequent as the drops
+    Egg,       ///< the eggs' voices and the whistle of an egg falling out
+    Crow,      ///< the crow's calls
+    Outcome,   ///< the win and loss jingles, the loudest voices of a level
+    Blast,     ///< the bomb
+    Music,     ///< the menu and level music (loudness of the whole loop)
+    Ambience,  ///< the ambient loops that replace the music (loudness of the whole loop)
+};
+
+/// Loudness of each kind, dBFS (see Synth::finish).
+double loudnessOf(SoundKind kind)
+{
+    switch (kind) {
+    case SoundKind::Interface: return -16;
+    case SoundKind::Impact: return -14;
+    case SoundKind::Drop: return -21;
+    case SoundKind::Splash: return -23;
+    case SoundKind::Egg: return -14;
+    case SoundKind::Crow: return -14;
+    case SoundKind::Outcome: return -12;
+    case SoundKind::Blast: return -10;
+    case SoundKind::Music: return -18;
+    case SoundKind::Ambience: return -20;
+    }
+    return -20;
+}
+
 std::unique_ptr<Synth> oneShot(double seconds, std::uint64_t seed)
 {
     return std::make_unique<Synth>(seconds, false, seed);
@@ -22,7 +55,7 @@ std::unique_ptr<Synth> click()
     auto s = oneShot(0.09, 1);
     s->add(Tone{0, 0.05, 1900, 1500, 0.6, 0.001, 70, Wave::Sine});
     s->add(Noise{0, 0.02, 0.4, 0.001, 200, 6000, 1500});
-    s->finish(0.8);
+    s->finish(loudnessOf(SoundKind::Interface));
     return s;
 }
 
@@ -33,7 +66,7 @@ std::unique_ptr<Synth> woodKnock()
     s->add(Tone{0, 0.2, 690, 660, 0.35, 0.001, 40, Wave::Triangle});
     s->add(Tone{0.05, 0.2, 410, 395, 0.3, 0.001, 35, Wave::Sine});
     s->add(Noise{0, 0.06, 0.5, 0.001, 60, 3000, 400});
-    s->finish(0.85);
+    s->finish(loudnessOf(SoundKind::Impact));
     return s;
 }
 
@@ -43,7 +76,7 @@ std::unique_ptr<Synth> barrelThud()
     s->add(Tone{0, 0.45, 120, 80, 0.8, 0.002, 9, Wave::Sine});
     s->add(Tone{0, 0.3, 240, 200, 0.25, 0.002, 14, Wave::Triangle});
     s->add(Noise{0, 0.12, 0.4, 0.001, 25, 900, 60});
-    s->finish(0.9);
+    s->finish(loudnessOf(SoundKind::Impact));
     return s;
 }
 
@@ -53,7 +86,7 @@ std::unique_ptr<Synth> drum()
     s->add(Tone{0, 0.55, 180, 62, 0.9, 0.001, 7, Wave::Sine});
     s->add(Noise{0, 0.2, 0.45, 0.001, 18, 5000, 600});
     s->add(Tone{0, 0.3, 330, 300, 0.15, 0.001, 12, Wave::Triangle});
-    s->finish(0.9);
+    s->finish(loudnessOf(SoundKind::Impact));
     return s;
 }
 
@@ -63,7 +96,7 @@ std::unique_ptr<Synth> tyreSqueak()
     s->add(Tone{0, 0.3, 950, 1250, 0.35, 0.01, 4, Wave::Saw, 28, 0.03});
     s->add(Tone{0, 0.3, 1900, 2500, 0.1, 0.01, 5, Wave::Sine, 28, 0.03});
     s->add(Tone{0, 0.2, 90, 70, 0.6, 0.002, 15, Wave::Sine});
-    s->finish(0.8);
+    s->finish(loudnessOf(SoundKind::Impact));
     return s;
 }
 
@@ -73,7 +106,7 @@ std::unique_ptr<Synth> trianglePing()
     for (double f : {2640.0, 3960.0, 5830.0, 1320.0})
         s->add(Tone{0, 1.35, f, f, f > 2000 ? 0.25 : 0.15, 0.001, 3.5, Wave::Sine});
     s->add(Noise{0, 0.01, 0.2, 0.001, 200, 8000, 3000});
-    s->finish(0.75);
+    s->finish(loudnessOf(SoundKind::Impact));
     return s;
 }
 
@@ -82,7 +115,7 @@ std::unique_ptr<Synth> dropPlip(double pitch, std::uint64_t seed)
     auto s = oneShot(0.18, seed);
     s->add(Tone{0, 0.12, 900 * pitch, 1700 * pitch, 0.6, 0.002, 22, Wave::Sine});
     s->add(Noise{0, 0.03, 0.2, 0.001, 80, 6000, 1200});
-    s->finish(0.7);
+    s->finish(loudnessOf(SoundKind::Drop));
     return s;
 }
 
@@ -92,7 +125,7 @@ std::unique_ptr<Synth> splash(double size, std::uint64_t seed)
     s->add(Noise{0, 0.42, 0.7, 0.004, 8 / size, 5000 * size, 500});
     s->add(Noise{0.03, 0.25, 0.4, 0.002, 14, 9000, 2500});
     s->add(Tone{0, 0.12, 700 / size, 300 / size, 0.3, 0.002, 25, Wave::Sine});
-    s->finish(0.8);
+    s->finish(loudnessOf(SoundKind::Splash));
     return s;
 }
 
@@ -101,7 +134,7 @@ std::unique_ptr<Synth> fallWhistle(double pitch, std::uint64_t seed)
     auto s = oneShot(1.0, seed);
     s->add(Tone{0, 0.85, 1200 * pitch, 250 * pitch, 0.5, 0.02, 0.8, Wave::Sine, 6, 0.01});
     s->add(Tone{0.82, 0.15, 120, 60, 0.6, 0.002, 20, Wave::Sine});
-    s->finish(0.8);
+    s->finish(loudnessOf(SoundKind::Egg));
     return s;
 }
 
@@ -112,7 +145,7 @@ std::unique_ptr<Synth> voice(double f0, double f1, double seconds, double vib, s
     s->add(Tone{0, seconds, f0, f1, 0.5, 0.02, 2, Wave::Triangle, 7, vib});
     s->add(Tone{0, seconds, f0 * 2, f1 * 2, 0.18, 0.02, 3, Wave::Sine, 7, vib});
     s->add(Tone{0, seconds, f0 * 3, f1 * 3, 0.08, 0.02, 4, Wave::Sine, 7, vib});
-    s->finish(0.8);
+    s->finish(loudnessOf(SoundKind::Egg));
     return s;
 }
 
@@ -126,7 +159,7 @@ std::unique_ptr<Synth> jingle(const std::vector<double>& notes, double step, dou
                     last ? 5.0 : 0.0, last ? 0.006 : 0.0});
         s->add(Tone{i * step, last ? 0.8 : step * 1.4, f * 2, f * 2, 0.1, 0.005, 6, Wave::Sine});
     }
-    s->finish(0.8);
+    s->finish(loudnessOf(SoundKind::Outcome));
     return s;
 }
 
@@ -140,7 +173,7 @@ std::unique_ptr<Synth> lose()
         s->add(Tone{i * 0.32, last ? 0.9 : 0.3, f, last ? f * 0.94 : f, 0.45, 0.01, last ? 1.2 : 3, Wave::Square, 5.5,
                     last ? 0.02 : 0.008});
     }
-    s->finish(0.75);
+    s->finish(loudnessOf(SoundKind::Outcome));
     return s;
 }
 
@@ -153,7 +186,7 @@ std::unique_ptr<Synth> caw(int calls, std::uint64_t seed)
         s->add(Tone{t, 0.26, 1520, 1150, 0.2, 0.01, 4, Wave::Square, 35, 0.05});
         s->add(Noise{t, 0.26, 0.3, 0.01, 6, 3500, 900});
     }
-    s->finish(0.8);
+    s->finish(loudnessOf(SoundKind::Crow));
     return s;
 }
 
@@ -163,7 +196,7 @@ std::unique_ptr<Synth> explosion()
     s->add(Noise{0, 1.55, 1.0, 0.004, 2.8, 900, 30});
     s->add(Noise{0, 0.4, 0.6, 0.002, 8, 5000, 300});
     s->add(Tone{0, 0.8, 90, 35, 0.9, 0.002, 4, Wave::Sine});
-    s->finish(0.92);
+    s->finish(loudnessOf(SoundKind::Blast));
     return s;
 }
 
@@ -172,7 +205,7 @@ std::unique_ptr<Synth> releaseWhoosh()
     auto s = oneShot(0.28, 31);
     s->add(Noise{0, 0.25, 0.5, 0.08, 10, 2500, 400});
     s->add(Tone{0.02, 0.16, 300, 600, 0.25, 0.02, 8, Wave::Sine});
-    s->finish(0.7);
+    s->finish(loudnessOf(SoundKind::Interface));
     return s;
 }
 
@@ -181,7 +214,7 @@ std::unique_ptr<Synth> refusal()
     auto s = oneShot(0.45, 32);
     s->add(Tone{0, 0.16, 220, 210, 0.5, 0.003, 4, Wave::Square});
     s->add(Tone{0.18, 0.22, 165, 155, 0.5, 0.003, 4, Wave::Square});
-    s->finish(0.7);
+    s->finish(loudnessOf(SoundKind::Interface));
     return s;
 }
 
@@ -194,7 +227,7 @@ std::unique_ptr<Synth> sparkle()
         s->add(Tone{i * 0.07, 0.6, f, f, 0.3, 0.002, 6, Wave::Sine});
         s->add(Tone{i * 0.07, 0.4, f * 2.01, f * 2.01, 0.08, 0.002, 9, Wave::Sine});
     }
-    s->finish(0.75);
+    s->finish(loudnessOf(SoundKind::Interface));
     return s;
 }
 
@@ -203,7 +236,7 @@ std::unique_ptr<Synth> boing()
     auto s = oneShot(0.45, 34);
     s->add(Tone{0, 0.4, 180, 520, 0.6, 0.003, 5, Wave::Sine, 16, 0.08});
     s->add(Tone{0, 0.4, 360, 1040, 0.15, 0.003, 6, Wave::Triangle, 16, 0.08});
-    s->finish(0.8);
+    s->finish(loudnessOf(SoundKind::Impact));
     return s;
 }
 
@@ -254,7 +287,7 @@ std::unique_ptr<Synth> music(int root, const std::vector<int>& chords, double bp
             s->add(Tone{t0 + e * beat / 2, beat * 0.6, f, f, 0.16, 0.01, 4, lead, 5, 0.004});
         }
     }
-    s->finish(0.7);
+    s->finish(loudnessOf(SoundKind::Music));
     return s;
 }
 
@@ -294,7 +327,7 @@ std::unique_ptr<Synth> ambient(int kind)
                 s->add(Tone{t + 0.37 + k * 0.05, 0.035, 3900, 3900, 0.035, 0.003, 20, Wave::Sine});
         }
     }
-    s->finish(0.6);
+    s->finish(loudnessOf(SoundKind::Ambience));
     return s;
 }
 

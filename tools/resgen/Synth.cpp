@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace resgen {
 
@@ -93,12 +94,34 @@ void Synth::noiseBed(double amp, double lowpass, double highpass, int swells, do
     }
 }
 
-void Synth::finish(double peak)
+double Synth::loudness() const
+{
+    if (buf_.empty()) return -std::numeric_limits<double>::infinity();
+    double energy = 0;
+    if (loop_) {
+        for (float v : buf_) energy += static_cast<double>(v) * v;
+        energy /= static_cast<double>(buf_.size());
+    } else {
+        // The loudest window of a sliding sum of squares.
+        const std::size_t window = std::min(buf_.size(), static_cast<std::size_t>(kLoudnessWindow * kRate));
+        double sum = 0;
+        for (std::size_t i = 0; i < buf_.size(); ++i) {
+            sum += static_cast<double>(buf_[i]) * buf_[i];
+            if (i >= window) sum -= static_cast<double>(buf_[i - window]) * buf_[i - window];
+            energy = std::max(energy, sum);
+        }
+        energy /= static_cast<double>(window);
+    }
+    return 10 * std::log10(std::max(energy, 1e-30));
+}
+
+void Synth::finish(double loudnessDb)
 {
     float top = 0;
     for (float v : buf_) top = std::max(top, std::fabs(v));
     if (top > 0) {
-        const float g = static_cast<float>(peak / top);
+        const double toLoudness = std::pow(10.0, (loudnessDb - loudness()) / 20);
+        const float g = static_cast<float>(std::min(toLoudness, kPeakCeiling / top));
         for (float& v : buf_) v *= g;
     }
     if (!loop_) {

@@ -44,8 +44,17 @@ public:
     void add(const Noise& n);
     /// A bed of noise over the whole buffer, with a slow periodic swell (`swells` cycles per buffer).
     void noiseBed(double amp, double lowpass, double highpass, int swells, double swellDepth);
-    /// Scales to the given peak and fades the ends of a one-shot sound.
-    void finish(double peak);
+    /// Highest peak a finished sound may have, 0..1 (-1 dBFS: room for the encoder's overshoot).
+    static constexpr double kPeakCeiling = 0.89;
+    /// Length of the window whose RMS is a one-shot sound's loudness, seconds.
+    static constexpr double kLoudnessWindow = 0.05;
+
+    /// Scales the sound to `loudnessDb` (dBFS: the RMS of its loudest kLoudnessWindow, or of
+    /// the whole buffer for a loop), less where that would lift its peak above kPeakCeiling, and
+    /// fades the end of a one-shot sound.
+    void finish(double loudnessDb);
+    /// The loudness as `finish` measures it, dBFS.
+    double loudness() const;
     /// The samples, -1..1.
     const std::vector<float>& samples() const { return buf_; }
     /// Length in seconds.

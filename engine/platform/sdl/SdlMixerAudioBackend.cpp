@@ -2,19 +2,27 @@
 
 #include "assets/FileUtils.h"
 #include "core/Log.h"
+#include "platform/sdl/Mp3Decoder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <strings.h>
 
 namespace ov {
 
 namespace {
 
-constexpr int kFrequency = 44100;  ///< output rate, Hz
+constexpr int kFrequency = 44100;  ///< output rate asked for, Hz
 constexpr int kOutputChannels = 2; ///< stereo
 constexpr int kChunkSize = 2048;   ///< mixer buffer, sample frames
-constexpr int kMixerChannels = 32; ///< effects that can sound at once
+constexpr int kMixerChannels = 32; ///< sounds that can play at once
 constexpr int kLoopForever = -1;   ///< SDL_mixer's "repeat without end"
+/// Frames of a loop's end put before it and of its start after it while it is resampled, so the
+/// resampler sees the loop's own neighbours at both ends and the seam stays exact.
+constexpr long kLoopMargin = 512;
 
 int mixerVolume(float volume)
 {
@@ -22,10 +30,14 @@ int mixerVolume(float volume)
     return static_cast<int>(clamped * MIX_MAX_VOLUME + 0.5f);
 }
 
-} // namespace
+bool isMp3(const std::string& path)
+{
+    return path.size() > 4 && ::strcasecmp(path.c_str() + path.size() - 4, ".mp3") == 0;
+}
 
-void SdlMixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-void SdlMixerAudioBackend::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+void freeChunk(Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }
+
+} // namespace
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() { close(); }
 
@@ -36,13 +48,19 @@ bool SdlMixerAudioBackend::open()
         log("audio: no audio device (%s); sounds are off", SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+    // The mix is made in float, so a sum above full scale reaches the limiter intact; SDL turns
+    // it into whatever the device takes.
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_F32SYS, kOutputChannels, kChunkSize, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE)
+        != 0) {
         log("audio: cannot open the audio device (%s); sounds are off", Mix_GetError());
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate_, &format, &channels_);
+    limiter_.emplace(rate_, channels_);
+    Mix_SetPostMix(&SdlMixerAudioBackend::limitOutput, this);
     int channels = Mix_AllocateChannels(kMixerChannels);
     idOnChannel_.assign(static_cast<size_t>(channels), -1);
     open_ = true;
@@ -53,44 +71,98 @@ void SdlMixerAudioBackend::close()
 {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    chunks_.clear();
-    music_.reset();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
-    Mix_Quit();
+    effects_.clear();
+    loops_.clear();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
 }
 
-Mix_Chunk* SdlMixerAudioBackend::chunkFor(const std::string& path)
+void SdlMixerAudioBackend::limitOutput(void* self, unsigned char* stream, int bytes)
 {
-    auto it = chunks_.find(path);
-    if (it != chunks_.end()) return it->second.get();
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-        log("audio: cannot decode %s (%s)", path.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    chunks_.emplace(path, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk));
-    return chunk;
+    auto* backend = static_cast<SdlMixerAudioBackend*>(self);
+    const int frames = bytes / static_cast<int>(sizeof(float)) / backend->channels_;
+    backend->limiter_->process(reinterpret_cast<float*>(stream), frames);
 }
 
-int SdlMixerAudioBackend::playMusic(const std::string& path, float volume)
+std::unique_ptr<SdlMixerAudioBackend::Sound> SdlMixerAudioBackend::load(const std::string& path, bool loop)
 {
-    Mix_HaltMusic();
-    music_.reset(Mix_LoadMUS(path.c_str()));
-    if (!music_) {
-        log("audio: cannot decode %s (%s)", path.c_str(), Mix_GetError());
-        return -1;
+    auto sound = std::make_unique<Sound>();
+    if (!isMp3(path)) {
+        sound->chunk = {Mix_LoadWAV(path.c_str()), freeChunk};
+        if (!sound->chunk) {
+            log("audio: cannot decode %s (%s)", path.c_str(), Mix_GetError());
+            return nullptr;
+        }
+        return sound;
     }
-    Mix_VolumeMusic(mixerVolume(volume));
-    if (Mix_PlayMusic(music_.get(), kLoopForever) != 0) {
-        log("audio: cannot play %s (%s)", path.c_str(), Mix_GetError());
-        music_.reset();
-        return -1;
+
+    std::string error;
+    std::optional<DecodedSound> decoded = Mp3Decoder::decode(path, error);
+    if (!decoded) {
+        log("audio: cannot decode %s (%s)", path.c_str(), error.c_str());
+        return nullptr;
     }
-    musicId_ = nextId_++;
-    return musicId_;
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(decoded->channels), decoded->rate,
+                                                 AUDIO_F32SYS, static_cast<Uint8>(channels_), rate_);
+    if (!stream) {
+        log("audio: cannot convert %s (%s)", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    const std::vector<float>& in = decoded->samples;
+    const long frames = static_cast<long>(in.size()) / decoded->channels;
+    const long margin = loop ? std::min(frames, kLoopMargin) : 0;
+    const int frameBytes = static_cast<int>(sizeof(float)) * decoded->channels;
+    auto put = [&](long from, long count) {
+        SDL_AudioStreamPut(stream, in.data() + from * decoded->channels, static_cast<int>(count) * frameBytes);
+    };
+    put(frames - margin, margin);
+    put(0, frames);
+    put(0, margin);
+    SDL_AudioStreamFlush(stream);
+    std::vector<float> out(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
+    const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(float)));
+    SDL_FreeAudioStream(stream);
+    out.resize(static_cast<size_t>(std::max(got, 0)) / sizeof(float));
+
+    // Keep the sound itself, without the margins, at the device's rate.
+    const double ratio = static_cast<double>(rate_) / decoded->rate;
+    const long outFrames = static_cast<long>(out.size()) / channels_;
+    const long skip = std::min(outFrames, std::lround(static_cast<double>(margin) * ratio));
+    const long keep = std::min(outFrames - skip, std::lround(static_cast<double>(frames) * ratio));
+    sound->samples.assign(out.begin() + skip * channels_, out.begin() + (skip + keep) * channels_);
+    if (sound->samples.empty()) {
+        log("audio: cannot decode %s (no samples)", path.c_str());
+        return nullptr;
+    }
+    sound->chunk = {Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
+                                      static_cast<Uint32>(sound->samples.size() * sizeof(float))),
+                    freeChunk};
+    if (!sound->chunk) {
+        log("audio: cannot load %s (%s)", path.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    return sound;
+}
+
+Mix_Chunk* SdlMixerAudioBackend::effectFor(const std::string& path)
+{
+    auto it = effects_.find(path);
+    if (it != effects_.end()) return it->second->chunk.get();
+    std::unique_ptr<Sound> sound = load(path, false);
+    if (!sound) return nullptr;
+    return effects_.emplace(path, std::move(sound)).first->second->chunk.get();
+}
+
+int SdlMixerAudioBackend::copiesPlaying(const Mix_Chunk* chunk) const
+{
+    int copies = 0;
+    for (size_t channel = 0; channel < idOnChannel_.size(); ++channel) {
+        const int c = static_cast<int>(channel);
+        if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) ++copies;
+    }
+    return copies;
 }
 
 int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
@@ -101,30 +173,42 @@ int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
         log("audio: cannot play '%s': file not found", file.c_str());
         return -1;
     }
-    if (loop && !Mix_PlayingMusic()) return playMusic(path, volume);
+    std::unique_ptr<Sound> loopSound;
+    Mix_Chunk* chunk = nullptr;
+    if (loop) {
+        loopSound = load(path, true);
+        if (!loopSound) return -1;
+        chunk = loopSound->chunk.get();
+    } else {
+        chunk = effectFor(path);
+        if (!chunk) return -1;
+        // Enough copies of this effect sound already: one more would only make it louder.
+        if (copiesPlaying(chunk) >= kMaxCopiesOfOneEffect) return -1;
+    }
 
-    Mix_Chunk* chunk = chunkFor(path);
-    if (!chunk) return -1;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? kLoopForever : 0);
-    if (channel < 0 || static_cast<size_t>(channel) >= idOnChannel_.size()) {
-        // Every channel busy: the effect is skipped, as a crowded mixer does.
+    // Every channel busy: the sound is skipped, as a crowded mixer does.
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0 || static_cast<size_t>(channel) >= idOnChannel_.size()) return -1;
+    // The volume is set before the start, so not even the first buffer sounds at another one.
+    Mix_Volume(channel, mixerVolume(volume * (loop ? kLoopVolume : kEffectVolume)));
+    if (Mix_PlayChannel(channel, chunk, loop ? kLoopForever : 0) < 0) {
+        log("audio: cannot play %s (%s)", path.c_str(), Mix_GetError());
         return -1;
     }
-    Mix_Volume(channel, mixerVolume(volume));
     int id = nextId_++;
-    if (int previous = idOnChannel_[static_cast<size_t>(channel)]; previous >= 0) channelOfId_.erase(previous);
+    if (int previous = idOnChannel_[static_cast<size_t>(channel)]; previous >= 0) {
+        channelOfId_.erase(previous);
+        loops_.erase(previous);
+    }
     idOnChannel_[static_cast<size_t>(channel)] = id;
     channelOfId_[id] = channel;
+    if (loopSound) loops_.emplace(id, std::move(loopSound));
     return id;
 }
 
 AudioState SdlMixerAudioBackend::getState(int id) const
 {
     if (!open_ || id < 0) return AudioState::Error;
-    if (id == musicId_) {
-        if (!Mix_PlayingMusic()) return AudioState::Error;
-        return Mix_PausedMusic() ? AudioState::Paused : AudioState::Playing;
-    }
     auto it = channelOfId_.find(id);
     if (it == channelOfId_.end()) return AudioState::Error;
     int channel = it->second;
@@ -136,24 +220,21 @@ void SdlMixerAudioBackend::stopAll()
 {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    musicId_ = -1;
     channelOfId_.clear();
     idOnChannel_.assign(idOnChannel_.size(), -1);
+    loops_.clear();
 }
 
 void SdlMixerAudioBackend::pauseAll()
 {
     if (!open_) return;
     Mix_Pause(-1);
-    Mix_PauseMusic();
 }
 
 void SdlMixerAudioBackend::resumeAll()
 {
     if (!open_) return;
     Mix_Resume(-1);
-    Mix_ResumeMusic();
 }
 
 } // namespace ov
