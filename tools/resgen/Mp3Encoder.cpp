@@ -54,9 +54,12 @@ bool Mp3Encoder::writeMp3(const std::vector<float>& samples, int rate, const std
     const std::string wav = path + ".tmp.wav";
     if (!writeWav(samples, rate, wav)) return false;
     const std::string bitrate = std::to_string(kBitRate);
+    // An average bit rate rather than a constant one: the first frame then has room for the
+    // encoder's tag, which records the delay lame puts before the sound and the padding after it,
+    // so a gapless decoder gives back exactly the samples (a loop joins its start without a gap).
     // --noreplaygain keeps the tag free of computed gain; nothing variable (time, version
     // strings aside) is written, so the same samples give the same bytes.
-    const char* argv[] = {"lame", "--quiet",        "-b",        bitrate.c_str(), "-m",
+    const char* argv[] = {"lame", "--quiet",        "--abr",     bitrate.c_str(), "-m",
                           "m",    "--noreplaygain", wav.c_str(), path.c_str(),    nullptr};
     pid_t pid = 0;
     int status = 0;

@@ -8,7 +8,7 @@ namespace resgen {
 
 class Mp3Encoder final {
 public:
-    /// Bit rate of every mp3, kbit/s (mono, 22050 Hz).
+    /// Average bit rate of every mp3, kbit/s (mono, 22050 Hz).
     static constexpr int kBitRate = 48;
 
     /// Writes a 16-bit mono WAV file; false with one line on stderr on failure.

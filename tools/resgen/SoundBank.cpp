@@ -33,8 +33,8 @@ double loudnessOf(SoundKind kind)
     switch (kind) {
     case SoundKind::Interface: return -16;
     case SoundKind::Impact: return -14;
-    case SoundKind::Drop: return -21;
-    case SoundKind::Splash: return -23;
+    case SoundKind::Drop: return -22;
+    case SoundKind::Splash: return -24;
     case SoundKind::Egg: return -14;
     case SoundKind::Crow: return -14;
     case SoundKind::Outcome: return -12;

@@ -24,7 +24,7 @@ public:
     /// Volume of every effect played once, 0..1 of the volume the game asks for.
     static constexpr float kEffectVolume = 0.6f;
     /// Volume of every loop (music and ambience), 0..1 of the volume the game asks for.
-    static constexpr float kLoopVolume = 0.5f;
+    static constexpr float kLoopVolume = 0.45f;
     /// Copies of one effect that may sound at once; a further one is skipped. Two drops that land
     /// together start the same sound twice on the same sample, which doubles its level.
     static constexpr int kMaxCopiesOfOneEffect = 2;
