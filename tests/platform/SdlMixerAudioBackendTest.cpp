@@ -78,7 +78,7 @@ TEST_F(SdlMixerAudioBackendTest, IdsFollowPlayPauseResumeAndStop)
 {
     int effect = backend_.play(wave_, false, 1.0f);
     int music = backend_.play(wave_, true, 0.5f);
-    int secondLoop = backend_.play(wave_, true, 0.5f); // the music slot is taken: a channel loop
+    int secondLoop = backend_.play(wave_, true, 0.5f); // a second loop beside the first
     ASSERT_GE(effect, 0);
     ASSERT_GE(music, 0);
     ASSERT_GE(secondLoop, 0);
@@ -99,6 +99,21 @@ TEST_F(SdlMixerAudioBackendTest, IdsFollowPlayPauseResumeAndStop)
     EXPECT_EQ(backend_.getState(secondLoop), AudioState::Error);
     EXPECT_EQ(backend_.getState(12345), AudioState::Error);
     EXPECT_TRUE(logLines_.empty());
+}
+
+TEST_F(SdlMixerAudioBackendTest, OneEffectSoundsInAtMostTwoCopies)
+{
+    for (int copy = 0; copy < SdlMixerAudioBackend::kMaxCopiesOfOneEffect; ++copy)
+        EXPECT_GE(backend_.play(wave_, false, 1.0f), 0) << "copy " << copy;
+    EXPECT_EQ(backend_.play(wave_, false, 1.0f), -1); // one copy too many
+    const std::string other = dir_ + "/other.wav";
+    writeWave(other);
+    EXPECT_GE(backend_.play(other, false, 1.0f), 0); // another effect still plays
+    EXPECT_GE(backend_.play(wave_, true, 1.0f), 0);  // and so does the same sound as a loop
+    backend_.stopAll();
+    EXPECT_GE(backend_.play(wave_, false, 1.0f), 0); // stopped copies count no more
+    EXPECT_TRUE(logLines_.empty());
+    std::remove(other.c_str());
 }
 
 TEST_F(SdlMixerAudioBackendTest, MissingOrBrokenFilesGiveNoIdAndOneLine)
