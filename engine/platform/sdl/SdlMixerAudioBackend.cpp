@@ -104,18 +104,20 @@ std::unique_ptr<SdlMixerAudioBackend::Sound> SdlMixerAudioBackend::load(const st
         log("audio: cannot decode %s (%s)", path.c_str(), error.c_str());
         return nullptr;
     }
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(decoded->channels), decoded->rate,
-                                                 AUDIO_F32SYS, static_cast<Uint8>(channels_), rate_);
+    // Resampled with the sound's own channels (most are mono), then spread over the device's.
+    const int inChannels = decoded->channels;
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(inChannels), decoded->rate,
+                                                 AUDIO_F32SYS, static_cast<Uint8>(inChannels), rate_);
     if (!stream) {
         log("audio: cannot convert %s (%s)", path.c_str(), SDL_GetError());
         return nullptr;
     }
     const std::vector<float>& in = decoded->samples;
-    const long frames = static_cast<long>(in.size()) / decoded->channels;
+    const long frames = static_cast<long>(in.size()) / inChannels;
     const long margin = loop ? std::min(frames, kLoopMargin) : 0;
-    const int frameBytes = static_cast<int>(sizeof(float)) * decoded->channels;
+    const int frameBytes = static_cast<int>(sizeof(float)) * inChannels;
     auto put = [&](long from, long count) {
-        SDL_AudioStreamPut(stream, in.data() + from * decoded->channels, static_cast<int>(count) * frameBytes);
+        SDL_AudioStreamPut(stream, in.data() + from * inChannels, static_cast<int>(count) * frameBytes);
     };
     put(frames - margin, margin);
     put(0, frames);
@@ -126,12 +128,17 @@ std::unique_ptr<SdlMixerAudioBackend::Sound> SdlMixerAudioBackend::load(const st
     SDL_FreeAudioStream(stream);
     out.resize(static_cast<size_t>(std::max(got, 0)) / sizeof(float));
 
-    // Keep the sound itself, without the margins, at the device's rate.
+    // Keep the sound itself, without the margins, at the device's rate and with its channels.
     const double ratio = static_cast<double>(rate_) / decoded->rate;
-    const long outFrames = static_cast<long>(out.size()) / channels_;
+    const long outFrames = static_cast<long>(out.size()) / inChannels;
     const long skip = std::min(outFrames, std::lround(static_cast<double>(margin) * ratio));
     const long keep = std::min(outFrames - skip, std::lround(static_cast<double>(frames) * ratio));
-    sound->samples.assign(out.begin() + skip * channels_, out.begin() + (skip + keep) * channels_);
+    sound->samples.resize(static_cast<size_t>(keep) * static_cast<size_t>(channels_));
+    for (long f = 0; f < keep; ++f) {
+        const float* from = out.data() + (skip + f) * inChannels;
+        float* to = sound->samples.data() + f * channels_;
+        for (int c = 0; c < channels_; ++c) to[c] = from[inChannels == 1 ? 0 : std::min(c, inChannels - 1)];
+    }
     if (sound->samples.empty()) {
         log("audio: cannot decode %s (no samples)", path.c_str());
         return nullptr;
