@@ -3,9 +3,9 @@
 //               ten effects mixed in float the way the mixer mixes each channel, then limited;
 //               the counter `core` is the share of one core the mixing takes;
 //   limiter:    the limiter alone over one buffer;
-//   start loop: what starting a music or ambient loop costs the frame that asks for it (the
-//               whole 24 s track decoded, resampled to the device's rate and put on a channel);
-//   decode loop: the decoding alone.
+//   start loop: what starting a music or ambient loop costs the frame that asks for it (the file
+//               checked; the 24 s track is decoded and resampled on a thread of its own);
+//   decode loop: the decoding of one loop alone, on that thread.
 // Run with --benchmark_counters_tabular=true.
 
 #include "platform/Limiter.h"
@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,17 +91,21 @@ BENCHMARK(BM_Limiter);
 void BM_StartLoop(benchmark::State& state)
 {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ov::SdlMixerAudioBackend backend;
-    if (!backend.open()) {
-        state.SkipWithError("no audio device, even the dummy driver");
-        return;
-    }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(backend.play(kPackaged + "bg_00.mp3", true, 1.0f));
-        backend.stopAll();
+        state.PauseTiming();
+        auto backend = std::make_unique<ov::SdlMixerAudioBackend>();
+        if (!backend->open()) {
+            state.SkipWithError("no audio device, even the dummy driver");
+            return;
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(backend->play(kPackaged + "bg_00.mp3", true, 1.0f));
+        state.PauseTiming();
+        backend.reset(); // waits for the loop's decoding
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartLoop)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_DecodeLoop(benchmark::State& state)
 {

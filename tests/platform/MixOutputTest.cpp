@@ -74,8 +74,9 @@ TEST_P(LoopSeam, RepeatsAtItsLengthWithoutGapOrClick)
 {
     const std::string file = GetParam();
     const long period = std::lround(kLoopSeconds * mixtest::kRate);
-    // The device plays silence until the loop starts; then two whole rounds and a little more.
-    const std::vector<float> out = captureLoop(file, 2 * period + period / 4);
+    // The device plays silence until the loop starts (it is decoded beside the mixer, which
+    // meanwhile runs some forty times faster than real time); then two whole rounds.
+    const std::vector<float> out = captureLoop(file, 4 * period);
     ASSERT_FALSE(out.empty()) << "no audio device, even the disk driver";
     long start = 0;
     while (start < static_cast<long>(out.size()) && out[static_cast<size_t>(start)] == 0.0f) ++start;

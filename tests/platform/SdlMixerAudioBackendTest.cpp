@@ -116,6 +116,30 @@ TEST_F(SdlMixerAudioBackendTest, OneEffectSoundsInAtMostTwoCopies)
     std::remove(other.c_str());
 }
 
+TEST_F(SdlMixerAudioBackendTest, AnMp3LoopPlaysFromTheMomentItIsAskedFor)
+{
+    // Its decoding goes on beside the game; meanwhile it counts as playing, pauses and stops.
+    const std::string music = std::string(OVINDO_RESOURCE_ROOT) + "/iPhoneHD/bg_00.mp3";
+    const int first = backend_.play(music, true, 1.0f);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(backend_.getState(first), AudioState::Playing);
+    backend_.pauseAll();
+    EXPECT_EQ(backend_.getState(first), AudioState::Paused);
+    backend_.resumeAll();
+    EXPECT_EQ(backend_.getState(first), AudioState::Playing);
+    backend_.stopAll();
+    EXPECT_EQ(backend_.getState(first), AudioState::Error);
+
+    const int second = backend_.play(music, true, 1.0f);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(backend_.getState(second), AudioState::Playing);
+    const std::string broken = dir_ + "/broken.mp3";
+    std::ofstream(broken) << "ID3 not really";
+    EXPECT_EQ(backend_.play(broken, true, 1.0f), -1); // refused at once, not after its decoding
+    EXPECT_EQ(logLines_.size(), 1u);
+    std::remove(broken.c_str());
+}
+
 TEST_F(SdlMixerAudioBackendTest, MissingOrBrokenFilesGiveNoIdAndOneLine)
 {
     EXPECT_EQ(backend_.play(dir_ + "/missing.mp3", false, 1.0f), -1);

@@ -18,15 +18,16 @@ struct HandleDeleter {
 
 constexpr size_t kReadBytes = 16384; ///< decoded bytes asked for per read
 
-} // namespace
+using Handle = std::unique_ptr<mpg123_handle, HandleDeleter>;
 
-std::optional<DecodedSound> Mp3Decoder::decode(const std::string& path, std::string& error)
+/// An open decoder of `path` with its rate and channels, or none with the reason in `error`.
+Handle openHandle(const std::string& path, long& rate, int& channels, std::string& error)
 {
     int result = MPG123_OK;
-    std::unique_ptr<mpg123_handle, HandleDeleter> handle(mpg123_new(nullptr, &result));
+    Handle handle(mpg123_new(nullptr, &result));
     if (!handle) {
         error = mpg123_plain_strerror(result);
-        return std::nullopt;
+        return nullptr;
     }
     // Gapless decoding trims the encoder's delay and padding; float output at the file's own
     // rate and channels.
@@ -39,14 +40,31 @@ std::optional<DecodedSound> Mp3Decoder::decode(const std::string& path, std::str
         mpg123_format(handle.get(), rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
     if (mpg123_open(handle.get(), path.c_str()) != MPG123_OK) {
         error = mpg123_strerror(handle.get());
-        return std::nullopt;
+        return nullptr;
     }
-    long rate = 0;
-    int channels = 0, encoding = 0;
+    int encoding = 0;
     if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK || encoding != MPG123_ENC_FLOAT_32) {
         error = "no audio stream";
-        return std::nullopt;
+        return nullptr;
     }
+    return handle;
+}
+
+} // namespace
+
+bool Mp3Decoder::probe(const std::string& path, std::string& error)
+{
+    long rate = 0;
+    int channels = 0;
+    return openHandle(path, rate, channels, error) != nullptr;
+}
+
+std::optional<DecodedSound> Mp3Decoder::decode(const std::string& path, std::string& error)
+{
+    long rate = 0;
+    int channels = 0;
+    Handle handle = openHandle(path, rate, channels, error);
+    if (!handle) return std::nullopt;
 
     DecodedSound sound;
     sound.rate = static_cast<int>(rate);
@@ -54,7 +72,7 @@ std::optional<DecodedSound> Mp3Decoder::decode(const std::string& path, std::str
     std::vector<unsigned char> buffer(kReadBytes);
     for (;;) {
         size_t done = 0;
-        result = mpg123_read(handle.get(), buffer.data(), buffer.size(), &done);
+        const int result = mpg123_read(handle.get(), buffer.data(), buffer.size(), &done);
         const auto* floats = reinterpret_cast<const float*>(buffer.data());
         sound.samples.insert(sound.samples.end(), floats, floats + done / sizeof(float));
         if (result == MPG123_DONE) break;

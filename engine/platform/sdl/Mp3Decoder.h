@@ -19,6 +19,9 @@ class Mp3Decoder final {
 public:
     /// The samples of the mp3 file at `path`, or none with the reason in `error`.
     static std::optional<DecodedSound> decode(const std::string& path, std::string& error);
+    /// Whether `path` opens as an mp3 with an audio stream (its header only: quick); the reason
+    /// in `error` when not.
+    static bool probe(const std::string& path, std::string& error);
 
 private:
     Mp3Decoder() = delete;

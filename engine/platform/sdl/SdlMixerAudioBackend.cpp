@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <strings.h>
 
@@ -70,6 +71,11 @@ bool SdlMixerAudioBackend::open()
 void SdlMixerAudioBackend::close()
 {
     if (!open_) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        loading_.clear();
+    }
+    loaders_.clear(); // waits for each loader, which now drops what it decoded
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
@@ -86,30 +92,27 @@ void SdlMixerAudioBackend::limitOutput(void* self, unsigned char* stream, int by
     backend->limiter_->process(reinterpret_cast<float*>(stream), frames);
 }
 
-std::unique_ptr<SdlMixerAudioBackend::Sound> SdlMixerAudioBackend::load(const std::string& path, bool loop)
+std::unique_ptr<SdlMixerAudioBackend::Sound> SdlMixerAudioBackend::load(const std::string& path, bool loop,
+                                                                        std::string& error) const
 {
     auto sound = std::make_unique<Sound>();
     if (!isMp3(path)) {
         sound->chunk = {Mix_LoadWAV(path.c_str()), freeChunk};
         if (!sound->chunk) {
-            log("audio: cannot decode %s (%s)", path.c_str(), Mix_GetError());
+            error = Mix_GetError();
             return nullptr;
         }
         return sound;
     }
 
-    std::string error;
     std::optional<DecodedSound> decoded = Mp3Decoder::decode(path, error);
-    if (!decoded) {
-        log("audio: cannot decode %s (%s)", path.c_str(), error.c_str());
-        return nullptr;
-    }
+    if (!decoded) return nullptr;
     // Resampled with the sound's own channels (most are mono), then spread over the device's.
     const int inChannels = decoded->channels;
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(inChannels), decoded->rate,
                                                  AUDIO_F32SYS, static_cast<Uint8>(inChannels), rate_);
     if (!stream) {
-        log("audio: cannot convert %s (%s)", path.c_str(), SDL_GetError());
+        error = SDL_GetError();
         return nullptr;
     }
     const std::vector<float>& in = decoded->samples;
@@ -140,14 +143,14 @@ std::unique_ptr<SdlMixerAudioBackend::Sound> SdlMixerAudioBackend::load(const st
         for (int c = 0; c < channels_; ++c) to[c] = from[inChannels == 1 ? 0 : std::min(c, inChannels - 1)];
     }
     if (sound->samples.empty()) {
-        log("audio: cannot decode %s (no samples)", path.c_str());
+        error = "no samples";
         return nullptr;
     }
     sound->chunk = {Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
                                       static_cast<Uint32>(sound->samples.size() * sizeof(float))),
                     freeChunk};
     if (!sound->chunk) {
-        log("audio: cannot load %s (%s)", path.c_str(), Mix_GetError());
+        error = Mix_GetError();
         return nullptr;
     }
     return sound;
@@ -157,8 +160,12 @@ Mix_Chunk* SdlMixerAudioBackend::effectFor(const std::string& path)
 {
     auto it = effects_.find(path);
     if (it != effects_.end()) return it->second->chunk.get();
-    std::unique_ptr<Sound> sound = load(path, false);
-    if (!sound) return nullptr;
+    std::string error;
+    std::unique_ptr<Sound> sound = load(path, false, error);
+    if (!sound) {
+        log("audio: cannot decode %s (%s)", path.c_str(), error.c_str());
+        return nullptr;
+    }
     return effects_.emplace(path, std::move(sound)).first->second->chunk.get();
 }
 
@@ -172,43 +179,112 @@ int SdlMixerAudioBackend::copiesPlaying(const Mix_Chunk* chunk) const
     return copies;
 }
 
-int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
+bool SdlMixerAudioBackend::start(int id, Mix_Chunk* chunk, bool loop, int volume)
 {
-    if (!open_) return -1;
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
-    if (path.empty()) {
-        log("audio: cannot play '%s': file not found", file.c_str());
-        return -1;
-    }
-    std::unique_ptr<Sound> loopSound;
-    Mix_Chunk* chunk = nullptr;
-    if (loop) {
-        loopSound = load(path, true);
-        if (!loopSound) return -1;
-        chunk = loopSound->chunk.get();
-    } else {
-        chunk = effectFor(path);
-        if (!chunk) return -1;
-        // Enough copies of this effect sound already: one more would only make it louder.
-        if (copiesPlaying(chunk) >= kMaxCopiesOfOneEffect) return -1;
-    }
-
     // Every channel busy: the sound is skipped, as a crowded mixer does.
     const int channel = Mix_GroupAvailable(-1);
-    if (channel < 0 || static_cast<size_t>(channel) >= idOnChannel_.size()) return -1;
-    // The volume is set before the start, so not even the first buffer sounds at another one.
-    Mix_Volume(channel, mixerVolume(volume * (loop ? kLoopVolume : kEffectVolume)));
-    if (Mix_PlayChannel(channel, chunk, loop ? kLoopForever : 0) < 0) {
-        log("audio: cannot play %s (%s)", path.c_str(), Mix_GetError());
-        return -1;
+    if (channel < 0 || static_cast<size_t>(channel) >= idOnChannel_.size()) return false;
+    // The volume is set before the start, so not even the first buffer sounds at another one; a
+    // loop that starts while everything is paused stays silent until it is paused too.
+    Mix_Volume(channel, paused_ ? 0 : volume);
+    if (Mix_PlayChannel(channel, chunk, loop ? kLoopForever : 0) < 0) return false;
+    if (paused_) {
+        Mix_Pause(channel);
+        Mix_Volume(channel, volume);
     }
-    int id = nextId_++;
     if (int previous = idOnChannel_[static_cast<size_t>(channel)]; previous >= 0) {
         channelOfId_.erase(previous);
         loops_.erase(previous);
     }
     idOnChannel_[static_cast<size_t>(channel)] = id;
     channelOfId_[id] = channel;
+    return true;
+}
+
+void SdlMixerAudioBackend::loadLoop(int id, const std::string& path, int volume)
+{
+    std::string error;
+    std::unique_ptr<Sound> sound = load(path, true, error);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (loading_.erase(id) == 0) return; // stopped while it was being decoded
+    if (!sound) {
+        failures_.push_back("audio: cannot decode " + path + " (" + error + ")");
+        return;
+    }
+    if (!start(id, sound->chunk.get(), true, volume)) {
+        failures_.push_back("audio: no free channel for " + path);
+        return;
+    }
+    loops_.emplace(id, std::move(sound));
+}
+
+void SdlMixerAudioBackend::logFailures()
+{
+    std::vector<std::string> lines;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        lines.swap(failures_);
+    }
+    for (const std::string& line : lines) log("%s", line.c_str());
+}
+
+void SdlMixerAudioBackend::forgetFinishedLoaders()
+{
+    loaders_.erase(std::remove_if(loaders_.begin(), loaders_.end(),
+                                  [](const std::future<void>& loader) {
+                                      return loader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                                  }),
+                   loaders_.end());
+}
+
+int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
+{
+    if (!open_) return -1;
+    logFailures();
+    forgetFinishedLoaders();
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    if (path.empty()) {
+        log("audio: cannot play '%s': file not found", file.c_str());
+        return -1;
+    }
+    const int mixVolume = mixerVolume(volume * (loop ? kLoopVolume : kEffectVolume));
+
+    if (loop && isMp3(path)) {
+        // A file that does not open as an mp3 is refused now; the decoding goes on beside the game.
+        std::string error;
+        if (!Mp3Decoder::probe(path, error)) {
+            log("audio: cannot decode %s (%s)", path.c_str(), error.c_str());
+            return -1;
+        }
+        const int id = nextId_++;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            loading_.insert(id);
+        }
+        loaders_.push_back(
+            std::async(std::launch::async, [this, id, path, mixVolume] { loadLoop(id, path, mixVolume); }));
+        return id;
+    }
+
+    std::unique_ptr<Sound> loopSound;
+    Mix_Chunk* chunk = nullptr;
+    if (loop) {
+        std::string error;
+        loopSound = load(path, true, error);
+        if (!loopSound) {
+            log("audio: cannot decode %s (%s)", path.c_str(), error.c_str());
+            return -1;
+        }
+        chunk = loopSound->chunk.get();
+    } else {
+        chunk = effectFor(path);
+        if (!chunk) return -1;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Enough copies of this effect sound already: one more would only make it louder.
+    if (!loop && copiesPlaying(chunk) >= kMaxCopiesOfOneEffect) return -1;
+    const int id = nextId_++;
+    if (!start(id, chunk, loop, mixVolume)) return -1;
     if (loopSound) loops_.emplace(id, std::move(loopSound));
     return id;
 }
@@ -216,6 +292,8 @@ int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
 AudioState SdlMixerAudioBackend::getState(int id) const
 {
     if (!open_ || id < 0) return AudioState::Error;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (loading_.count(id) != 0) return paused_ ? AudioState::Paused : AudioState::Playing;
     auto it = channelOfId_.find(id);
     if (it == channelOfId_.end()) return AudioState::Error;
     int channel = it->second;
@@ -226,6 +304,9 @@ AudioState SdlMixerAudioBackend::getState(int id) const
 void SdlMixerAudioBackend::stopAll()
 {
     if (!open_) return;
+    logFailures();
+    std::lock_guard<std::mutex> lock(mutex_);
+    loading_.clear();
     Mix_HaltChannel(-1);
     channelOfId_.clear();
     idOnChannel_.assign(idOnChannel_.size(), -1);
@@ -235,12 +316,16 @@ void SdlMixerAudioBackend::stopAll()
 void SdlMixerAudioBackend::pauseAll()
 {
     if (!open_) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    paused_ = true;
     Mix_Pause(-1);
 }
 
 void SdlMixerAudioBackend::resumeAll()
 {
     if (!open_) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    paused_ = false;
     Mix_Resume(-1);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Sound through SDL_mixer. Every sound is decoded once into memory (mp3 gaplessly, see
 // Mp3Decoder) and played on a mixer channel; a loop is a channel that repeats its sound, so it
-// joins its own start sample for sample. Effects and loops have a volume each, at most
+// joins its own start sample for sample. A loop's 24 s are decoded beside the game, on a thread
+// of their own, and it starts when they are ready (a few hundredths of a second later), so the
+// frame that asks for it does not wait. Effects and loops have a volume each, at most
 // kMaxCopiesOfOneEffect copies of one effect sound at once, and a Limiter on the mixed output
 // keeps the rare pile-up of sounds from clipping. File names are resource names, found through
 // FileUtils.
@@ -9,9 +11,12 @@
 #include "platform/AudioBackend.h"
 #include "platform/Limiter.h"
 
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +41,7 @@ public:
     bool open();
 
     int play(const std::string& file, bool loop, float volume) override;
+    /// A loop still being decoded counts as playing (or paused, between pauseAll and resumeAll).
     AudioState getState(int id) const override;
     void stopAll() override;
     void pauseAll() override;
@@ -48,9 +54,18 @@ private:
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, nullptr};
     };
 
-    std::unique_ptr<Sound> load(const std::string& path, bool loop);
+    /// Decodes `path` (on any thread; nothing logged): the sound, or none with the reason.
+    std::unique_ptr<Sound> load(const std::string& path, bool loop, std::string& error) const;
     Mix_Chunk* effectFor(const std::string& path);
     int copiesPlaying(const Mix_Chunk* chunk) const;
+    /// Starts `chunk` under `id` on a free channel at `volume` (0..MIX_MAX_VOLUME), paused while
+    /// everything is; false when every channel is busy. Called with `mutex_` held.
+    bool start(int id, Mix_Chunk* chunk, bool loop, int volume);
+    /// Decodes the loop `path` for `id` and starts it, unless it was stopped meanwhile.
+    void loadLoop(int id, const std::string& path, int volume);
+    /// Writes the lines the loaders left (the log belongs to the main thread).
+    void logFailures();
+    void forgetFinishedLoaders();
     static void limitOutput(void* self, unsigned char* stream, int bytes);
     void close();
 
@@ -60,9 +75,17 @@ private:
     std::optional<Limiter> limiter_;
     int nextId_ = 0;
     std::map<std::string, std::unique_ptr<Sound>> effects_; ///< decoded effects by path, kept
-    std::map<int, std::unique_ptr<Sound>> loops_;           ///< decoded loops by id, until stopped
-    std::map<int, int> channelOfId_;                        ///< id → mixer channel
-    std::vector<int> idOnChannel_;                          ///< mixer channel → id of the sound it last started
+
+    // Shared with the loaders, under `mutex_`.
+    mutable std::mutex mutex_;
+    std::map<int, std::unique_ptr<Sound>> loops_; ///< decoded loops by id, until stopped
+    std::map<int, int> channelOfId_;              ///< id → mixer channel
+    std::vector<int> idOnChannel_;                ///< mixer channel → id of the sound it last started
+    std::set<int> loading_;                       ///< ids of loops still being decoded
+    std::vector<std::string> failures_;           ///< lines the loaders leave for the log
+    bool paused_ = false;                         ///< between pauseAll and resumeAll
+
+    std::vector<std::future<void>> loaders_; ///< one per loop being decoded (main thread only)
 };
 
 } // namespace ov
