@@ -187,9 +187,9 @@ const Voices kLoudestLoop{{"bg_01.mp3"}, 1, kLoop};
 
 TEST(WorstCaseMix, TheRainOverTheMusicStaysBelowTheLimiter)
 {
-    // The rain's own pile-up: two drops land on the same sample (both with the same sound) while
-    // two spent ones burst, each at its peak, on the music's loudest sample. The levels alone keep
-    // this clean; the limiter is left for rarer crowds.
+    // The rain's own pile-up: as many copies of a drop's sound and of a burst's as the mixer lets
+    // sound at once, each at its peak on the music's loudest sample. The levels alone keep this
+    // clean; the limiter is left for rarer crowds.
     const std::vector<float> mix = alignedAtPeaks({kLoudestLoop, {{"rain_0.mp3", "smash_00.wav"}, kCopies, kEffect}});
     const float peak = peakOf(mix);
     std::printf("the rain over the music: peak %.3f (%.1f dBFS)\n", peak, 20 * std::log10(peak));

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -101,10 +103,16 @@ TEST_F(SdlMixerAudioBackendTest, IdsFollowPlayPauseResumeAndStop)
     EXPECT_TRUE(logLines_.empty());
 }
 
-TEST_F(SdlMixerAudioBackendTest, OneEffectSoundsInAtMostTwoCopies)
+TEST_F(SdlMixerAudioBackendTest, OneEffectSoundsInAtMostTwoCopiesStartedApart)
 {
-    for (int copy = 0; copy < SdlMixerAudioBackend::kMaxCopiesOfOneEffect; ++copy)
+    const auto spacing = std::chrono::milliseconds(SdlMixerAudioBackend::kCopySpacingMs + 5);
+    EXPECT_GE(backend_.play(wave_, false, 1.0f), 0);
+    EXPECT_EQ(backend_.play(wave_, false, 1.0f), -1); // in the same moment: it would only double the first
+    for (int copy = 1; copy < SdlMixerAudioBackend::kMaxCopiesOfOneEffect; ++copy) {
+        std::this_thread::sleep_for(spacing);
         EXPECT_GE(backend_.play(wave_, false, 1.0f), 0) << "copy " << copy;
+    }
+    std::this_thread::sleep_for(spacing);
     EXPECT_EQ(backend_.play(wave_, false, 1.0f), -1); // one copy too many
     const std::string other = dir_ + "/other.wav";
     writeWave(other);

@@ -32,7 +32,7 @@ double loudnessOf(SoundKind kind)
 {
     switch (kind) {
     case SoundKind::Interface: return -16;
-    case SoundKind::Impact: return -14;
+    case SoundKind::Impact: return -16;
     case SoundKind::Drop: return -22;
     case SoundKind::Splash: return -24;
     case SoundKind::Egg: return -14;

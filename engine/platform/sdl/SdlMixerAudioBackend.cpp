@@ -156,17 +156,17 @@ std::unique_ptr<SdlMixerAudioBackend::Sound> SdlMixerAudioBackend::load(const st
     return sound;
 }
 
-Mix_Chunk* SdlMixerAudioBackend::effectFor(const std::string& path)
+SdlMixerAudioBackend::Sound* SdlMixerAudioBackend::effectFor(const std::string& path)
 {
     auto it = effects_.find(path);
-    if (it != effects_.end()) return it->second->chunk.get();
+    if (it != effects_.end()) return it->second.get();
     std::string error;
     std::unique_ptr<Sound> sound = load(path, false, error);
     if (!sound) {
         log("audio: cannot decode %s (%s)", path.c_str(), error.c_str());
         return nullptr;
     }
-    return effects_.emplace(path, std::move(sound)).first->second->chunk.get();
+    return effects_.emplace(path, std::move(sound)).first->second.get();
 }
 
 int SdlMixerAudioBackend::copiesPlaying(const Mix_Chunk* chunk) const
@@ -267,6 +267,7 @@ int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
     }
 
     std::unique_ptr<Sound> loopSound;
+    Sound* effect = nullptr;
     Mix_Chunk* chunk = nullptr;
     if (loop) {
         std::string error;
@@ -277,14 +278,20 @@ int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
         }
         chunk = loopSound->chunk.get();
     } else {
-        chunk = effectFor(path);
-        if (!chunk) return -1;
+        effect = effectFor(path);
+        if (!effect) return -1;
+        chunk = effect->chunk.get();
     }
+    const unsigned long long now = SDL_GetTicks64();
     std::lock_guard<std::mutex> lock(mutex_);
-    // Enough copies of this effect sound already: one more would only make it louder.
-    if (!loop && copiesPlaying(chunk) >= kMaxCopiesOfOneEffect) return -1;
+    if (effect) {
+        // A copy on top of one just started, or on top of enough copies, would only be louder.
+        if (effect->lastStart && now - *effect->lastStart < kCopySpacingMs) return -1;
+        if (copiesPlaying(chunk) >= kMaxCopiesOfOneEffect) return -1;
+    }
     const int id = nextId_++;
     if (!start(id, chunk, loop, mixVolume)) return -1;
+    if (effect) effect->lastStart = now;
     if (loopSound) loops_.emplace(id, std::move(loopSound));
     return id;
 }

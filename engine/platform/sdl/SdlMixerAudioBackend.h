@@ -4,7 +4,8 @@
 // joins its own start sample for sample. A loop's 24 s are decoded beside the game, on a thread
 // of their own, and it starts when they are ready (a few hundredths of a second later), so the
 // frame that asks for it does not wait. Effects and loops have a volume each, at most
-// kMaxCopiesOfOneEffect copies of one effect sound at once, and a Limiter on the mixed output
+// kMaxCopiesOfOneEffect copies of one effect sound at once, kCopySpacingMs apart or more, and a
+// Limiter on the mixed output
 // keeps the rare pile-up of sounds from clipping. File names are resource names, found through
 // FileUtils.
 
@@ -30,9 +31,12 @@ public:
     static constexpr float kEffectVolume = 0.6f;
     /// Volume of every loop (music and ambience), 0..1 of the volume the game asks for.
     static constexpr float kLoopVolume = 0.45f;
-    /// Copies of one effect that may sound at once; a further one is skipped. Two drops that land
-    /// together start the same sound twice on the same sample, which doubles its level.
+    /// Copies of one effect that may sound at once; a further one is skipped.
     static constexpr int kMaxCopiesOfOneEffect = 2;
+    /// A copy of an effect asked for sooner than this after the last one started is skipped,
+    /// milliseconds: two drums or two drops that land in the same frame would sound as one hit,
+    /// only twice as loud.
+    static constexpr unsigned kCopySpacingMs = 40;
 
     SdlMixerAudioBackend() = default;
     ~SdlMixerAudioBackend() override;
@@ -52,11 +56,12 @@ private:
     struct Sound {
         std::vector<float> samples; ///< what `chunk` points into, when we decoded it
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, nullptr};
+        std::optional<unsigned long long> lastStart; ///< when an effect last started, SDL ticks (ms)
     };
 
     /// Decodes `path` (on any thread; nothing logged): the sound, or none with the reason.
     std::unique_ptr<Sound> load(const std::string& path, bool loop, std::string& error) const;
-    Mix_Chunk* effectFor(const std::string& path);
+    Sound* effectFor(const std::string& path);
     int copiesPlaying(const Mix_Chunk* chunk) const;
     /// Starts `chunk` under `id` on a free channel at `volume` (0..MIX_MAX_VOLUME), paused while
     /// everything is; false when every channel is busy. Called with `mutex_` held.
