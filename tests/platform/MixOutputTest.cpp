@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -41,7 +42,9 @@ long fileBytes(const std::string& path)
 }
 
 /// Plays `file` looped through the real backend and returns the left channel of the output once
-/// it holds at least `frames` frames of the loop.
+/// it holds at least `frames` frames from the loop's first sound on. The device plays silence
+/// until the loop starts (it is decoded beside the mixer, which meanwhile runs some forty times
+/// faster than real time), so the file is read as it grows until the loop is found.
 std::vector<float> captureLoop(const std::string& file, long frames)
 {
     const std::string capture = "/tmp/ovindo-loop-" + std::to_string(::getpid()) + "-" + file + ".raw";
@@ -54,12 +57,27 @@ std::vector<float> captureLoop(const std::string& file, long frames)
         SdlMixerAudioBackend backend;
         if (!backend.open()) return {};
         if (backend.play(kPackaged + file, true, 1.0f) < 0) return {};
-        // What the device wrote while the loop was being decoded is silence before it.
-        const long bytes = fileBytes(capture) + frames * mixtest::kChannels * static_cast<long>(sizeof(float));
-        const auto start = std::chrono::steady_clock::now();
-        while (fileBytes(capture) < bytes
-               && std::chrono::steady_clock::now() - start < std::chrono::duration<double>(kCaptureTimeout))
+        const long frameBytes = mixtest::kChannels * static_cast<long>(sizeof(float));
+        std::ifstream in(capture, std::ios::binary);
+        long scanned = 0; // frames looked at for the loop's first sound
+        long start = -1;  // the frame where it begins
+        const auto began = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - began < std::chrono::duration<double>(kCaptureTimeout)) {
+            const long available = fileBytes(capture) / frameBytes;
+            if (start >= 0 && available >= start + frames) break;
+            if (start < 0 && scanned < available) {
+                std::vector<float> block(static_cast<size_t>((available - scanned) * mixtest::kChannels));
+                in.clear();
+                in.seekg(scanned * frameBytes);
+                in.read(reinterpret_cast<char*>(block.data()),
+                        static_cast<std::streamsize>(block.size() * sizeof(float)));
+                const long got = static_cast<long>(in.gcount()) / frameBytes;
+                for (long f = 0; f < got && start < 0; ++f)
+                    if (block[static_cast<size_t>(f * mixtest::kChannels)] != 0.0f) start = scanned + f;
+                scanned += got;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
     std::vector<float> stereo = mixtest::readCapture(capture);
     std::remove(capture.c_str());
@@ -74,9 +92,8 @@ TEST_P(LoopSeam, RepeatsAtItsLengthWithoutGapOrClick)
 {
     const std::string file = GetParam();
     const long period = std::lround(kLoopSeconds * mixtest::kRate);
-    // The device plays silence until the loop starts (it is decoded beside the mixer, which
-    // meanwhile runs some forty times faster than real time); then two whole rounds.
-    const std::vector<float> out = captureLoop(file, 4 * period);
+    // Two whole rounds and a little more.
+    const std::vector<float> out = captureLoop(file, 2 * period + period / 4);
     ASSERT_FALSE(out.empty()) << "no audio device, even the disk driver";
     long start = 0;
     while (start < static_cast<long>(out.size()) && out[static_cast<size_t>(start)] == 0.0f) ++start;

@@ -43,11 +43,13 @@ struct Level {
     const char* script;
 };
 
+// A tap where no cover is offered does nothing, so each is given twice over: a run slowed down
+// (the sanitizers, a busy machine) that misses the first still places its covers.
 const Level kLevels[] = {
     // The wooden box over the egg: the rain runs off it and the crow leaves, the level is won.
-    {"level1", 0, 1, "1.5 tap 240 250\n19.5 quit\n"},
+    {"level1", 0, 1, "1.5 tap 240 250\n3.0 tap 240 250\n19.5 quit\n"},
     // Two tyres dropped on the towers: bricks fall, an egg is lost while the rain goes on.
-    {"level14", 0, 14, "1.5 tap 157 250\n3.0 tap 323 250\n14 quit\n"},
+    {"level14", 0, 14, "1.5 tap 157 250\n3.0 tap 323 250\n4.5 tap 157 250\n6.0 tap 323 250\n16 quit\n"},
 };
 
 struct Capture {
@@ -55,6 +57,7 @@ struct Capture {
     std::vector<float> samples;
     double rainStart = -1; ///< seconds: the crow's first call, when the rain begins
     int dropSounds = 0;
+    std::string output; ///< what the host wrote, and its trace
 };
 
 Capture capture(const Level& level, const ScratchDir& scratch)
@@ -73,8 +76,11 @@ Capture capture(const Level& level, const ScratchDir& scratch)
     const int status = std::system(command.str().c_str());
     c.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     c.samples = mixtest::readCapture(base + ".raw");
+    std::ifstream out(base + ".out");
+    c.output.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
     std::ifstream trace(base + ".trace");
     for (std::string line; std::getline(trace, line);) {
+        c.output += line + "\n";
         if (line.find(" effect rain_") != std::string::npos) ++c.dropSounds;
         if (c.rainStart < 0 && line.find(" effect cloud_") != std::string::npos) c.rainStart = std::stod(line);
     }
@@ -94,8 +100,8 @@ TEST(MixCapture, TheRainOnLevelsOneAndFourteenNeverClipsAndStaysInRange)
     for (size_t i = 0; i < std::size(kLevels); ++i) {
         SCOPED_TRACE(kLevels[i].name);
         const Capture& c = captures[i];
-        ASSERT_EQ(c.exitCode, 0);
-        ASSERT_GE(c.dropSounds, kLeastDropSounds) << "the rain did not fall";
+        ASSERT_EQ(c.exitCode, 0) << c.output;
+        ASSERT_GE(c.dropSounds, kLeastDropSounds) << "the rain did not fall:\n" << c.output;
         ASSERT_GT(c.rainStart, 0);
         ASSERT_GT(c.samples.size(), static_cast<size_t>(c.rainStart + 3) * second) << "capture too short";
 
