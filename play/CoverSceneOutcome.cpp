@@ -95,7 +95,8 @@ void CoverScene::rainCallBack(ov::Node* crow)
         return;
     }
     for (RoleSprite* egg : levelBuilder->eggs) {
-        if (egg->getTag() == TAG_EGG_HIT || !egg->canFunk) continue;
+        // Only a living egg reacts: a hit or blasted one keeps its lost face.
+        if (egg->getTag() != TAG_EGG || !egg->canFunk) continue;
         const int ahead = static_cast<int>(egg->getPositionX() - crow->getPositionX());
         if (crowWidth > static_cast<float>(ahead)) {
             egg->faceFunk();

@@ -227,8 +227,11 @@ void CoverScene::killEgg(RoleSprite* egg, int newTag)
 {
     egg->setTag(newTag);
     egg->faceLose();
-    egg->runAction(ov::Sequence::create(ov::FadeTo::create(kOutcomeDelay, static_cast<uint8_t>(kOutcomeFadeOpacity)),
-                                        ov::CallFunc::create([this] { GameOverCallBack(); }), nullptr));
+    egg->runAction(ov::FadeTo::create(kOutcomeDelay, static_cast<uint8_t>(kOutcomeFadeOpacity)));
+    // The loss is timed on the scene, not on the egg: a killed egg may still be thrown below the
+    // edge and removed, or have its actions stopped, and the level stays lost all the same.
+    runAction(ov::Sequence::create(ov::DelayTime::create(kOutcomeDelay),
+                                   ov::CallFunc::create([this] { GameOverCallBack(); }), nullptr));
     SingletonGameState* state = SingletonGameState::share();
     state->playEffect("lose_0.mp3");
     state->failCount += 1;

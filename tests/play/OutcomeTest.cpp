@@ -332,3 +332,57 @@ TEST_P(Blast, KillsANearEggEvenInsideABubbleAndKeepsTheScore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, Blast, ::testing::Bool());
+
+// --- a killed egg keeps the level lost ------------------------------------------------------------
+
+enum class AfterKill { ThrownBelowTheEdge, PassedByTheCrow };
+
+struct KilledEggCase {
+    const char* name;
+    bool blasted; ///< killed by a blast, else hit by a drop
+    AfterKill after;
+};
+
+[[maybe_unused]] void PrintTo(const KilledEggCase& c, std::ostream* os) { *os << c.name; }
+
+class KilledEgg : public PlayFixture, public ::testing::WithParamInterface<KilledEggCase> {};
+
+TEST_P(KilledEgg, KeepsTheLevelLostWhateverBecomesOfIt)
+{
+    const KilledEggCase& c = GetParam();
+    open(1, kQuietStage);
+    clearLevel(true);
+    // Near the left edge, so the crow's first step already passes it.
+    const ov::Vec2 eggAt(30, 140);
+    RoleSprite* egg = addEgg(eggAt);
+    ASSERT_NE(egg, nullptr);
+    if (c.blasted) {
+        ov::RefPtr<RoleSprite> bomb(addBomb(eggAt - ov::Vec2(0, 30)));
+        scene->bombFinish(bomb);
+    } else {
+        scene->levelBuilder->addRain(eggAt, 10);
+    }
+    frames(3);
+    ASSERT_TRUE(scene->eggLost);
+    ASSERT_EQ(egg->getTag(), c.blasted ? TAG_NONE : TAG_EGG_HIT);
+
+    if (c.after == AfterKill::ThrownBelowTheEdge) {
+        for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext())
+            if (BodySprite::of(body) == egg) body->SetTransform(b2Vec2(eggAt.x / PTM_RATIO, -100 / PTM_RATIO), 0);
+        frames(2);
+    } else {
+        scene->startCrow();
+        seconds(2.3);                                             // the crow's first step is over
+        EXPECT_FALSE(played("say_0.mp3") || played("say_1.mp3")); // a dead egg does not react
+    }
+    seconds(2.6);
+    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeGameOver);
+    EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, KilledEgg,
+    ::testing::Values(KilledEggCase{"BlastedThrownBelowTheEdge", true, AfterKill::ThrownBelowTheEdge},
+                      KilledEggCase{"BlastedPassedByTheCrow", true, AfterKill::PassedByTheCrow},
+                      KilledEggCase{"HitByADropPassedByTheCrow", false, AfterKill::PassedByTheCrow}),
+    [](const ::testing::TestParamInfo<KilledEggCase>& info) { return info.param.name; });
