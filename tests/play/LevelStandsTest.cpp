@@ -1,6 +1,7 @@
-// Each laid-out level opened in the real play scene settles and stays standing for 5 s with no
-// cover placed: no egg lost, no piece removed, and nothing still moving at the end except the
-// machines that have motors.
+// Every laid-out level of the table, opened in the real play scene and left untouched for 10 s,
+// stands: no egg lost, no piece removed, no restart, the eggs where they settled and nothing
+// still moving at the end but the machines a motor drives. A level without a layout is skipped
+// by name.
 
 #include "PlayFixture.h"
 
@@ -8,32 +9,27 @@
 #include "physics/BodySprite.h"
 #include "physics/PhysicsDefs.h"
 #include "physics/b2Element.h"
+#include "physics/levels/LevelTable.h"
 #include "play/CoverScene.h"
+#include "tools/levelcheck/LevelRun.h"
 
 #include <box2d/box2d.h>
 
-#include <ostream>
-
 #include <algorithm>
-#include <set>
+#include <string>
 #include <vector>
 
 namespace {
 
 /// Fastest a resting body may still move at the end, in m/s.
 constexpr float kRestingSpeed = 0.05f;
-/// Seconds the level is given to settle (the egg of level 1 drops in from the top), then to stand.
+/// Seconds the level is given to settle (the egg of level 1 drops in from the top); the eggs'
+/// places are taken then.
 constexpr double kSettleTime = 2.0;
-constexpr double kStandTime = 5.0;
+/// Seconds the level is left untouched in all.
+constexpr double kUntouchedTime = 10.0;
 /// How far an egg may drift while it stands, in points.
 constexpr float kEggDrift = b2Element::kEggDiameter / 2;
-
-struct LevelCase {
-    int box, stage;
-    std::set<int> movingTags; ///< tags of the parts that are driven and keep moving
-};
-
-[[maybe_unused]] void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.box * 20 + c.stage; }
 
 int bodiesWithSprites(b2World* world)
 {
@@ -44,12 +40,13 @@ int bodiesWithSprites(b2World* world)
 
 } // namespace
 
-class LevelStands : public PlayFixture, public ::testing::WithParamInterface<LevelCase> {};
+class LevelStands : public PlayFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_P(LevelStands, SettlesAndStandsForFiveSecondsWithoutCovers)
+TEST_P(LevelStands, UntouchedForTenSeconds)
 {
-    const LevelCase& c = GetParam();
-    open(c.box, c.stage);
+    const levels::Level& level = *levels::byNumber(GetParam());
+    if (!level.laidOut()) GTEST_SKIP() << "level " << level.number() << " has no layout yet";
+    open(level.box, level.stage);
     const size_t eggs = scene->levelBuilder->eggs.size();
     ASSERT_GT(eggs, 0u);
     const int bodies = bodiesWithSprites(scene->world.get());
@@ -57,11 +54,12 @@ TEST_P(LevelStands, SettlesAndStandsForFiveSecondsWithoutCovers)
     std::vector<ov::Vec2> settled;
     for (RoleSprite* egg : scene->levelBuilder->eggs) settled.push_back(egg->getPosition());
 
-    seconds(kStandTime);
+    seconds(kUntouchedTime - kSettleTime);
 
     EXPECT_EQ(scene->outcome, CoverScene::kOutcomeOpen);
-    EXPECT_TRUE(sceneChanges().empty());
-    EXPECT_EQ(bodiesWithSprites(scene->world.get()), bodies);
+    EXPECT_FALSE(scene->eggLost);
+    EXPECT_TRUE(sceneChanges().empty()) << "the level restarted";
+    EXPECT_EQ(bodiesWithSprites(scene->world.get()), bodies) << "a piece was removed";
     ASSERT_EQ(scene->levelBuilder->eggs.size(), eggs);
     // A tipped egg is replaced by an upright one at the end of the list, so each egg is matched
     // with the nearest settled place.
@@ -74,17 +72,13 @@ TEST_P(LevelStands, SettlesAndStandsForFiveSecondsWithoutCovers)
     }
     for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
         ov::Sprite* sprite = BodySprite::of(body);
-        if (!sprite || body->GetType() != b2_dynamicBody || c.movingTags.count(sprite->getTag())) continue;
+        if (!sprite || body->GetType() != b2_dynamicBody || LevelRun::drivenByMotor(body)) continue;
         EXPECT_LT(body->GetLinearVelocity().Length(), kRestingSpeed)
             << "tag " << sprite->getTag() << " at " << sprite->getPositionX() << ", " << sprite->getPositionY();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Play, LevelStands,
-                         ::testing::Values(LevelCase{0, 1, {}}, LevelCase{0, 3, {}}, LevelCase{0, 5, {}},
-                                           LevelCase{0, 14, {TAG_ROOD_JOINT}}, LevelCase{0, 17, {}},
-                                           LevelCase{1, 3, {}}, LevelCase{1, 8, {TAG_LIFT_VERTICAL}},
-                                           LevelCase{1, 9, {}}, LevelCase{1, 12, {}}),
-                         [](const ::testing::TestParamInfo<LevelCase>& info) {
-                             return "Level" + std::to_string(info.param.box * 20 + info.param.stage);
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelStands, ::testing::Range(1, shape::kLevelCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
                          });

@@ -31,8 +31,9 @@ constexpr const char* kAtlases[] = {"tex-img.plist", "img-box2.plist"};
 /// The sub-folder of the resource root the game's files are in.
 constexpr const char* kSearchPath = "iPhoneHD";
 
-/// Whether a joint of `body` has a motor that turns or pushes it.
-bool drivenByMotor(const b2Body* body)
+} // namespace
+
+bool LevelRun::drivenByMotor(const b2Body* body)
 {
     for (const b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next) {
         const b2Joint* joint = edge->joint;
@@ -48,8 +49,6 @@ bool drivenByMotor(const b2Body* body)
     }
     return false;
 }
-
-} // namespace
 
 float LevelRun::BodyState::moved() const { return position.distance(start); }
 

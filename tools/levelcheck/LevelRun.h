@@ -58,6 +58,9 @@ public:
         float moved() const;
     };
 
+    /// Whether a joint of `body` has a motor that turns or pushes it: such machines never rest.
+    static bool drivenByMotor(const b2Body* body);
+
     /// Looks the game's files up under `resourceRoot` (the folder holding iPhoneHD/), at the
     /// pictures' content scale.
     static void useResources(const std::string& resourceRoot);

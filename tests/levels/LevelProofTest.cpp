@@ -1,0 +1,125 @@
+// The proof of every laid-out level, through the real host, headless, one run a case: its
+// committed solution wins under each of five seeds, and thrown aside (every cover tapped far to
+// one side) its covers leave it lost. A level without a layout is skipped by name.
+
+#include "tools/solver/HostPlay.h"
+
+#include "physics/levels/LevelTable.h"
+#include "shape/GameShape.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Seeds every solution must win under: the rain is random.
+constexpr int kSolutionSeeds = 5;
+// "Lost unprotected": each cover tapped at one of the far sides, high up, one every 1.5 s from
+// 2.5 s on.
+constexpr float kLeftSide = 20.0f;
+constexpr float kRightSide = 460.0f;
+constexpr float kAsideHeight = 250.0f;
+constexpr double kFirstAsideTap = 2.5;
+constexpr double kAsideInterval = 1.5;
+/// Longest a level takes after its last cover (the crow's 2 s wait and its crossing, the 2.5 s
+/// to the loss), with room to spare, in seconds.
+constexpr double kPlayAfterLastTap = 22.0;
+constexpr double kFramesPerSecond = 60.0;
+/// Seed of the runs with the covers thrown aside.
+constexpr unsigned kAsideSeed = 1;
+
+std::string levelName(const levels::Level& level)
+{
+    return "level " + std::to_string(level.number()) + " (box " + std::to_string(level.box) + ", stage "
+           + std::to_string(level.stage) + ")";
+}
+
+fs::path solutionFile(const levels::Level& level)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "%d-%02d.script", level.box, level.stage);
+    return fs::path(OVINDO_SOLUTIONS) / name;
+}
+
+std::string workDir(const std::string& what)
+{
+    return (fs::temp_directory_path() / ("ovindo-proof-" + std::to_string(getpid()) + "-" + what)).string();
+}
+
+} // namespace
+
+class SolutionReplay : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(SolutionReplay, WinsUnderTheSeed)
+{
+    const auto [number, seed] = GetParam();
+    const levels::Level& level = *levels::byNumber(number);
+    if (!level.laidOut()) GTEST_SKIP() << levelName(level) << " has no layout yet";
+    std::ifstream in(solutionFile(level));
+    ASSERT_TRUE(in) << levelName(level) << " has no solution " << solutionFile(level);
+    std::ostringstream script;
+    script << in.rdbuf();
+
+    PlayRequest request;
+    request.host = OVINDO_HOST;
+    request.box = level.box;
+    request.stage = level.stage;
+    request.seed = unsigned(seed);
+    request.script = script.str();
+    request.workDir = workDir("replay-" + std::to_string(number) + "-" + std::to_string(seed));
+    request.runToEnd = true;
+    const PlayResult result = playLevel(request);
+    EXPECT_EQ(result.coversPlaced, int(level.covers.size()));
+    EXPECT_TRUE(result.won()) << levelName(level) << ", seed " << seed << ": " << result.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, SolutionReplay,
+                         ::testing::Combine(::testing::Range(1, shape::kLevelCount + 1),
+                                            ::testing::Range(1, kSolutionSeeds + 1)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param)) + "_Seed"
+                                    + std::to_string(std::get<1>(info.param));
+                         });
+
+class LostUnprotected : public ::testing::TestWithParam<std::tuple<int, float>> {};
+
+TEST_P(LostUnprotected, WithItsCoversThrownAside)
+{
+    const auto [number, side] = GetParam();
+    const levels::Level& level = *levels::byNumber(number);
+    if (!level.laidOut()) GTEST_SKIP() << levelName(level) << " has no layout yet";
+    std::ostringstream script;
+    double time = kFirstAsideTap;
+    for (size_t i = 0; i < level.covers.size(); ++i, time += kAsideInterval)
+        script << time << " tap " << side << ' ' << kAsideHeight << '\n';
+
+    PlayRequest request;
+    request.host = OVINDO_HOST;
+    request.box = level.box;
+    request.stage = level.stage;
+    request.seed = kAsideSeed;
+    request.script = script.str();
+    request.workDir = workDir("aside-" + std::to_string(number) + "-" + std::to_string(int(side)));
+    request.frameLimit = long((time + kPlayAfterLastTap) * kFramesPerSecond);
+    const PlayResult result = playLevel(request);
+    EXPECT_EQ(result.coversPlaced, int(level.covers.size()));
+    EXPECT_EQ(result.end, PlayResult::End::Lost) << levelName(level) << ": " << result.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LostUnprotected,
+                         ::testing::Combine(::testing::Range(1, shape::kLevelCount + 1),
+                                            ::testing::Values(kLeftSide, kRightSide)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, float>>& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param))
+                                    + (std::get<1>(info.param) < 240 ? "_Left" : "_Right");
+                         });
