@@ -51,9 +51,9 @@ constexpr float kMaxX = 472.0f;
 constexpr float kMinY = 140.0f;
 /// Highest tap: the piece then hangs just under the crow's path.
 constexpr float kMaxY = 285.0f;
-/// The first cover is offered 0.7 s after the level opens and each next one 0.6 s after a
-/// placement; taps come a little after that.
-constexpr double kFirstTap = 1.0;
+/// The first cover is offered 0.7 s after the play scene has faded in (a tap before about 1.1 s
+/// finds no piece) and each next one 0.6 s after a placement; taps come a little after that.
+constexpr double kFirstTap = 1.5;
 /// Box 0 stage 1 opens with the story pages: its covers start late enough for their taps to go
 /// in front.
 constexpr double kFirstTapAfterStory = 4.0;
@@ -111,12 +111,13 @@ struct Try {
     /// Latest end of the check's winning runs, in seconds.
     double latestEnd = 0;
 
-    /// Larger is closer to a solution: checked wins first, then a win, then fewer eggs lost, then
-    /// a later first loss.
+    /// Larger is closer to a solution: checked wins first, then a win, then a decided end (a run
+    /// that never got its rain is worth least), then fewer eggs lost, then a later first loss.
     double closeness() const
     {
         const double lossTime = result.firstLoss() < 0 ? 0 : result.firstLoss();
-        return seedWins * 1e6 + (result.won() ? 1e5 : 0) - result.eggsLost() * 1e3 + lossTime;
+        const bool undecided = !result.won() && result.end != PlayResult::End::Lost;
+        return seedWins * 1e6 + (result.won() ? 1e5 : 0) - (undecided ? 1e4 : 0) - result.eggsLost() * 1e3 + lossTime;
     }
 };
 
