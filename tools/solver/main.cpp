@@ -277,10 +277,14 @@ private:
             tap.y = std::clamp(tap.y + shift(random), kMinY, kMaxY);
             tap.time += delay(random);
         }
+        // Keep the taps in the searched timing: the first within its spread, each next one 0.8 to
+        // 2 s after the one before.
         double earliest = firstTap();
+        double latest = firstTap() + kFirstTapSpread;
         for (Tap& tap : placement.covers) {
-            tap.time = std::max(tap.time, earliest);
+            tap.time = std::clamp(tap.time, earliest, latest);
             earliest = tap.time + kMinGap;
+            latest = tap.time + kMaxGap;
         }
         return placement;
     }
