@@ -365,17 +365,21 @@ TEST_P(KilledEgg, KeepsTheLevelLostWhateverBecomesOfIt)
     frames(3);
     ASSERT_TRUE(scene->eggLost);
     ASSERT_EQ(egg->getTag(), c.blasted ? TAG_NONE : TAG_EGG_HIT);
+    double sinceKill = 3 / 60.0;
 
     if (c.after == AfterKill::ThrownBelowTheEdge) {
         for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext())
             if (BodySprite::of(body) == egg) body->SetTransform(b2Vec2(eggAt.x / PTM_RATIO, -100 / PTM_RATIO), 0);
         frames(2);
+        sinceKill += 2 / 60.0;
     } else {
         scene->startCrow();
-        seconds(2.3);                                             // the crow's first step is over
+        seconds(2.3); // the crow's first step is over
+        sinceKill += 2.3;
         EXPECT_FALSE(played("say_0.mp3") || played("say_1.mp3")); // a dead egg does not react
     }
-    seconds(2.6);
+    // Just past the 2.5 s to the loss, while the fade to the new scene still keeps this one.
+    seconds(2.6 - sinceKill);
     EXPECT_EQ(scene->outcome, CoverScene::kOutcomeGameOver);
     EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
 }
