@@ -1,18 +1,18 @@
 // The play scene's set-up: the world and its boundary, the scenery, the HUD and the level; its
-// destruction; the HUD buttons and the answer to a rewarded video.
+// destruction; the reset button and the one pair that opens and closes an overlay.
 
 #include "play/CoverScene.h"
 
 #include "app/GameAtlases.h"
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
-#include "bridge/HintVideoState.h"
 #include "bridge/LInApp_Android.h"
 #include "bridge/VideoResult.h"
 #include "physics/PhysicsDefs.h"
 #include "physics/TvSprite.h"
 #include "physics/b2Element.h"
 #include "play/PlayConstants.h"
+#include "shape/GameShape.h"
 #include "store/TvSqlGame.h"
 
 #include "action/Actions.h"
@@ -104,8 +104,12 @@ bool CoverScene::init()
     showCurrentLevelCover();
     createMenu();
     overlayState = 0;
-    // The story introduction of the very first level and the bubble question after repeated
-    // losses are overlays of their own; this build opens every level straight into play.
+    // The very first level opens with its story; any other after repeated losses (eggs killed
+    // since the last win) with the question whether to use a bubble.
+    if (state->box == 0 && state->stage == shape::kFirstStage)
+        nextIntro(nullptr);
+    else if (state->failCount > 1)
+        showBubbleQuestion();
 
     schedule([this](float dt) { tick(dt); }, 0, "tick");
 
@@ -311,6 +315,7 @@ bool CoverScene::openOverlay(ov::Node* root, const Overlay& how)
     if (auto* menu = dynamic_cast<ov::Menu*>(getChildByTag(kTagHudMenu))) menu->setEnabled(false);
     setTouchEnabled(false);
     overlayState = how.state;
+    openKind_ = how.kind;
     if (how.stopsWorld) ov::Director::getInstance()->pause();
     addChild(root, how.z, how.tag);
     return true;
@@ -322,25 +327,6 @@ void CoverScene::closeOverlay(int tag)
     if (auto* menu = dynamic_cast<ov::Menu*>(getChildByTag(kTagHudMenu))) menu->setEnabled(true);
     setTouchEnabled(true);
     overlayState = 0;
+    openKind_ = OverlayKind::None;
     ov::Director::getInstance()->resume();
-}
-
-void CoverScene::goToPauseMenu(ov::Ref*)
-{
-    // The pause menu is an overlay of its own, not part of this build: the button does nothing yet.
-}
-
-void CoverScene::checkBubble(ov::Ref*)
-{
-    // The antivirus bubble is a feature of its own, not part of this build: the button does nothing yet.
-}
-
-void CoverScene::onVideoClosed(ov::EventCustom* event)
-{
-    SingletonGameState::share()->playEffect("click.mp3");
-    closeOverlay();
-    const std::optional<int> code = VideoResult::codeOf(event);
-    if (!code) return;
-    // A granted bubble is used by the antivirus bubble feature, which is not part of this build.
-    hintVideoState(*code);
 }

@@ -110,6 +110,9 @@ public:
     void bombForceFinish(ov::Node* node);
 
     // --- overlays -------------------------------------------------------------------------------
+    /// What an overlay is, so that an answer meant for one (a video result for the offer dialog)
+    /// leaves the others alone.
+    enum class OverlayKind { None, StoryPage, PauseMenu, BubbleQuestion, OfferDialog };
     /// How an overlay sits over the play (a story page, the pause menu, the bubble question, the
     /// offer dialog).
     struct Overlay {
@@ -121,6 +124,8 @@ public:
         int state = 0;
         /// Whether the world stops while it is open (the director pauses: no step, no actions).
         bool stopsWorld = false;
+        /// Which overlay it is.
+        OverlayKind kind = OverlayKind::None;
     };
     /// Node tag of the overlay's root unless an overlay names another (the pause menu does).
     static constexpr int kOverlayTag = 99999;
@@ -133,14 +138,54 @@ public:
     /// Closes the overlay under `tag`: its root is removed with clean-up, the scene's touches and
     /// the HUD menu come back, `overlayState` is 0 and the director resumes. Safe when none is open.
     void closeOverlay(int tag = kOverlayTag);
+    /// The kind of the overlay open now (None in play).
+    OverlayKind openOverlayKind() const { return openKind_; }
 
-    // --- HUD buttons ----------------------------------------------------------------------------
-    /// Starts the level again through a 0.8 s white fade.
-    void reset(ov::Ref* sender);
-    /// The pause button (the pause menu comes with a later change; until then it does nothing).
+    // --- story introduction ---------------------------------------------------------------------
+    /// Shows the next page of the story of the very first level (`overlayState` 1 to 3), or ends
+    /// it after the third and gives the play its touches back.
+    void nextIntro(ov::Ref* sender);
+
+    // --- pause menu -----------------------------------------------------------------------------
+    /// The HUD pause button: the world stops and the pause menu opens.
     void goToPauseMenu(ov::Ref* sender);
-    /// The bubble button (the antivirus bubble comes with a later change; until then it does nothing).
+    /// The Back key opens the pause menu while the play takes touches (no overlay open).
+    void onKeyReleased(ov::KeyCode key, ov::Event* event) override;
+    /// Builds the pause menu (tag 3) with a cross over each switch that is off.
+    void createPauseMenu();
+    /// Switches the sound effects and stores the switch.
+    void sound(ov::Ref* sender);
+    /// Switches the music (on: the track of the stage's half) and stores the switch.
+    void music(ov::Ref* sender);
+    /// Starts the level again through a 0.8 s white fade (also the HUD reset button).
+    void reset(ov::Ref* sender);
+    /// Stores box and stage and goes to the stage selection.
+    void goToLevel(ov::Ref* sender);
+    /// Closes the pause menu; everything goes on where it stopped.
+    void goToBack(ov::Ref* sender);
+
+    // --- antivirus bubble -------------------------------------------------------------------------
+    /// The question after repeated losses: use a bubble in this level?
+    void showBubbleQuestion();
+    /// The question's yes: it closes and a bubble is used (or offered).
+    void useBubble(ov::Ref* sender);
+    /// The question's no: it closes.
+    void notUseBubble(ov::Ref* sender);
+    /// Uses a bubble now: without bubbles the offer dialog opens; with the eggs already shielded or
+    /// one lost nothing is used; otherwise every egg is wrapped and one bubble is spent.
     void checkBubble(ov::Ref* sender);
+    /// Wraps `egg` in a turning bubble that grows from nothing and follows it.
+    void addBubble(RoleSprite* egg);
+    /// Opens the bubble offer dialog; the world stops under it.
+    void showBuyDialog(ov::Ref* sender);
+    /// A video button of the dialog: asks the host for a rewarded video.
+    void buyBubble(ov::Ref* sender);
+    /// The dialog's close button: it closes and the play resumes.
+    void closeBuyBubble(ov::Ref* sender);
+    /// One bubble granted: it is used at once when the level allows it, and flies to the counter.
+    void buyCallBack();
+    /// The flying bubble has landed: the HUD counter shows the count (`dt` unused).
+    void dealyChangeBubbleCount(float dt);
 
     // --- state ----------------------------------------------------------------------------------
     /// The level's physics world; owned. Declared before the builder so the builder goes first.
@@ -218,6 +263,15 @@ private:
     /// Marks the level lost and restarts it through the orange fade (once).
     void loseLevel();
 
+    /// A story page (1 to 3) as the overlay's root, or none when its panel is missing.
+    ov::Node* createIntroPage(int page);
+    /// The bubble question's panel as a menu, or none when its pictures are missing.
+    ov::Node* createBubbleQuestion();
+    /// Adds the cross "x.png" over a switch of the pause menu at `at`, under `tag`.
+    void addCross(const ov::Vec2& at, int tag);
+
+    /// The kind of the overlay open now.
+    OverlayKind openKind_ = OverlayKind::None;
     /// The video-result listener (retained while registered).
     ov::RefPtr<ov::EventListenerCustom> videoListener_;
 };

@@ -6,12 +6,18 @@
 // --- node tags of the scene's own nodes ------------------------------------------------------
 /// The HUD menu (reset, pause and bubble buttons).
 constexpr int kTagHudMenu = 2;
+/// The pause menu, and the crosses over its sound and music buttons.
+constexpr int kTagPauseMenu = 3;
+constexpr int kTagSoundCross = 6;
+constexpr int kTagMusicCross = 7;
 /// The score label.
 constexpr int kTagScoreLabel = 5;
 /// The best-score label.
 constexpr int kTagBestLabel = 8;
 /// The crow; at most one is on the scene.
 constexpr int kTagCrow = 9;
+/// A bubble over an egg.
+constexpr int kTagEggBubble = 13;
 /// The bubble count label.
 constexpr int kTagBubbleCount = 14;
 /// The placement boundary line.
@@ -30,8 +36,16 @@ constexpr int kZCurrentCover = 2;
 constexpr int kZExplosion = 10;
 /// The HUD menu and the bottom strip.
 constexpr int kZHudMenu = 20;
+/// A bubble over an egg.
+constexpr int kZEggBubble = 11;
 /// HUD labels and pictures, and the crow.
 constexpr int kZHudLabel = 21;
+/// The pause menu with its crosses, and a story page.
+constexpr int kZPauseMenu = 22;
+constexpr int kZStoryPage = 22;
+/// The bubble question and the bubble offer dialog.
+constexpr int kZBubbleQuestion = 23;
+constexpr int kZOfferDialog = 24;
 
 // --- the world -------------------------------------------------------------------------------
 /// Gravity, in m/s² (downwards).
@@ -86,6 +100,47 @@ constexpr float kButtonTopOffset = 301.0f;
 constexpr float kBoundaryY = 176.0f;
 /// Where the weather particles start (centre of the top edge).
 constexpr float kWeatherY = 320.0f;
+
+// --- overlays ------------------------------------------------------------------------------------
+/// `overlayState` of a bubble dialog (the question or the offer).
+constexpr int kOverlayStateBubble = 9;
+/// The story has this many pages; `overlayState` is the page shown.
+constexpr int kStoryPages = 3;
+/// A story page's green panel sits this far left of the backdrop's middle; its English lines are
+/// this far right of the middle, 30 points apart, and the Chinese picture stands at this place
+/// (x from the middle).
+constexpr float kStoryPanelDx = -10.0f;
+constexpr float kStoryTextDx = 3.0f;
+constexpr float kStoryLineGap = 30.0f;
+constexpr float kStoryTextScale = 0.55f;
+constexpr float kStoryPictureDx = 12.0f;
+constexpr float kStoryPictureY = 190.0f;
+/// The go-on button of a story page, in the backdrop's coordinates.
+constexpr float kStoryButtonX = 342.0f;
+constexpr float kStoryButtonY = 70.0f;
+/// The bubble question: its English lines (scale, heights), the Chinese picture's height, the
+/// bubble picture's height, and the yes and no buttons' offset from the middle.
+constexpr float kQuestionTextScale = 0.5f;
+constexpr float kQuestionPictureY = 180.0f;
+constexpr float kQuestionBubbleY = 100.0f;
+constexpr float kQuestionButtonOffset = 74.0f;
+/// The pause menu's buttons, in points.
+constexpr float kPauseSoundX = 139.0f;
+constexpr float kPauseSoundY = 139.0f;
+constexpr float kPauseMusicX = 178.0f;
+constexpr float kPauseMusicY = 257.0f;
+constexpr float kPauseRestartX = 348.0f;
+constexpr float kPauseRestartY = 139.0f;
+constexpr float kPauseLevelsX = 313.0f;
+constexpr float kPauseLevelsY = 257.0f;
+constexpr float kPauseBackX = 245.0f;
+constexpr float kPauseBackY = 57.0f;
+/// Stages per music track: stages 1 to 10 play the first, 11 to 20 the second.
+constexpr int kStagesPerTrack = 10;
+/// A bubble over an egg grows to this scale in kEggBubbleGrowTime seconds (elastic, period below).
+constexpr float kEggBubbleScale = 0.85f;
+constexpr float kEggBubbleGrowTime = 0.5f;
+constexpr float kEggBubbleElasticPeriod = 0.3f;
 
 // --- cover offer -------------------------------------------------------------------------------
 /// Icons of the waiting pieces: height, gap, left margin and distance of their centre below the top.

@@ -267,6 +267,7 @@ TEST_P(TapPlacement, PutsThePieceThirtyPointsAboveTheFingerButNotBelowTheLine)
 {
     const TapCase& c = GetParam();
     open(0, 1); // one wooden box
+    tapThroughStory();
     seconds(0.8);
     ASSERT_TRUE(scene->currentCover);
     const float half = scene->currentCover->getContentSize().height / 2;
@@ -328,9 +329,10 @@ TEST_F(PlayFixture, DragFollowsTheFingerAndStopsOnTheLine)
 TEST_F(PlayFixture, ReleasingAPieceStillFadingInAfterAnEarlyTouchDoesNothing)
 {
     open(0, 1);
+    tapThroughStory();
     ov::Director* director = ov::Director::getInstance();
     director->touchBegan(0, {240, 250}); // before the offer at 0.7 s
-    seconds(0.75);
+    seconds(0.7);
     ASSERT_TRUE(scene->currentCover);
     EXPECT_LT(scene->currentCover->getOpacity(), 120);
     director->touchEnded(0, {240, 250});
@@ -357,7 +359,8 @@ TEST_F(PlayFixture, GuideLinesNeverHoldMoreDashesThanTheScreen)
 TEST_F(PlayFixture, GuideLinesFollowTheOfferedPiece)
 {
     open(0, 1);
-    seconds(0.3);
+    tapThroughStory();
+    seconds(0.25);
     EXPECT_EQ(scene->guideNode->getTriangleCount(), 0u);
     seconds(1.5); // offered and faded in to 120
     EXPECT_GT(scene->guideNode->getTriangleCount(), 0u);

@@ -150,6 +150,11 @@ void PlayFixture::tap(const ov::Vec2& at)
     frames(1);
 }
 
+void PlayFixture::tapThroughStory()
+{
+    for (int page = 0; page < 3; ++page) tap({342, 70});
+}
+
 void PlayFixture::clearLevel(bool weightless)
 {
     ASSERT_NE(scene, nullptr);

@@ -34,6 +34,9 @@ protected:
     /// Taps at `at` (touch began and ended, finger 0), then runs one frame.
     void tap(const ov::Vec2& at);
 
+    /// Taps the go-on button of the three story pages of box 0 stage 1 (three frames).
+    void tapThroughStory();
+
     /// Takes every piece, egg and machine out of the open level and stops the cover offer, so a
     /// test can build just what it needs; gravity is switched off when `weightless`.
     void clearLevel(bool weightless);

@@ -105,7 +105,7 @@ TEST(PlayScript, WinningLevelOneStoresTheScoreAndOpensStageTwo)
     EXPECT_EQ(run.settings.at("STAGEINFOS_STAGE_0"), "1");
     EXPECT_EQ(run.settings.at("STAGEINFOS_BOXID_0"), "0");
     const int score = std::stoi(run.settings.at("STAGEINFOS_SCORE_0"));
-    // 1002 falling one point every 8 frames from the start until the rain, 3 s later.
+    // 1002 falling one point every 8 frames from the end of the story until the rain, 3 s later.
     EXPECT_GT(score, 1002 - 3 * 60 / 8 - 2);
     EXPECT_LT(score, 1002 - 2 * 60 / 8);
     EXPECT_EQ(run.settings.at("STAGEINFOS_STAGE_1"), "2");
@@ -154,7 +154,9 @@ TEST(PlayScript, ShotsOfTheNineLevelsOpenAndDuringTheCrowsFlight)
         const fs::path dir = fs::path(OVINDO_PLAY_SHOTS) / name;
         fs::remove_all(dir);
         fs::create_directories(dir);
-        const HostRun run = play(level[0], level[1], "shots.txt", dir.string());
+        // Level 1 opens with its story, whose pages are tapped through first.
+        const bool story = level[0] == 0 && level[1] == 1;
+        const HostRun run = play(level[0], level[1], story ? "shots_level1.txt" : "shots.txt", dir.string());
         EXPECT_EQ(run.exitCode, 0) << name;
         for (const char* shot : {"open.png", "crow.png"})
             EXPECT_GT(fs::exists(dir / shot) ? fs::file_size(dir / shot) : 0, 0u) << name << " " << shot;
