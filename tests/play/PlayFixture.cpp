@@ -204,6 +204,15 @@ std::vector<std::string> PlayFixture::effects() const
     return files;
 }
 
+std::vector<std::string> PlayFixture::loops() const
+{
+    std::vector<std::string> files;
+    for (const auto& call : recorder->calls()) {
+        if (call.kind == ov::RecordingAudioBackend::Call::Kind::Play && call.loop) files.push_back(call.file);
+    }
+    return files;
+}
+
 bool PlayFixture::played(const std::string& file) const
 {
     for (const std::string& name : effects()) {

@@ -47,6 +47,8 @@ protected:
 
     /// The sound effects played once so far, in order.
     std::vector<std::string> effects() const;
+    /// The looping tracks started so far, in order.
+    std::vector<std::string> loops() const;
     /// True when `file` was played once.
     bool played(const std::string& file) const;
     /// The scene changes asked for since the scene was opened: "CoverScene" for a play scene,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 struct HostRun {
     int exitCode = -1;
     std::vector<std::string> trace; ///< "<kind> <detail>" per line, times left out
+    std::vector<double> times;      ///< the time of each trace line, seconds
     std::map<std::string, std::string> settings;
 };
 
@@ -31,21 +33,23 @@ std::vector<std::string> readLines(const fs::path& path)
 
 /// Runs `ovindo --headless --play BOX STAGE --script SCRIPT` in a fresh data folder, which holds
 /// `storedSettings` as its settings file when they are given; screenshots go to `shots` when it is
-/// given.
+/// given. With `keptData` the run uses that data folder as it is and leaves it for the next run.
 HostRun play(int box, int stage, const std::string& script, const std::string& shots = "",
-             const std::string& storedSettings = "")
+             const std::string& storedSettings = "", const fs::path& keptData = {})
 {
     const fs::path dir = fs::temp_directory_path()
                          / ("ovindo-script-" + std::to_string(::getpid()) + "-" + std::to_string(box) + "-"
                             + std::to_string(stage) + "-" + script);
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
-    if (!storedSettings.empty()) std::ofstream(dir / "data" / "settings.txt") << storedSettings;
+    const fs::path data = keptData.empty() ? dir / "data" : keptData;
+    fs::create_directories(data);
+    if (!storedSettings.empty()) std::ofstream(data / "settings.txt") << storedSettings;
     const fs::path trace = dir / "trace.txt";
     const fs::path dump = dir / "settings.txt";
     std::ostringstream command;
-    command << '"' << OVINDO_HOST << "\" --headless --seed 7 --data-dir \"" << (dir / "data").string() << "\" --play "
-            << box << ' ' << stage << " --script \"" << OVINDO_PLAY_SCRIPTS << '/' << script << "\" --trace \""
+    command << '"' << OVINDO_HOST << "\" --headless --seed 7 --data-dir \"" << data.string() << "\" --play " << box
+            << ' ' << stage << " --script \"" << OVINDO_PLAY_SCRIPTS << '/' << script << "\" --trace \""
             << trace.string() << "\" --dump-settings \"" << dump.string() << "\"";
     if (!shots.empty()) command << " --shots \"" << shots << '"';
     command << " > \"" << (dir / "out.txt").string() << "\" 2>&1";
@@ -55,6 +59,7 @@ HostRun play(int box, int stage, const std::string& script, const std::string& s
     for (const std::string& line : readLines(trace)) {
         const size_t space = line.find(' ');
         run.trace.push_back(space == std::string::npos ? line : line.substr(space + 1));
+        run.times.push_back(std::atof(line.c_str()));
     }
     for (const std::string& line : readLines(dump)) {
         const size_t equals = line.find('=');
@@ -78,6 +83,14 @@ int count(const HostRun& run, const std::string& prefix)
     int n = 0;
     for (const std::string& line : run.trace) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
     return n;
+}
+
+/// "<t> <line>" with t to the millisecond, for comparing events with their times.
+std::string timed(double seconds, const std::string& line)
+{
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f ", seconds + 1e-9);
+    return at + line;
 }
 
 } // namespace
@@ -164,4 +177,56 @@ TEST(PlayScript, ShotsOfTheNineLevelsOpenAndDuringTheCrowsFlight)
         EXPECT_GE(find(run, "effect cloud_3.mp3"), 0) << name;
         EXPECT_EQ(count(run, "scene "), 1) << name;
     }
+}
+
+TEST(PlayScript, APauseDuringTheCrowsFlightHoldsTheLevelAndItGoesOnWhereItStopped)
+{
+    const HostRun straight = play(0, 1, "win_level1.txt");
+    const HostRun paused = play(0, 1, "pause_level1.txt");
+    ASSERT_EQ(straight.exitCode, 0);
+    ASSERT_EQ(paused.exitCode, 0);
+    constexpr double kPausedAt = 8.0;
+    constexpr double kPause = 3.0;
+    constexpr double kFrame = 1.0 / 60;
+    // While the menu is open nothing happens but its own click.
+    std::vector<std::string> duringPause;
+    for (size_t i = 0; i < paused.trace.size(); ++i) {
+        if (paused.times[i] >= kPausedAt && paused.times[i] < kPausedAt + kPause)
+            duringPause.push_back(paused.trace[i]);
+    }
+    EXPECT_EQ(duringPause, std::vector<std::string>{"effect click.mp3"});
+    // Afterwards the level goes on as it would have without the pause, 3 s later: the same events
+    // (the back button's click aside) at the same times plus the pause.
+    std::vector<std::string> after, expected;
+    for (size_t i = 0; i < paused.trace.size(); ++i) {
+        if (paused.times[i] >= kPausedAt + kPause && paused.trace[i] != "effect click.mp3" && paused.trace[i] != "end")
+            after.push_back(timed(paused.times[i] - kPause, paused.trace[i]));
+    }
+    for (size_t i = 0; i < straight.trace.size(); ++i) {
+        if (straight.times[i] >= kPausedAt && straight.times[i] < 22.0 - kFrame && straight.trace[i] != "end")
+            expected.push_back(timed(straight.times[i], straight.trace[i]));
+    }
+    EXPECT_EQ(after, expected);
+    const int won = find(paused, "effect win_");
+    const int wonStraight = find(straight, "effect win_");
+    ASSERT_GE(won, 0);
+    ASSERT_GE(wonStraight, 0);
+    EXPECT_NEAR(paused.times[static_cast<size_t>(won)] - straight.times[static_cast<size_t>(wonStraight)], kPause,
+                kFrame / 2);
+    EXPECT_EQ(paused.settings.at("STAGEINFOS_SCORE_0"), straight.settings.at("STAGEINFOS_SCORE_0"));
+}
+
+TEST(PlayScript, TheSoundSwitchedOffInThePauseMenuStaysOffAtTheNextStart)
+{
+    const fs::path data = fs::temp_directory_path() / ("ovindo-script-kept-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const HostRun first = play(0, 3, "sound_off.txt", "", "", data);
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.settings.at("GAMEINFOS_ISSOUND"), "0");
+    EXPECT_EQ(count(first, "effect "), 1) << "the click that opened the menu";
+    const HostRun second = play(0, 3, "pause_and_back.txt", "", "", data);
+    fs::remove_all(data);
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_EQ(count(second, "effect "), 0);
+    EXPECT_EQ(second.settings.at("GAMEINFOS_ISSOUND"), "0");
 }
