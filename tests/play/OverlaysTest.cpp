@@ -12,7 +12,10 @@
 #include "platform/SettingsStore.h"
 #include "runtime/Director.h"
 #include "scene/LabelBMFont.h"
+#include "scene/LabelTTF.h"
+#include "scene/Layer.h"
 #include "scene/Menu.h"
+#include "scene/Scene.h"
 
 #include <algorithm>
 #include <ostream>
@@ -239,3 +242,365 @@ INSTANTIATE_TEST_SUITE_P(Play, LeavePause,
                          ::testing::Values(LeaveCase{"restart", kRestartButton, "CoverScene", -1},
                                            LeaveCase{"levels", kLevelsButton, "other", 7}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- antivirus bubble -------------------------------------------------------------------------------
+
+namespace {
+
+const ov::Vec2 kBubbleButton{460, 300};
+const ov::Vec2 kYesButton{314, 86};
+const ov::Vec2 kNoButton{166, 86};
+const ov::Vec2 kVideoButtons[] = {{170, 156}, {310, 156}, {240, 100}};
+const ov::Vec2 kCloseButton{349, 70};
+
+void setBubbles(int count)
+{
+    SingletonGameState* state = SingletonGameState::share();
+    state->setBubbleCount(count - state->bubbleCount);
+}
+
+int storedBubbles() { return ov::SettingsStore::getInstance()->getIntegerForKey("AntivirusBubbleCount", -99); }
+
+std::string counterText(CoverScene* scene)
+{
+    auto* label = dynamic_cast<ov::LabelBMFont*>(scene->getChildByTag(14));
+    return label ? label->getString() : "<none>";
+}
+
+/// The text of the toast over the running scene, or "<none>".
+std::string toastText()
+{
+    for (ov::Node* child : ov::Director::getInstance()->getRunningScene()->getChildren()) {
+        if (child->getLocalZOrder() != 100) continue;
+        for (ov::Node* grandchild : child->getChildren()) {
+            if (auto* label = dynamic_cast<ov::LabelTTF*>(grandchild)) return label->getString();
+        }
+    }
+    return "<none>";
+}
+
+/// The bubbles over eggs (tag 13) on the layer.
+std::vector<ov::Node*> eggBubbles(CoverScene* scene)
+{
+    std::vector<ov::Node*> found;
+    for (ov::Node* child : scene->getChildren()) {
+        if (child->getTag() == 13) found.push_back(child);
+    }
+    return found;
+}
+
+} // namespace
+
+class BubbleFixture : public PlayFixture {
+protected:
+    /// Puts a single egg into the emptied, weightless level and a drop right on it.
+    RoleSprite* dropOnAnEgg()
+    {
+        clearLevel(true);
+        RoleSprite* egg = addEgg({240, 100});
+        scene->levelBuilder->addRain({240, 104}, 10);
+        frames(2);
+        return egg;
+    }
+    /// Kills the open level's egg with a drop and waits for the restart after the loss; the new
+    /// play layer becomes `scene`.
+    void loseByADrop()
+    {
+        dropOnAnEgg();
+        seconds(2.5 + 0.8 + 0.2);
+        scene = runningPlay();
+        ASSERT_NE(scene, nullptr);
+    }
+    /// The bubble offer dialog is open over a stopped world.
+    void expectDialogOpen()
+    {
+        ov::Node* dialog = scene->getChildByTag(99999);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getLocalZOrder(), 24);
+        EXPECT_EQ(scene->openOverlayKind(), CoverScene::OverlayKind::OfferDialog);
+        EXPECT_EQ(scene->overlayState, 9);
+        EXPECT_TRUE(ov::Director::getInstance()->isPaused());
+        EXPECT_FALSE(scene->isTouchEnabled());
+        EXPECT_FALSE(hudEnabled(scene));
+    }
+    /// Everything is back in play.
+    void expectInPlay()
+    {
+        EXPECT_EQ(scene->getChildByTag(99999), nullptr);
+        EXPECT_EQ(scene->openOverlayKind(), CoverScene::OverlayKind::None);
+        EXPECT_EQ(scene->overlayState, 0);
+        EXPECT_FALSE(ov::Director::getInstance()->isPaused());
+        EXPECT_TRUE(scene->isTouchEnabled());
+        EXPECT_TRUE(hudEnabled(scene));
+    }
+};
+
+TEST_F(BubbleFixture, TheBubbleButtonWrapsEveryEggOnceAndSpendsOneBubble)
+{
+    setBubbles(3);
+    open(1, 3); // six eggs
+    const size_t eggs = scene->levelBuilder->eggs.size();
+    ASSERT_GE(eggs, 3u);
+    tap(kBubbleButton);
+    EXPECT_TRUE(scene->bubbleActive);
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 2);
+    EXPECT_EQ(storedBubbles(), 2);
+    EXPECT_EQ(counterText(scene), "2");
+    EXPECT_TRUE(played("bringProp.wav"));
+    const std::vector<ov::Node*> bubbles = eggBubbles(scene);
+    ASSERT_EQ(bubbles.size(), eggs);
+    for (size_t i = 0; i < eggs; ++i) {
+        RoleSprite* egg = scene->levelBuilder->eggs.at(i);
+        EXPECT_EQ(egg->bubbleSprite, bubbles[i]);
+        EXPECT_EQ(bubbles[i]->getLocalZOrder(), 11);
+        EXPECT_LT(bubbles[i]->getScale(), 0.85f) << "each grows from nothing";
+    }
+    seconds(1.5);
+    for (RoleSprite* egg : scene->levelBuilder->eggs) {
+        ASSERT_NE(egg->bubbleSprite, nullptr);
+        EXPECT_NEAR(egg->bubbleSprite->getScale(), 0.85f, 1e-4);
+        EXPECT_EQ(egg->bubbleSprite->getPosition(), egg->getPosition()) << "each follows its egg";
+    }
+
+    tap(kBubbleButton); // a second press uses nothing
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 2);
+    EXPECT_EQ(eggBubbles(scene).size(), eggs);
+    EXPECT_EQ(effects().back(), "sound11.mp3");
+}
+
+TEST_F(BubbleFixture, ShieldedEggsSurviveDropsForTheRestOfTheLevel)
+{
+    setBubbles(1);
+    open(0, 3);
+    tap(kBubbleButton);
+    ASSERT_TRUE(scene->bubbleActive);
+    RoleSprite* egg = dropOnAnEgg();
+    seconds(3);
+    EXPECT_EQ(egg->getTag(), 15);
+    EXPECT_FALSE(scene->eggLost);
+    EXPECT_EQ(SingletonGameState::share()->failCount, 0);
+    EXPECT_EQ(scene->outcome, "");
+}
+
+TEST_F(BubbleFixture, AfterALostEggTheBubbleButtonUsesNothing)
+{
+    setBubbles(2);
+    open(0, 3);
+    dropOnAnEgg();
+    ASSERT_TRUE(scene->eggLost);
+    tap(kBubbleButton);
+    EXPECT_FALSE(scene->bubbleActive);
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 2);
+    EXPECT_TRUE(eggBubbles(scene).empty());
+    EXPECT_EQ(effects().back(), "sound11.mp3");
+}
+
+TEST_F(BubbleFixture, TheQuestionComesAfterTwoLostTriesAndNeverAfterAWin)
+{
+    setBubbles(1);
+    open(1, 5);
+    loseByADrop();
+    EXPECT_EQ(SingletonGameState::share()->failCount, 1);
+    EXPECT_EQ(scene->getChildByTag(99999), nullptr) << "one lost try asks nothing";
+    loseByADrop();
+    EXPECT_EQ(SingletonGameState::share()->failCount, 2);
+    ov::Node* question = scene->getChildByTag(99999);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getLocalZOrder(), 23);
+    EXPECT_EQ(scene->openOverlayKind(), CoverScene::OverlayKind::BubbleQuestion);
+    EXPECT_EQ(scene->overlayState, 9);
+    EXPECT_FALSE(scene->isTouchEnabled());
+    EXPECT_FALSE(hudEnabled(scene));
+    EXPECT_FALSE(ov::Director::getInstance()->isPaused()) << "the world runs under the question";
+    seconds(1);
+    EXPECT_EQ(scene->score, 1002);
+
+    // A fall-out does not count; the question comes again on the next try.
+    tap(kNoButton);
+    EXPECT_EQ(effects().back(), "drop_01.mp3");
+    expectInPlay();
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 1);
+    clearLevel(false);
+    addEgg({240, -140}); // below the bottom of the scene: out at once
+    seconds(1.5);
+    scene = runningPlay();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(SingletonGameState::share()->failCount, 2);
+    ASSERT_NE(scene->getChildByTag(99999), nullptr);
+
+    tap(kYesButton); // yes uses a bubble at once
+    expectInPlay();
+    EXPECT_TRUE(scene->bubbleActive);
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
+    EXPECT_EQ(counterText(scene), "0");
+
+    // A won level clears the count: the next stage asks nothing.
+    SingletonGameState::share()->failCount = 0;
+    ov::Director::getInstance()->reset();
+    open(1, 6);
+    EXPECT_EQ(scene->getChildByTag(99999), nullptr);
+}
+
+TEST_F(BubbleFixture, YesWithoutBubblesOpensTheOffer)
+{
+    setBubbles(0);
+    SingletonGameState::share()->failCount = 2;
+    open(0, 4);
+    tap(kYesButton);
+    expectDialogOpen();
+    tap(kCloseButton);
+    expectInPlay();
+    EXPECT_FALSE(scene->bubbleActive);
+}
+
+TEST_F(BubbleFixture, EveryVideoButtonAsksForAVideoAndTheDialogWaitsForTheResult)
+{
+    setBubbles(0);
+    open(0, 3);
+    tap(kBubbleButton);
+    expectDialogOpen();
+    const std::vector<ov::Vec2> buttons(std::begin(kVideoButtons), std::end(kVideoButtons));
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        tap(buttons[i]);
+        EXPECT_EQ(videoRequests(), static_cast<int>(i + 1)) << "button " << i;
+        expectDialogOpen();
+    }
+    const float scoreBefore = static_cast<float>(scene->score);
+    seconds(1);
+    EXPECT_EQ(static_cast<float>(scene->score), scoreBefore) << "the world stands still under the dialog";
+    tap(kCloseButton);
+    expectInPlay();
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
+}
+
+TEST_F(BubbleFixture, ACompletedVideoGrantsABubbleThatIsUsedAtOnce)
+{
+    setBubbles(0);
+    open(0, 3);
+    tap(kBubbleButton);
+    tap(kVideoButtons[2]);
+    VideoResult::deliver(1);
+    expectInPlay();
+    EXPECT_TRUE(scene->bubbleActive);
+    EXPECT_EQ(eggBubbles(scene).size(), scene->levelBuilder->eggs.size());
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
+    EXPECT_EQ(storedBubbles(), 0);
+    EXPECT_EQ(counterText(scene), "0") << "the counter shows the same number as before the video";
+    EXPECT_EQ(toastText(), "Reward Granted");
+    seconds(0.6); // the flying bubble lands on the counter
+    EXPECT_TRUE(played("orangeJump.mp3"));
+    EXPECT_EQ(counterText(scene), "0");
+}
+
+struct ResultCase {
+    int code;
+    const char* toast; ///< the toast's English text ("" for none visible)
+};
+
+[[maybe_unused]] void PrintTo(const ResultCase& c, std::ostream* os) { *os << "code " << c.code; }
+
+class VideoResults : public BubbleFixture, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(VideoResults, GrantNothingButEveryResultClosesTheDialogAndResumes)
+{
+    const ResultCase& c = GetParam();
+    setBubbles(0);
+    open(0, 3);
+    tap(kBubbleButton);
+    tap(kVideoButtons[0]);
+    VideoResult::deliver(c.code);
+    expectInPlay();
+    EXPECT_FALSE(scene->bubbleActive);
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
+    EXPECT_EQ(storedBubbles(), 0);
+    EXPECT_EQ(toastText(), c.toast);
+    seconds(1);
+    EXPECT_LT(scene->score, 1002) << "the play goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, VideoResults,
+                         ::testing::Values(ResultCase{0, "Failed"}, ResultCase{-1, "No Ads"}, ResultCase{5, ""},
+                                           ResultCase{-7, ""}, ResultCase{2, ""}));
+
+// --- video results that find no dialog --------------------------------------------------------------
+
+TEST_F(BubbleFixture, ResultsWithoutADialogGrantOneBubbleForEachOneAndNothingElse)
+{
+    setBubbles(0);
+    open(0, 3);
+    VideoResult::deliver(1); // used at once: the level had no bubble yet
+    VideoResult::deliver(1); // the eggs are shielded already: this one stays in stock
+    for (int code : {0, -1, 5, 2, -2, 1000}) VideoResult::deliver(code);
+    expectInPlay();
+    EXPECT_TRUE(scene->bubbleActive);
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 1);
+    EXPECT_EQ(storedBubbles(), 1);
+    seconds(1);
+    EXPECT_EQ(counterText(scene), "1");
+    EXPECT_EQ(eggBubbles(scene).size(), scene->levelBuilder->eggs.size());
+}
+
+TEST_F(BubbleFixture, AResultInASceneWithoutAListenerIsDropped)
+{
+    setBubbles(0);
+    ov::Scene* plain = ov::Scene::create();
+    plain->addChild(ov::Layer::create());
+    ov::Director::getInstance()->runWithScene(plain);
+    frames(1);
+    VideoResult::deliver(1);
+    frames(1);
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
+    EXPECT_FALSE(ov::Director::getInstance()->isPaused());
+}
+
+struct OverOverlayCase {
+    const char* name;
+    int box, stage, failCount;
+    bool pause;                   ///< open the pause menu first
+    CoverScene::OverlayKind kind; ///< the overlay that stays
+    int tag;                      ///< its root's tag
+    ov::Vec2 closeButton;         ///< the button that closes it afterwards
+};
+
+[[maybe_unused]] void PrintTo(const OverOverlayCase& c, std::ostream* os) { *os << c.name; }
+
+class ResultOverAnotherOverlay : public BubbleFixture, public ::testing::WithParamInterface<OverOverlayCase> {};
+
+TEST_P(ResultOverAnotherOverlay, LeavesThatOverlayInChargeAndKeepsTheBubbleInStock)
+{
+    const OverOverlayCase& c = GetParam();
+    setBubbles(0);
+    SingletonGameState::share()->failCount = c.failCount;
+    open(c.box, c.stage);
+    if (c.pause) tap(kPauseButton);
+    const bool paused = ov::Director::getInstance()->isPaused();
+    const int state = scene->overlayState;
+    ASSERT_EQ(scene->openOverlayKind(), c.kind);
+
+    VideoResult::deliver(1);
+    VideoResult::deliver(0);
+    EXPECT_EQ(scene->openOverlayKind(), c.kind);
+    EXPECT_NE(scene->getChildByTag(c.tag), nullptr);
+    EXPECT_EQ(scene->overlayState, state);
+    EXPECT_EQ(ov::Director::getInstance()->isPaused(), paused);
+    EXPECT_FALSE(scene->isTouchEnabled());
+    EXPECT_FALSE(scene->bubbleActive);
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 1);
+
+    // Its own button still closes it, and the play goes on.
+    tap(c.closeButton);
+    if (c.kind == CoverScene::OverlayKind::StoryPage) {
+        tap(kGoOn);
+        tap(kGoOn);
+    }
+    expectInPlay();
+    EXPECT_EQ(SingletonGameState::share()->bubbleCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, ResultOverAnotherOverlay,
+    ::testing::Values(OverOverlayCase{"pause", 0, 3, 0, true, CoverScene::OverlayKind::PauseMenu, 3, kBackButton},
+                      OverOverlayCase{"story", 0, 1, 0, false, CoverScene::OverlayKind::StoryPage, 99999, kGoOn},
+                      OverOverlayCase{"question", 0, 3, 2, false, CoverScene::OverlayKind::BubbleQuestion, 99999,
+                                      kNoButton}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -40,6 +40,7 @@ constexpr uint32_t kSeed = 20240611;
 ov::RecordingAudioBackend* recorder = nullptr;
 int interstitials = 0;
 int chartBoostAds = 0;
+int videos = 0;
 std::vector<std::string> logged;
 std::vector<std::string> changes;
 
@@ -78,6 +79,8 @@ void PlayFixture::SetUpTestSuite()
     auto host = std::make_unique<ov::DesktopNativeBackend>();
     host->registerStaticMethod("ads/AdsMgr", "showInterstitial", "()V",
                                [](const std::vector<ov::NativeArgument>&) { ++interstitials; });
+    host->registerStaticMethod("ads/AdsMgr", "showVideo", "()V",
+                               [](const std::vector<ov::NativeArgument>&) { ++videos; });
     host->registerStaticMethod("com/tavel/ovindo/Ovindo", "showChartBoostAd", "(I)V",
                                [](const std::vector<ov::NativeArgument>&) { ++chartBoostAds; });
     ov::NativeInterface::getInstance()->setBackend(std::move(host));
@@ -110,6 +113,7 @@ void PlayFixture::SetUp()
     recorder->clearCalls();
     interstitials = 0;
     chartBoostAds = 0;
+    videos = 0;
     logged.clear();
     changes.clear();
     scene = nullptr;
@@ -235,5 +239,14 @@ std::string PlayFixture::fadeColor() const
 int PlayFixture::interstitialRequests() const { return interstitials; }
 
 int PlayFixture::chartBoostRequests() const { return chartBoostAds; }
+
+int PlayFixture::videoRequests() const { return videos; }
+
+CoverScene* PlayFixture::runningPlay() const
+{
+    ov::Scene* running = ov::Director::getInstance()->getRunningScene();
+    if (!running || running->getChildrenCount() == 0) return nullptr;
+    return dynamic_cast<CoverScene*>(running->getChildren().front());
+}
 
 const std::vector<std::string>& PlayFixture::logLines() const { return logged; }

@@ -60,6 +60,10 @@ protected:
     int interstitialRequests() const;
     /// Interstitial requests of every eighth play scene (the host class's "showChartBoostAd").
     int chartBoostRequests() const;
+    /// Rewarded videos asked of the host ("ads/AdsMgr" "showVideo").
+    int videoRequests() const;
+    /// The play layer of the running scene (after a fade has ended), or none.
+    CoverScene* runningPlay() const;
     /// Every debug line logged since SetUp.
     const std::vector<std::string>& logLines() const;
 

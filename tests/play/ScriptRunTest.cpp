@@ -33,9 +33,10 @@ std::vector<std::string> readLines(const fs::path& path)
 
 /// Runs `ovindo --headless --play BOX STAGE --script SCRIPT` in a fresh data folder, which holds
 /// `storedSettings` as its settings file when they are given; screenshots go to `shots` when it is
-/// given. With `keptData` the run uses that data folder as it is and leaves it for the next run.
+/// given. With `keptData` the run uses that data folder as it is and leaves it for the next run;
+/// `options` are further command-line options.
 HostRun play(int box, int stage, const std::string& script, const std::string& shots = "",
-             const std::string& storedSettings = "", const fs::path& keptData = {})
+             const std::string& storedSettings = "", const fs::path& keptData = {}, const std::string& options = "")
 {
     const fs::path dir = fs::temp_directory_path()
                          / ("ovindo-script-" + std::to_string(::getpid()) + "-" + std::to_string(box) + "-"
@@ -52,6 +53,7 @@ HostRun play(int box, int stage, const std::string& script, const std::string& s
             << ' ' << stage << " --script \"" << OVINDO_PLAY_SCRIPTS << '/' << script << "\" --trace \""
             << trace.string() << "\" --dump-settings \"" << dump.string() << "\"";
     if (!shots.empty()) command << " --shots \"" << shots << '"';
+    if (!options.empty()) command << ' ' << options;
     command << " > \"" << (dir / "out.txt").string() << "\" 2>&1";
     HostRun run;
     const int status = std::system(command.str().c_str());
@@ -229,4 +231,38 @@ TEST(PlayScript, TheSoundSwitchedOffInThePauseMenuStaysOffAtTheNextStart)
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_EQ(count(second, "effect "), 0);
     EXPECT_EQ(second.settings.at("GAMEINFOS_ISSOUND"), "0");
+}
+
+TEST(PlayScript, ABubbleWinsALevelWhoseCoverIsThrownAside)
+{
+    const HostRun run = play(0, 1, "bubble_level1.txt");
+    ASSERT_EQ(run.exitCode, 0);
+    const int used = find(run, "effect bringProp.wav");
+    ASSERT_GE(used, 0);
+    EXPECT_GE(find(run, "effect cloud_3.mp3", used), 0);
+    EXPECT_GE(find(run, "effect win_", used), 0);
+    EXPECT_EQ(count(run, "effect lose_0.mp3"), 0);
+    EXPECT_EQ(count(run, "effect sound11.mp3"), 1) << "the second press uses nothing";
+    EXPECT_EQ(run.settings.at("AntivirusBubbleCount"), "1") << "two at the first start, one used";
+    EXPECT_EQ(run.settings.at("STAGEINFOS_STAGE_1"), "2");
+}
+
+TEST(PlayScript, WithoutBubblesAWatchedVideoGrantsOneThatIsUsedAtOnce)
+{
+    const std::string noBubbles = "ovindo-settings 1\n"
+                                  "bool FirstInitGame=true\n"
+                                  "int AntivirusBubbleCount=0\n"
+                                  "end 2\n";
+    const HostRun run = play(0, 1, "video_level1.txt", "", noBubbles, {}, "--ads complete");
+    ASSERT_EQ(run.exitCode, 0);
+    const int asked = find(run, "host showVideo");
+    ASSERT_GE(asked, 0);
+    const int used = find(run, "effect bringProp.wav", asked);
+    ASSERT_GE(used, 0);
+    // The video takes 2 s; the dialog holds the level meanwhile.
+    EXPECT_NEAR(run.times[static_cast<size_t>(used)] - run.times[static_cast<size_t>(asked)], 2.0, 0.05);
+    EXPECT_GE(find(run, "effect orangeJump.mp3", used), 0);
+    EXPECT_GE(find(run, "effect win_", used), 0);
+    EXPECT_EQ(count(run, "effect lose_0.mp3"), 0);
+    EXPECT_EQ(run.settings.at("AntivirusBubbleCount"), "0");
 }
