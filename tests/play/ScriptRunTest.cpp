@@ -266,3 +266,40 @@ TEST(PlayScript, WithoutBubblesAWatchedVideoGrantsOneThatIsUsedAtOnce)
     EXPECT_EQ(count(run, "effect lose_0.mp3"), 0);
     EXPECT_EQ(run.settings.at("AntivirusBubbleCount"), "0");
 }
+
+TEST(PlayScript, ShotsOfEveryOverlayInEnglishAndChinese)
+{
+    const std::string noBubbles = "ovindo-settings 1\n"
+                                  "bool FirstInitGame=true\n"
+                                  "int AntivirusBubbleCount=0\n"
+                                  "end 2\n";
+    struct Run {
+        int box, stage;
+        const char* script;
+        std::vector<const char*> shots;
+        bool usesBubble; ///< a bubble wraps the eggs on the way
+    };
+    const Run runs[] = {
+        {0, 1, "story_shots.txt", {"story_1", "story_2", "story_3"}, false},
+        {0,
+         3,
+         "overlay_shots.txt",
+         {"pause", "question", "dialog", "toast_0", "toast_-1", "toast_5", "toast_1", "shielded"},
+         true},
+        {1, 3, "bubble_shots.txt", {"bubbles_growing", "bubbles"}, true},
+    };
+    for (const char* lang : {"en", "zh"}) {
+        for (const Run& r : runs) {
+            const fs::path dir = fs::path(OVINDO_PLAY_SHOTS) / (std::string("overlays-") + lang);
+            fs::create_directories(dir);
+            const HostRun run = play(r.box, r.stage, r.script, dir.string(),
+                                     r.box == 0 && r.stage == 3 ? noBubbles : "", {}, std::string("--lang ") + lang);
+            ASSERT_EQ(run.exitCode, 0) << lang << " " << r.script;
+            for (const char* shot : r.shots) {
+                const fs::path file = dir / (std::string(shot) + ".png");
+                EXPECT_GT(fs::exists(file) ? fs::file_size(file) : 0, 0u) << lang << " " << shot;
+            }
+            EXPECT_EQ(count(run, "effect bringProp.wav"), r.usesBubble ? 1 : 0) << lang << " " << r.script;
+        }
+    }
+}

@@ -107,7 +107,7 @@ std::vector<BitmapFontStyle> fontStyles()
     cn.typeface = kCjkFontPath;
     cn.fallback = kLatinFontPath;
     cn.faceName = "WenQuanYi Micro Hei";
-    cn.pixelSize = 24;
+    cn.pixelSize = 20; // the video buttons' English second line fits their 120 points
     cn.outline = 2;
     cn.top = hex(0xffffff);
     cn.bottom = hex(0xfff0c0);
