@@ -4,7 +4,9 @@
 // frame (moving every sprite onto its body, righting tipped eggs, removing spent and fallen pieces,
 // polling the contacts for drops near eggs, bombs and impacts), sends the crow with its rain after
 // the last cover, and ends the level: a loss restarts it, a win stores the score, opens the next
-// stage and moves on. A new CoverScene is built for every start, restart and advance.
+// stage and moves on. Over the play it shows its overlays: the story of the very first level, the
+// pause menu, the question whether to use an antivirus bubble and the offer of one for a video.
+// A new CoverScene is built for every start, restart and advance.
 //
 // Units: positions in design points (480 × 320, origin bottom left), 32 points per metre in the
 // world, speeds in m/s, times in seconds.
