@@ -22,7 +22,7 @@ constexpr int kCellsDown = 4;
 /// How far a cell's mean may stray, per channel (0..255): the two renderers filter and round
 /// differently, and the window's clock runs on real time, so the falling egg is a frame apart.
 constexpr double kCellTolerance = 12;
-/// The script: one screenshot a second in, while the egg falls.
+/// The script: one screenshot a second in, while the egg falls under the first story page.
 constexpr const char* kScript = "1.0 shot win\n";
 constexpr const char* kSeed = "7";
 constexpr const char* kFrames = "120";
