@@ -398,7 +398,7 @@ TEST_F(BubbleFixture, AfterALostEggTheBubbleButtonUsesNothing)
 TEST_F(BubbleFixture, TheQuestionComesAfterTwoLostTriesAndNeverAfterAWin)
 {
     setBubbles(1);
-    open(1, 5);
+    open(0, 3);
     loseByADrop();
     EXPECT_EQ(SingletonGameState::share()->failCount, 1);
     EXPECT_EQ(scene->getChildByTag(99999), nullptr) << "one lost try asks nothing";
@@ -435,10 +435,14 @@ TEST_F(BubbleFixture, TheQuestionComesAfterTwoLostTriesAndNeverAfterAWin)
     EXPECT_EQ(counterText(scene), "0");
 
     // A won level clears the count: the next stage asks nothing.
-    SingletonGameState::share()->failCount = 0;
-    ov::Director::getInstance()->reset();
-    open(1, 6);
+    scene->levelWon();
+    seconds(2.5 + 0.8 + 0.2);
+    scene = runningPlay();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(SingletonGameState::share()->stage, 4);
+    EXPECT_EQ(SingletonGameState::share()->failCount, 0);
     EXPECT_EQ(scene->getChildByTag(99999), nullptr);
+    EXPECT_EQ(scene->overlayState, 0);
 }
 
 TEST_F(BubbleFixture, YesWithoutBubblesOpensTheOffer)
