@@ -303,3 +303,19 @@ TEST(PlayScript, ShotsOfEveryOverlayInEnglishAndChinese)
         }
     }
 }
+
+TEST(PlayScript, WithoutAnAdHostTheOfferWaitsForItsCloseButtonAndThePlayGoesOn)
+{
+    const std::string noBubbles = "ovindo-settings 1\n"
+                                  "bool FirstInitGame=true\n"
+                                  "int AntivirusBubbleCount=0\n"
+                                  "end 2\n";
+    const HostRun run = play(0, 1, "video_absent.txt", "", noBubbles, {}, "--ads absent");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(count(run, "host showVideo"), 0);
+    const int released = find(run, "effect release.mp3");
+    ASSERT_GE(released, 0) << "the level takes its cover after the offer is closed";
+    EXPECT_GT(run.times[static_cast<size_t>(released)], 6.0);
+    EXPECT_EQ(count(run, "effect bringProp.wav"), 0);
+    EXPECT_EQ(run.settings.at("AntivirusBubbleCount"), "0");
+}
