@@ -608,3 +608,52 @@ INSTANTIATE_TEST_SUITE_P(
                       OverOverlayCase{"question", 0, 3, 2, false, CoverScene::OverlayKind::BubbleQuestion, 99999,
                                       kNoButton}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LeavingCase {
+    const char* name;
+    ov::Vec2 tap; ///< the HUD button tapped, or (0, 0) for the Back key
+    bool won;     ///< the level is left for the next stage (else it starts again after a loss)
+};
+
+[[maybe_unused]] void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
+
+class OverlayWhileLeaving : public BubbleFixture, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(OverlayWhileLeaving, NeverStopsTheWorldOfTheNextScene)
+{
+    const LeavingCase& c = GetParam();
+    setBubbles(0); // the bubble button would open the offer
+    open(0, 3);
+    if (c.won) {
+        scene->levelWon();
+        seconds(2.6); // the eggs' 2.5 s: the move to stage 4 has begun
+        ASSERT_EQ(scene->outcome, "Level++");
+    } else {
+        clearLevel(false);
+        addEgg({240, -160}); // out of the scene at once: the restart's fade begins
+        frames(1);
+        ASSERT_EQ(scene->outcome, "GameOver");
+    }
+    if (c.tap == ov::Vec2(0, 0))
+        pressBack();
+    else
+        tap(c.tap);
+    frames(1);
+    EXPECT_EQ(scene->openOverlayKind(), CoverScene::OverlayKind::None);
+    EXPECT_FALSE(ov::Director::getInstance()->isPaused());
+    seconds(1.5);
+    CoverScene* next = runningPlay();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, scene);
+    EXPECT_FALSE(ov::Director::getInstance()->isPaused());
+    seconds(1.2);
+    EXPECT_LT(next->score, 1002) << "the next level runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, OverlayWhileLeaving,
+                         ::testing::Values(LeavingCase{"back_after_loss", {0, 0}, false},
+                                           LeavingCase{"pause_after_loss", kPauseButton, false},
+                                           LeavingCase{"bubble_after_loss", kBubbleButton, false},
+                                           LeavingCase{"back_after_win", {0, 0}, true},
+                                           LeavingCase{"pause_after_win", kPauseButton, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
