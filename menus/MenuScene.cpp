@@ -4,6 +4,7 @@
 #include "app/GameInfo.h"
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
+#include "bridge/VideoResult.h"
 #include "menus/MenuScenery.h"
 #include "store/TvSqlGame.h"
 
@@ -13,6 +14,7 @@
 #include "core/Log.h"
 #include "runtime/Director.h"
 #include "runtime/EventDispatcher.h"
+#include "runtime/EventListener.h"
 #include "scene/LabelBMFont.h"
 #include "scene/Menu.h"
 #include "scene/MenuItem.h"
@@ -79,6 +81,8 @@ constexpr float kBubbleCountScale = 0.5f;
 constexpr int kBubbleCountZ = 12;
 constexpr const char* kBubbleFrame = "Bubble.png";
 const ov::Vec2 kBubblePosition{45, 30};
+constexpr const char* kBubbleButtonFrame = "popg_01.png";
+constexpr const char* kBubbleButtonPressedFrame = "face_ eyelook_02.png";
 constexpr int kMarksZ = 1;
 constexpr const char* kPlayFrame = "play.png";
 constexpr float kPlayPressedScale = 1.03f;
@@ -165,6 +169,11 @@ bool MenuScene::init()
     if (!ov::Layer::init()) return false;
     setKeypadEnabled(true);
     winSize = ov::Director::getInstance()->getVisibleSize();
+    if (ov::EventListenerCustom* video = ov::EventListenerCustom::create(
+            VideoResult::kEventName, [this](ov::EventCustom* event) { onVideoClosed(event); })) {
+        videoListener_ = video;
+        ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(video, this);
+    }
     if (menuLoaded) {
         for (int step : kQuickSteps) gameInit(step);
     } else {
@@ -332,8 +341,13 @@ void MenuScene::createMenu()
 
 std::vector<ov::MenuItem*> MenuScene::createMenuItems()
 {
-    // The bubble button (the offer of bubbles for a video) joins these, at the bubble's place.
     std::vector<ov::MenuItem*> items;
+    // The bubble button sits on the turning bubble and opens the offer of bubbles for a video.
+    if (ov::MenuItemSprite* bubble = menus::frameButton(kBubbleButtonFrame, kBubbleButtonPressedFrame,
+                                                        [this](ov::Ref* sender) { showBuyDialog(sender); })) {
+        bubble->setPosition(kBubblePosition);
+        items.push_back(bubble);
+    }
     ov::Sprite* playNormal = ov::Sprite::createWithSpriteFrameName(kPlayFrame);
     ov::Sprite* playPressed = ov::Sprite::createWithSpriteFrameName(kPlayFrame);
     if (playPressed) playPressed->setScale(kPlayPressedScale);

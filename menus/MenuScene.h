@@ -7,11 +7,14 @@
 // the about button, the total score, and a cross over the sound or music switch that is off.
 // Play leads to the box selection, About to the credits; Back ends the game.
 
+#include "core/RefPtr.h"
 #include "scene/Layer.h"
 
 #include <vector>
 
 namespace ov {
+class EventCustom;
+class EventListenerCustom;
 class LabelBMFont;
 class MenuItem;
 class Node;
@@ -79,6 +82,18 @@ public:
     /// Back ends the game through the director; other keys do nothing.
     void onKeyReleased(ov::KeyCode key, ov::Event* event) override;
 
+    // --- antivirus bubbles ------------------------------------------------------------------------
+    /// The bubble button: the offer of a bubble for a rewarded video opens over the menu.
+    void showBuyDialog(ov::Ref* sender);
+    /// A video button of the offer: asks the host for a rewarded video; the offer stays open.
+    void buyBubble(ov::Ref* sender);
+    /// The offer's close button: it closes and the counter shows the bubbles owned.
+    void closeBuyBubble(ov::Ref* sender);
+    /// One bubble granted: it is stored and flies from the middle of the screen onto the counter.
+    void buyCallBack();
+    /// The flying bubble has landed: the counter shows the new count (`dt` unused).
+    void dealyChangeBubbleCount(float dt);
+
     /// The visible size, taken at init.
     ov::Size winSize;
     /// Shows the bubbles owned ("%d"); a child of this layer (not owned here), none until the
@@ -100,4 +115,11 @@ private:
     std::vector<ov::MenuItem*> createMenuItems();
     /// The dancing egg at `home`, with its one reset after kEggResetSeconds.
     void addEgg(const ov::Vec2& home);
+    /// Enables or disables the menu of buttons.
+    void setButtonsEnabled(bool enabled);
+    /// The answer to a rewarded video: a bubble for each completed one, a toast for every result.
+    void onVideoClosed(ov::EventCustom* event);
+
+    /// The video-result listener (retained while registered).
+    ov::RefPtr<ov::EventListenerCustom> videoListener_;
 };
