@@ -72,12 +72,13 @@ TEST_F(MenuRunTest, FromTheFirstScreenThroughEverySelectionIntoLevelOne)
                                           "10 tap 240 160\n"  // the picture: nothing
                                           "10.5 tap 444 32\n" // the enter button
                                           "12 quit\n");
-    // (the level's own sounds, as its pieces settle, follow)
-    ASSERT_GE(events.size(), 8u);
-    events.resize(8);
+    // (the click of level 1's first story page comes as the level is built, before its scene
+    // line; the level's own sounds, as its pieces settle, follow)
+    ASSERT_GE(events.size(), 9u);
+    events.resize(9);
     EXPECT_EQ(events, (std::vector<std::string>{"scene MenuScene", "effect click.mp3", "scene AllStageScene",
                                                 "effect click.mp3", "scene StageScene", "scene Intro",
-                                                "scene CoverScene", "effect Au_3.mp3"}));
+                                                "effect click.mp3", "scene CoverScene", "effect Au_3.mp3"}));
     EXPECT_NE(settings().find("GAMEINFOS_STAGE=1\n"), std::string::npos);
 }
 

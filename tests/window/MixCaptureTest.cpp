@@ -47,7 +47,12 @@ struct Level {
 // (the sanitizers, a busy machine) that misses the first still places its covers.
 const Level kLevels[] = {
     // The wooden box over the egg: the rain runs off it and the crow leaves, the level is won.
-    {"level1", 0, 1, "1.5 tap 240 250\n3.0 tap 240 250\n19.5 quit\n"},
+    // Level 1 opens with three story pages, whose go-on button (342, 70) takes turns with the
+    // box's tap: during the story the box's tap goes nowhere, and once the box is down a tap on
+    // the button's place finds no cover; two more of each let a slowed run miss two taps.
+    {"level1", 0, 1,
+     "1.5 tap 342 70\n2.0 tap 240 250\n2.5 tap 342 70\n3.0 tap 240 250\n3.5 tap 342 70\n4.0 tap 240 250\n"
+     "4.5 tap 342 70\n5.0 tap 240 250\n5.5 tap 342 70\n6.0 tap 240 250\n22.0 quit\n"},
     // Two tyres dropped on the towers: bricks fall, an egg is lost while the rain goes on.
     {"level14", 0, 14, "1.5 tap 157 250\n3.0 tap 323 250\n4.5 tap 157 250\n6.0 tap 323 250\n16 quit\n"},
 };
