@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 /// Seeds every solution must win under: the rain is random.
 constexpr int kSolutionSeeds = 5;
 // "Lost unprotected": each cover tapped at one of the far sides, high up, one every 1.5 s from
-// 2.5 s on.
+// 2.5 s on (or from the end of the level's opening pages).
 constexpr float kLeftSide = 20.0f;
 constexpr float kRightSide = 460.0f;
 constexpr float kAsideHeight = 250.0f;
@@ -101,8 +102,11 @@ TEST_P(LostUnprotected, WithItsCoversThrownAside)
     const auto [number, side] = GetParam();
     const levels::Level& level = *levels::byNumber(number);
     if (!level.laidOut()) GTEST_SKIP() << levelName(level) << " has no layout yet";
+    // A level that opens with pages (the story of box 0 stage 1) has them tapped through first.
+    const LevelOpening opening = levelOpening(level.box, level.stage);
     std::ostringstream script;
-    double time = kFirstAsideTap;
+    script << opening.taps;
+    double time = std::max(kFirstAsideTap, opening.coversFrom);
     for (size_t i = 0; i < level.covers.size(); ++i, time += kAsideInterval)
         script << time << " tap " << side << ' ' << kAsideHeight << '\n';
 

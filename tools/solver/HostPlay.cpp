@@ -30,7 +30,18 @@ constexpr size_t kReadChunk = 4096;
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
+// Box 0 stage 1's story: three pages, each closed by its go-on button, one a second from 1 s on
+// (the play scene has faded in by then); the covers can follow from 4 s on.
+constexpr const char* kStoryTaps = "1.00 tap 342 70\n2.00 tap 342 70\n3.00 tap 342 70\n";
+constexpr double kCoversAfterStory = 4.0;
+
 } // namespace
+
+LevelOpening levelOpening(int box, int stage)
+{
+    if (box == 0 && stage == 1) return {kStoryTaps, kCoversAfterStory};
+    return {};
+}
 
 double PlayResult::firstLoss() const
 {

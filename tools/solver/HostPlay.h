@@ -63,6 +63,18 @@ struct PlayRequest {
     bool keepTrace = false;
 };
 
+/// What a level needs before its covers can be placed: box 0 stage 1 opens with three story
+/// pages, each closed by a tap on its go-on button.
+struct LevelOpening {
+    /// Script lines played first ("" when the level opens straight into play).
+    std::string taps;
+    /// Earliest game time for the first cover tap, in seconds (0: no bound of the opening's).
+    double coversFrom = 0;
+};
+
+/// The opening of the level of `box` and `stage`.
+LevelOpening levelOpening(int box, int stage);
+
 /// Runs `request` and reads its trace. Blocks until the run is over.
 PlayResult playLevel(const PlayRequest& request);
 

@@ -54,9 +54,6 @@ constexpr float kMaxY = 285.0f;
 /// The first cover is offered 0.7 s after the play scene has faded in (a tap before about 1.1 s
 /// finds no piece) and each next one 0.6 s after a placement; taps come a little after that.
 constexpr double kFirstTap = 1.5;
-/// Box 0 stage 1 opens with the story pages: its covers start late enough for their taps to go
-/// in front.
-constexpr double kFirstTapAfterStory = 4.0;
 constexpr double kMinGap = 0.8;
 constexpr double kMaxGap = 2.0;
 /// Random spread of the first tap after its earliest time, in seconds.
@@ -182,9 +179,13 @@ public:
         std::snprintf(line, sizeof line, "%ld of %ld random placements won (%s).", randomWins_, randomTries_,
                       difficulty().c_str());
         comments.push_back(line);
-        if (level_.box == 0 && level_.stage == 1 && prefix_.empty())
-            comments.push_back("The cover taps start at 4 s so that the story pages' three taps (about 1, 2 and 3 s) "
-                               "can go in front of them as they are.");
+        if (const LevelOpening opening = levelOpening(level_.box, level_.stage); !opening.taps.empty()) {
+            std::snprintf(line, sizeof line,
+                          "The story pages' three taps (the go-on button at 342, 70) come first; the cover taps "
+                          "follow from %.0f s on.",
+                          opening.coversFrom);
+            comments.push_back(line);
+        }
         return found.placement.script(comments, prefix_, std::ceil(found.latestEnd + kQuitMargin));
     }
 
@@ -246,7 +247,8 @@ private:
     double firstTap() const
     {
         if (options_.firstTap >= 0) return options_.firstTap;
-        return level_.box == 0 && level_.stage == 1 ? kFirstTapAfterStory : kFirstTap;
+        // Box 0 stage 1 opens with the story pages: its covers start after their taps.
+        return std::max(kFirstTap, levelOpening(level_.box, level_.stage).coversFrom);
     }
 
     Placement randomPlacement(std::mt19937& random) const
@@ -511,6 +513,9 @@ int main(int argc, char** argv)
         }
         if (prefix.empty()) prefix = fromPrefix;
     }
+    // A level that opens with pages to tap through (the story of box 0 stage 1) gets those taps
+    // in front of every try unless the taps before the covers were given.
+    if (prefix.empty()) prefix = levelOpening(options.box, options.stage).taps;
     if (options.out.empty()) {
         char name[32];
         std::snprintf(name, sizeof name, "%d-%02d.script", options.box, options.stage);
