@@ -45,7 +45,7 @@ const std::vector<Level> kLevels = {
     {0, 19, kUnbuilt, 0, {TY, TY, WB}},
     {0, 20, kUnbuilt, 0, {DR, TY, TY}},
 
-    {1, 1, kUnbuilt, 0, {W2, B2, W2}},
+    {1, 1, &b2Element::showLevel21, 0, {W2, B2, W2}},
     {1, 2, kUnbuilt, 0, {TS, TS, TS}},
     {1, 3, &b2Element::showLevel23, 0, {DR, T2, T2}},
     {1, 4, kUnbuilt, 0, {T2, T2, DR}},
