@@ -48,7 +48,7 @@ const std::vector<Level> kLevels = {
     {1, 1, &b2Element::showLevel21, 0, {W2, B2, W2}},
     {1, 2, &b2Element::showLevel22, 0, {TS, TS, TS}},
     {1, 3, &b2Element::showLevel23, 0, {DR, T2, T2}},
-    {1, 4, kUnbuilt, 0, {T2, T2, DR}},
+    {1, 4, &b2Element::showLevel24, 1, {T2, T2, DR}},
     {1, 5, &b2Element::showLevel25, 0, {W2, W2, T2, T2, W2}},
     {1, 6, &b2Element::showLevel26, 0, {T2, T2, T2, T2}},
     {1, 7, kUnbuilt, 0, {T2, T2, T2, T2}},
