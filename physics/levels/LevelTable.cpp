@@ -51,7 +51,7 @@ const std::vector<Level> kLevels = {
     {1, 4, &b2Element::showLevel24, 1, {T2, T2, DR}},
     {1, 5, &b2Element::showLevel25, 0, {W2, W2, T2, T2, W2}},
     {1, 6, &b2Element::showLevel26, 0, {T2, T2, T2, T2}},
-    {1, 7, kUnbuilt, 0, {T2, T2, T2, T2}},
+    {1, 7, &b2Element::showLevel27, 0, {T2, T2, T2, T2}},
     {1, 8, &b2Element::showLevel28, 1, {W2, T2, W2}},
     {1, 9, &b2Element::showLevel29, 0, {T2, T2, T2}},
     {1, 10, kUnbuilt, 0, {W2, B2, T2, T2}},
