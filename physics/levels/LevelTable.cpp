@@ -54,7 +54,7 @@ const std::vector<Level> kLevels = {
     {1, 7, &b2Element::showLevel27, 0, {T2, T2, T2, T2}},
     {1, 8, &b2Element::showLevel28, 1, {W2, T2, W2}},
     {1, 9, &b2Element::showLevel29, 0, {T2, T2, T2}},
-    {1, 10, kUnbuilt, 0, {W2, B2, T2, T2}},
+    {1, 10, &b2Element::showLevel30, 0, {W2, B2, T2, T2}},
     {1, 11, &b2Element::showLevel31, 0, {W2, B2, T2, W2}},
     {1, 12, &b2Element::showLevel32, 0, {T2, T2, TD}},
     {1, 13, kUnbuilt, 0, {T2, T2, T2, T2, T2, TD, TD}},
