@@ -1,5 +1,5 @@
-// Level 26: two stone pillars of different heights with a wide gap between them; an egg stands on
-// each, against a brick kerb at the pillar's outer edge.
+// Level 26: two stone pillars of different heights, each with a slot in its top that holds an egg;
+// a brick stands on the inner edge of each, over the gap between them.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
@@ -13,23 +13,27 @@ constexpr float kStoneFriction = 0.3f;
 
 void b2Element::showLevel26()
 {
-    // The left pillar is the picture's full height, the right one 30 points lower; each outline
-    // runs up one side, over the top and down the other.
-    const ov::Vec2 pillars(240, 100);
+    // Each pillar's outline runs up its outer side, into and out of its slot and down its inner
+    // side; the right pillar is 30 points lower.
+    const ov::Vec2 pillars(240, 90);
     const auto pillarsSize = addScenery(*this, "img-7.png", pillars, 1.0f, kStoneFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
-            {-w / 2, -h / 2}, {-w / 2, h / 2}, {-w / 2 + 50, h / 2}, {-w / 2 + 50, -h / 2}, {-w / 2, -h / 2},
+            {-w / 2, -h / 2},         {-w / 2, h / 2},           {-w / 2 + 8, h / 2},
+            {-w / 2 + 8, h / 2 - 40}, {-w / 2 + 44, h / 2 - 40}, {-w / 2 + 44, h / 2},
+            {-w / 2 + 52, h / 2},     {-w / 2 + 52, -h / 2},     {-w / 2, -h / 2},
         };
     });
     addOutline(*this, pillarsSize, pillars, 1.0f, kStoneFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
-            {w / 2 - 50, -h / 2}, {w / 2 - 50, h / 2 - 30}, {w / 2, h / 2 - 30}, {w / 2, -h / 2}, {w / 2 - 50, -h / 2},
+            {w / 2 - 52, -h / 2},     {w / 2 - 52, h / 2 - 30}, {w / 2 - 44, h / 2 - 30},
+            {w / 2 - 44, h / 2 - 70}, {w / 2 - 8, h / 2 - 70},  {w / 2 - 8, h / 2 - 30},
+            {w / 2, h / 2 - 30},      {w / 2, -h / 2},          {w / 2 - 52, -h / 2},
         };
     });
 
-    addBlock(ov::Vec2(136, 171), false, kBrick, kUpright);
-    addBlock(ov::Vec2(344, 141), false, kBrick, kUpright);
+    addBlock(ov::Vec2(182, 161), false, kBrick, kUpright);
+    addBlock(ov::Vec2(298, 131), false, kBrick, kUpright);
 
-    addOrange(ov::Vec2(155.5f, 173.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
-    addOrange(ov::Vec2(324.5f, 143.5f), kEggDiameter, false, EGG_COLOR_GREEN);
+    addOrange(ov::Vec2(156, 123.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
+    addOrange(ov::Vec2(324, 93.5f), kEggDiameter, false, EGG_COLOR_GREEN);
 }

@@ -366,10 +366,32 @@ void registerScenery(ArtRegistry& r)
         grassEdge(cr, w, h, w / 2 - 30, w / 2, h / 2, 1083);
     });
     r.add("img-7.png", [](cairo_t* cr, double w, double h) {
-        stone(cr, w, h, {{-w / 2, h / 2}, {-w / 2 + 50, h / 2}, {-w / 2 + 50, -h / 2}, {-w / 2, -h / 2}}, 1091);
-        stone(cr, w, h, {{w / 2 - 50, h / 2 - 30}, {w / 2, h / 2 - 30}, {w / 2, -h / 2}, {w / 2 - 50, -h / 2}}, 1092);
-        grassEdge(cr, w, h, -w / 2, -w / 2 + 50, h / 2, 1093);
-        grassEdge(cr, w, h, w / 2 - 50, w / 2, h / 2 - 30, 1094);
+        // Two pillars, the right one 30 lower, each with a slot in its top just wide enough for
+        // an egg.
+        stone(cr, w, h,
+              {{-w / 2, -h / 2},
+               {-w / 2, h / 2},
+               {-w / 2 + 8, h / 2},
+               {-w / 2 + 8, h / 2 - 40},
+               {-w / 2 + 44, h / 2 - 40},
+               {-w / 2 + 44, h / 2},
+               {-w / 2 + 52, h / 2},
+               {-w / 2 + 52, -h / 2}},
+              1091);
+        stone(cr, w, h,
+              {{w / 2 - 52, -h / 2},
+               {w / 2 - 52, h / 2 - 30},
+               {w / 2 - 44, h / 2 - 30},
+               {w / 2 - 44, h / 2 - 70},
+               {w / 2 - 8, h / 2 - 70},
+               {w / 2 - 8, h / 2 - 30},
+               {w / 2, h / 2 - 30},
+               {w / 2, -h / 2}},
+              1092);
+        grassEdge(cr, w, h, -w / 2, -w / 2 + 8, h / 2, 1093);
+        grassEdge(cr, w, h, -w / 2 + 44, -w / 2 + 52, h / 2, 1095);
+        grassEdge(cr, w, h, w / 2 - 52, w / 2 - 44, h / 2 - 30, 1094);
+        grassEdge(cr, w, h, w / 2 - 8, w / 2, h / 2 - 30, 1096);
     });
     r.add("bracket.png", [](cairo_t* cr, double w, double h) { bracket(cr, w, h, false); });
     r.add("bracket-2.png", [](cairo_t* cr, double w, double h) { bracket(cr, w, h, true); });
