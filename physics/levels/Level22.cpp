@@ -25,10 +25,10 @@ void b2Element::showLevel22()
     addTriangle(ov::Vec2(142, 97.5f), "triangle_yellow.png", false, b2_staticBody);
     addTriangle(ov::Vec2(338, 97.5f), "triangle_yellow.png", false, b2_staticBody);
 
-    addRightAngledTriangle(ov::Vec2(74, 119), "tripod_left.png", false, b2_staticBody, TAG_TRIPOD_LEFT);
-    addRightAngledTriangle(ov::Vec2(406, 119), "tripod_right.png", false, b2_staticBody, TAG_TRIPOD_RIGHT);
-    addbomb(ov::Vec2(76, 88.5f), kBombDiameter, false);
-    addbomb(ov::Vec2(404, 88.5f), kBombDiameter, false);
+    addRightAngledTriangle(ov::Vec2(72, 119), "tripod_left.png", false, b2_staticBody, TAG_TRIPOD_LEFT);
+    addRightAngledTriangle(ov::Vec2(408, 119), "tripod_right.png", false, b2_staticBody, TAG_TRIPOD_RIGHT);
+    addbomb(ov::Vec2(72, 88.5f), kBombDiameter, false);
+    addbomb(ov::Vec2(408, 88.5f), kBombDiameter, false);
 
     addOrange(ov::Vec2(109, 49), kEggDiameter, false, EGG_COLOR_PLAIN);
     addOrange(ov::Vec2(371, 49), kEggDiameter, false, EGG_COLOR_GREEN);
