@@ -13,10 +13,7 @@ void b2Element::showLevel22()
     addSod(ov::Vec2(240, -60), 400, "sod_0.png");
 
     // The mound is only a picture, behind two triangles set on it.
-    if (TvSprite* mound = TvSprite::createWithSpriteFrameName("trapezia.png")) {
-        mound->setPosition(ov::Vec2(240, 65.5f));
-        layer->addChild(mound, Z_PIECE);
-    }
+    if (TvSprite* mound = TvSprite::create("trapezia.png")) place(mound, Z_PIECE, TAG_NONE, ov::Vec2(240, 65.5f));
     addTriangle(ov::Vec2(215, 114.5f), "triangle_yellow.png", false, b2_staticBody);
     addTriangle(ov::Vec2(265, 114.5f), "triangle_yellow.png", false, b2_staticBody);
 

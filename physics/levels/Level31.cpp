@@ -19,7 +19,7 @@ void b2Element::showLevel31()
     addSod(ov::Vec2(240, -40), 300, "sod_0.png");
 
     // The hanging block is a plain static box of its picture's size.
-    if (TvSprite* block = TvSprite::createWithSpriteFrameName("img-12.png")) {
+    if (TvSprite* block = TvSprite::create("img-12.png")) {
         place(block, Z_PIECE, TAG_NONE, ov::Vec2(185, 100));
         const ov::Size size = block->getContentSize();
         addBoxB2Body(block, size.width, size.height, kBlockDensity, kBlockFriction, kBlockRestitution, b2_staticBody);
