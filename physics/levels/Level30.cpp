@@ -1,7 +1,6 @@
 // Level 30: two stone blocks of different heights over a strip of turf, a house against the taller
-// one and a brick wall at the far end of the lower one; the egg sits on the lower block between a
-// brick kerb and a bomb that lies against the wall, a ball and a wooden box wait on the taller
-// block.
+// one and a brick wall at the far end of the lower one; on the lower block a bomb lies against a
+// brick kerb and the egg against the wall, and a ball and a wooden box wait on the taller block.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
@@ -40,9 +39,9 @@ void b2Element::showLevel30()
     addHouse(ov::Vec2(90, 90.5f));
 
     addBlock(ov::Vec2(276, 106.5f), false, kBrick, kUpright);
-    addbomb(ov::Vec2(330, 105.5f), kBombDiameter, false);
+    addbomb(ov::Vec2(292, 105.5f), kBombDiameter, false);
     addBall(ov::Vec2(160, 154.5f), kBallDiameter, false, b2_dynamicBody, "ball.png");
     addWoodBoxByName("woodBox_2.png", ov::Vec2(190, 155), false);
 
-    addOrange(ov::Vec2(300, 109), kEggDiameter, false, EGG_COLOR_PLAIN);
+    addOrange(ov::Vec2(326, 109), kEggDiameter, false, EGG_COLOR_PLAIN);
 }
