@@ -25,7 +25,7 @@ constexpr LevelFunction kUnbuilt = nullptr;
 // box, stage, level function, machines with a motor, covers
 const std::vector<Level> kLevels = {
     {0, 1, &b2Element::showLevel1, 0, {WB}},
-    {0, 2, kUnbuilt, 0, {DR, WB}},
+    {0, 2, &b2Element::showLevel2, 0, {DR, WB}},
     {0, 3, &b2Element::showLevel3, 0, {WB}},
     {0, 4, kUnbuilt, 0, {TY, WB}},
     {0, 5, &b2Element::showLevel5, 0, {TY, WB, WB}},
