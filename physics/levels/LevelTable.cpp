@@ -30,7 +30,7 @@ const std::vector<Level> kLevels = {
     {0, 4, &b2Element::showLevel4, 0, {TY, WB}},
     {0, 5, &b2Element::showLevel5, 0, {TY, WB, WB}},
     {0, 6, &b2Element::showLevel6, 0, {TY}},
-    {0, 7, kUnbuilt, 0, {TY, DR, TY}},
+    {0, 7, &b2Element::showLevel7, 0, {TY, DR, TY}},
     {0, 8, kUnbuilt, 0, {WB, DR, TY}},
     {0, 9, kUnbuilt, 0, {TY, TY, TY}},
     {0, 10, kUnbuilt, 0, {TY, TY, TY, TY, WB}},
