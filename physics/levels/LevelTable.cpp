@@ -31,7 +31,7 @@ const std::vector<Level> kLevels = {
     {0, 5, &b2Element::showLevel5, 0, {TY, WB, WB}},
     {0, 6, &b2Element::showLevel6, 0, {TY}},
     {0, 7, &b2Element::showLevel7, 0, {TY, DR, TY}},
-    {0, 8, kUnbuilt, 0, {WB, DR, TY}},
+    {0, 8, &b2Element::showLevel8, 0, {WB, DR, TY}},
     {0, 9, kUnbuilt, 0, {TY, TY, TY}},
     {0, 10, kUnbuilt, 0, {TY, TY, TY, TY, WB}},
     {0, 11, kUnbuilt, 0, {TY, TY, TY, DR}},
