@@ -1,0 +1,29 @@
+// Level 10: a long thin plank across three fixed wheels; the egg waits in the middle between two
+// short brick posts.
+
+#include "physics/b2Element.h"
+#include "physics/levels/LevelLayout.h"
+
+using namespace levels;
+
+namespace {
+/// Diameter of the wheels, in pixels.
+constexpr float kWheelDiameter = 28;
+} // namespace
+
+void b2Element::showLevel10()
+{
+    // The outer wheels sit on pillars of brick pictures.
+    for (const ov::Vec2& p : column(120, 80, -12, 4)) addBlock(p, true, kBrick, kFlat);
+    for (const ov::Vec2& p : column(360, 80, -12, 4)) addBlock(p, true, kBrick, kFlat);
+    for (float x : {120.0f, 240.0f, 360.0f}) addGearWheel(ov::Vec2(x, 100), kWheelDiameter, false, b2_staticBody);
+    addBatten(ov::Vec2(240, 116.5f), ov::Size(300, 5), false, b2_staticBody);
+
+    // Upright bricks two high either side of the egg.
+    for (float x : {219.0f, 261.0f}) {
+        addBlock(ov::Vec2(x, 130), false, kBrick, kUpright);
+        addBlock(ov::Vec2(x, 152), false, kBrick, kUpright);
+    }
+
+    addOrange(ov::Vec2(240, 132.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
+}
