@@ -36,7 +36,7 @@ const std::vector<Level> kLevels = {
     {0, 10, &b2Element::showLevel10, 0, {TY, TY, TY, TY, WB}},
     {0, 11, &b2Element::showLevel11, 0, {TY, TY, TY, DR}},
     {0, 12, &b2Element::showLevel12, 0, {TY, TY, WB}},
-    {0, 13, kUnbuilt, 0, {DR, TY}},
+    {0, 13, &b2Element::showLevel13, 0, {DR, TY}},
     {0, 14, &b2Element::showLevel14, 1, {TY, TY}},
     {0, 15, kUnbuilt, 0, {TY, TY, TY, TY}},
     {0, 16, kUnbuilt, 0, {TY, WB, TY}},
