@@ -39,7 +39,7 @@ const std::vector<Level> kLevels = {
     {0, 13, &b2Element::showLevel13, 0, {DR, TY}},
     {0, 14, &b2Element::showLevel14, 1, {TY, TY}},
     {0, 15, &b2Element::showLevel15, 0, {TY, TY, TY, TY}},
-    {0, 16, kUnbuilt, 0, {TY, WB, TY}},
+    {0, 16, &b2Element::showLevel16, 0, {TY, WB, TY}},
     {0, 17, &b2Element::showLevel17, 0, {TY, TY, WB}},
     {0, 18, kUnbuilt, 0, {TY, DR, TY, DR}},
     {0, 19, kUnbuilt, 0, {TY, TY, WB}},
