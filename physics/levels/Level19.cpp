@@ -25,12 +25,12 @@ void b2Element::showLevel19()
     addBatten(ov::Vec2(288, 136), ov::Size(8, 12), false, b2_staticBody);
 
     // The shelves either side with their loose pieces.
-    addBatten(ov::Vec2(135, 102), ov::Size(90, 8), false, b2_staticBody);
-    addBatten(ov::Vec2(355, 102), ov::Size(120, 8), false, b2_staticBody);
+    addBatten(ov::Vec2(113, 102), ov::Size(134, 8), false, b2_staticBody);
+    addBatten(ov::Vec2(380, 102), ov::Size(170, 8), false, b2_staticBody);
     addGearWheel(ov::Vec2(160, 126), kWheelDiameter, false, b2_dynamicBody);
-    addGearWheel(ov::Vec2(357, 126), kWheelDiameter, false, b2_dynamicBody);
+    addGearWheel(ov::Vec2(445, 126), kWheelDiameter, false, b2_dynamicBody);
     addTriangle(ov::Vec2(112, 125), "triangle_yellow.png", false, b2_dynamicBody);
-    addTriangle(ov::Vec2(399, 125), "triangle_yellow.png", false, b2_dynamicBody);
+    addTriangle(ov::Vec2(68, 125), "triangle_yellow.png", false, b2_dynamicBody);
 
     addOrange(ov::Vec2(240, 119.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
 }
