@@ -43,7 +43,7 @@ const std::vector<Level> kLevels = {
     {0, 17, &b2Element::showLevel17, 0, {TY, TY, WB}},
     {0, 18, &b2Element::showLevel18, 1, {TY, DR, TY, DR}},
     {0, 19, &b2Element::showLevel19, 0, {TY, TY, WB}},
-    {0, 20, kUnbuilt, 0, {DR, TY, TY}},
+    {0, 20, &b2Element::showLevel20, 0, {DR, TY, TY}},
 
     {1, 1, &b2Element::showLevel21, 0, {W2, B2, W2}},
     {1, 2, &b2Element::showLevel22, 0, {TS, TS, TS}},
