@@ -1,5 +1,5 @@
-// Level 10: a long thin plank across three fixed wheels; the egg waits in the middle between two
-// short brick posts.
+// Level 10: a long thin plank across three fixed wheels, brick stops at its ends; the egg waits in
+// the open in the middle of it.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
@@ -19,8 +19,8 @@ void b2Element::showLevel10()
     for (float x : {120.0f, 240.0f, 360.0f}) addGearWheel(ov::Vec2(x, 100), kWheelDiameter, false, b2_staticBody);
     addBatten(ov::Vec2(240, 116.5f), ov::Size(300, 5), false, b2_staticBody);
 
-    // Upright bricks two high either side of the egg.
-    for (float x : {219.0f, 261.0f}) {
+    // Upright bricks two high stop the plank's ends.
+    for (float x : {96.0f, 384.0f}) {
         addBlock(ov::Vec2(x, 130), false, kBrick, kUpright);
         addBlock(ov::Vec2(x, 152), false, kBrick, kUpright);
     }
