@@ -471,7 +471,8 @@ void scoop(cairo_t* cr, double w, double h)
     polyUp(cr, cx, cy, {{41.5, -54.5}, {54.5, -27.25}, {47.4289, -20.1789}, {34.4289, -47.4289}});
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     solid(cr, cy + 20, cy + 54.5, shade(wood, 0.25), shade(wood, -0.25), 1.3);
-    woodBoard(cr, cx - 5, cy - 54.5, 10, 109 - 48, wood, 91, 1.5);
+    // The stem runs down through the bowl to its bottom, as its body does: the bowl has two halves.
+    woodBoard(cr, cx - 5, cy - 54.5, 10, 109, wood, 91, 1.5);
     ellipse(cr, cx, cy - 54.5 + 5, 5, 5);
     metalFill(cr, cy - 54.5, cy - 44.5, hex(0x8890a0));
     ink(cr, 1.0);
