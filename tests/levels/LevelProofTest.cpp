@@ -23,19 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Seeds every solution must win under: the rain is random.
-constexpr int kSolutionSeeds = 5;
-// "Lost unprotected": each cover tapped at one of the far sides, high up, one every 1.5 s from
-// 2.5 s on (or from the end of the level's opening pages).
-constexpr float kLeftSide = 20.0f;
-constexpr float kRightSide = 460.0f;
-constexpr float kAsideHeight = 250.0f;
-constexpr double kFirstAsideTap = 2.5;
-constexpr double kAsideInterval = 1.5;
-/// Longest a level takes after its last cover (the crow's 2 s wait and its crossing, the 2.5 s
-/// to the loss), with room to spare, in seconds.
-constexpr double kPlayAfterLastTap = 22.0;
-constexpr double kFramesPerSecond = 60.0;
 /// Seed of the runs with the covers thrown aside.
 constexpr unsigned kAsideSeed = 1;
 
@@ -103,21 +90,16 @@ TEST_P(LostUnprotected, WithItsCoversThrownAside)
     const levels::Level& level = *levels::byNumber(number);
     if (!level.laidOut()) GTEST_SKIP() << levelName(level) << " has no layout yet";
     // A level that opens with pages (the story of box 0 stage 1) has them tapped through first.
-    const LevelOpening opening = levelOpening(level.box, level.stage);
-    std::ostringstream script;
-    script << opening.taps;
-    double time = std::max(kFirstAsideTap, opening.coversFrom);
-    for (size_t i = 0; i < level.covers.size(); ++i, time += kAsideInterval)
-        script << time << " tap " << side << ' ' << kAsideHeight << '\n';
+    const ThrownAside aside = thrownAside(level.box, level.stage, level.covers.size(), side);
 
     PlayRequest request;
     request.host = OVINDO_HOST;
     request.box = level.box;
     request.stage = level.stage;
     request.seed = kAsideSeed;
-    request.script = script.str();
+    request.script = aside.script;
     request.workDir = workDir("aside-" + std::to_string(number) + "-" + std::to_string(int(side)));
-    request.frameLimit = long((time + kPlayAfterLastTap) * kFramesPerSecond);
+    request.frameLimit = aside.frameLimit;
     const PlayResult result = playLevel(request);
     EXPECT_EQ(result.coversPlaced, int(level.covers.size()));
     EXPECT_EQ(result.end, PlayResult::End::Lost) << levelName(level) << ": " << result.describe();
@@ -125,7 +107,7 @@ TEST_P(LostUnprotected, WithItsCoversThrownAside)
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LostUnprotected,
                          ::testing::Combine(::testing::Range(1, shape::kLevelCount + 1),
-                                            ::testing::Values(kLeftSide, kRightSide)),
+                                            ::testing::ValuesIn(ThrownAside::kSides)),
                          [](const ::testing::TestParamInfo<std::tuple<int, float>>& info) {
                              return "Level" + std::to_string(std::get<0>(info.param))
                                     + (std::get<1>(info.param) < 240 ? "_Left" : "_Right");

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -37,8 +38,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Seeds a solution is replayed under.
-constexpr int kSolutionSeeds = 5;
+/// Thrown-aside runs of a level, one a side.
+constexpr int kAsideRuns = int(std::size(ThrownAside::kSides));
 /// When the opening is taken: the scene has faded in and offers its first cover, in seconds.
 constexpr double kOpeningShot = 1.3;
 /// The win is taken this long after the winning eggs start to smile, in seconds.
@@ -47,13 +48,6 @@ constexpr double kAfterWin = 0.3;
 constexpr float kSettle = 2.0f;
 constexpr float kUntouched = 10.0f;
 constexpr float kEggDrift = b2Element::kEggDiameter / 2;
-// "Lost unprotected": every cover tapped at x 20 or x 460, y 250, one every 1.5 s from 2.5 s.
-constexpr float kAsideSides[] = {20.0f, 460.0f};
-constexpr float kAsideHeight = 250.0f;
-constexpr double kFirstAsideTap = 2.5;
-constexpr double kAsideInterval = 1.5;
-constexpr double kPlayAfterLastTap = 22.0;
-constexpr double kFramesPerSecond = 60.0;
 // The sheet: each level a cell of two thumbnails side by side with a caption above.
 constexpr int kThumbWidth = 240;
 constexpr int kThumbHeight = 160;
@@ -75,7 +69,7 @@ struct Row {
     fs::path win;
 
     bool laidOut() const { return level->laidOut(); }
-    bool proven() const { return stands && lostAside == 2 && seedWins == kSolutionSeeds; }
+    bool proven() const { return stands && lostAside == kAsideRuns && seedWins == kSolutionSeeds; }
 };
 
 std::string levelStem(const levels::Level& level)
@@ -156,15 +150,12 @@ public:
         request.stage = level.stage;
         request.workDir = workDir(worker);
 
-        // Lost unprotected, on either side.
-        for (float side : kAsideSides) {
-            std::ostringstream script;
-            double time = kFirstAsideTap;
-            for (size_t i = 0; i < level.covers.size(); ++i, time += kAsideInterval)
-                script << time << " tap " << side << ' ' << kAsideHeight << '\n';
-            request.script = script.str();
+        // Lost unprotected, on either side (after the level's opening pages, if it has any).
+        for (float side : ThrownAside::kSides) {
+            const ThrownAside aside = thrownAside(level.box, level.stage, level.covers.size(), side);
+            request.script = aside.script;
             request.seed = 1;
-            request.frameLimit = long((time + kPlayAfterLastTap) * kFramesPerSecond);
+            request.frameLimit = aside.frameLimit;
             row.lostAside += playLevel(request).end == PlayResult::End::Lost ? 1 : 0;
         }
         request.frameLimit = 0;
@@ -340,7 +331,10 @@ int main(int argc, char** argv)
         }
         allProven = allProven && row.proven();
         table << row.bodies << " | " << coverNames(level) << " | " << yesNo(row.stands) << " | "
-              << (row.lostAside == 2 ? "yes" : "NO (" + std::to_string(row.lostAside) + " of 2 sides)") << " | "
+              << (row.lostAside == kAsideRuns
+                      ? "yes"
+                      : "NO (" + std::to_string(row.lostAside) + " of " + std::to_string(kAsideRuns) + " sides)")
+              << " | "
               << (row.hasSolution ? std::to_string(row.seedWins) + " of " + std::to_string(kSolutionSeeds) + " seeds"
                                   : "NO solution")
               << " | " << row.difficulty << " |\n";

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +42,22 @@ LevelOpening levelOpening(int box, int stage)
 {
     if (box == 0 && stage == 1) return {kStoryTaps, kCoversAfterStory};
     return {};
+}
+
+ThrownAside thrownAside(int box, int stage, size_t covers, float side)
+{
+    const LevelOpening opening = levelOpening(box, stage);
+    ThrownAside aside;
+    std::string script = opening.taps;
+    double time = std::max(ThrownAside::kFirstTap, opening.coversFrom);
+    for (size_t i = 0; i < covers; ++i, time += ThrownAside::kInterval) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%.2f tap %g %g\n", time, double(side), double(ThrownAside::kHeight));
+        script += line;
+    }
+    aside.script = script;
+    aside.frameLimit = long((time + kPlayAfterLastTap) * kFramesPerSecond);
+    return aside;
 }
 
 double PlayResult::firstLoss() const

@@ -75,6 +75,31 @@ struct LevelOpening {
 /// The opening of the level of `box` and `stage`.
 LevelOpening levelOpening(int box, int stage);
 
+/// Seeds every solution must win under: the rain is random.
+constexpr int kSolutionSeeds = 5;
+/// Frames per second of game time headless.
+constexpr double kFramesPerSecond = 60.0;
+/// Longest a level takes after its last cover (the crow hovers 2 s, crosses in about 12 s, the
+/// win or loss takes 2.5 s), with room to spare, in seconds.
+constexpr double kPlayAfterLastTap = 22.0;
+
+/// "Lost unprotected": every cover tapped far to one side (x 20 or x 460, y 250), one every
+/// 1.5 s from 2.5 s on, or from the end of the level's opening pages.
+struct ThrownAside {
+    /// The two sides the covers are thrown to, x in points.
+    static constexpr float kSides[] = {20.0f, 460.0f};
+    static constexpr float kHeight = 250.0f;
+    static constexpr double kFirstTap = 2.5;
+    static constexpr double kInterval = 1.5;
+
+    /// The script: the level's opening taps, then one tap per cover at x `side`.
+    std::string script;
+    /// Frames that see the level to its end.
+    long frameLimit = 0;
+};
+/// The thrown-aside run of the level of `box` and `stage`, whose cover set has `covers` pieces.
+ThrownAside thrownAside(int box, int stage, size_t covers, float side);
+
 /// Runs `request` and reads its trace. Blocks until the run is over.
 PlayResult playLevel(const PlayRequest& request);
 

@@ -67,11 +67,6 @@ constexpr double kRandomShare = 0.5;
 constexpr size_t kEliteSize = 24;
 /// Closest tries listed when nothing wins.
 constexpr size_t kClosestShown = 5;
-/// Longest a level can take after its last cover: the crow hovers 2 s, crosses in about 12 s,
-/// the win takes 2.5 s; with room to spare, in seconds.
-constexpr double kPlayAfterLastTap = 22.0;
-/// Frames per second of game time headless.
-constexpr double kFramesPerSecond = 60.0;
 /// Time after the verified runs' latest end at which the written script quits, in seconds.
 constexpr double kQuitMargin = 1.0;
 // Defaults.
