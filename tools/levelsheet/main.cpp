@@ -40,6 +40,8 @@ namespace fs = std::filesystem;
 
 /// Thrown-aside runs of a level, one a side.
 constexpr int kAsideRuns = int(std::size(ThrownAside::kSides));
+/// The run quits this long after a picture is taken, in seconds.
+constexpr double kQuitAfterShot = 0.05;
 /// When the opening is taken: the scene has faded in and offers its first cover, in seconds.
 constexpr double kOpeningShot = 1.3;
 /// The win is taken this long after the winning eggs start to smile, in seconds.
@@ -160,11 +162,13 @@ public:
         }
         request.frameLimit = 0;
 
-        // The opening.
+        // The opening: the level as the player first sees it, past its opening pages if it has any.
         const fs::path shots = out_ / "shots";
         request.shotsDir = shots.string();
-        request.script = std::to_string(kOpeningShot) + " shot " + stem + "-open\n"
-                         + std::to_string(kOpeningShot + 0.05) + " quit\n";
+        const LevelOpening opening = levelOpening(level.box, level.stage);
+        const double shotTime = std::max(kOpeningShot, opening.coversFrom);
+        request.script = opening.taps + std::to_string(shotTime) + " shot " + stem + "-open\n"
+                         + std::to_string(shotTime + kQuitAfterShot) + " quit\n";
         request.runToEnd = true;
         playLevel(request);
         row.opening = shots / (stem + "-open.png");
