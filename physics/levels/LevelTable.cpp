@@ -64,7 +64,7 @@ const std::vector<Level> kLevels = {
     {1, 17, kUnbuilt, 0, {T2, T2, T2, W2}},
     {1, 18, kUnbuilt, 0, {T2, W2, W2, T2, DR}},
     {1, 19, kUnbuilt, 0, {DR, T2, T2}},
-    {1, 20, kUnbuilt, 0, {T2, W2, T2, W2}},
+    {1, 20, &b2Element::showLevel40, 1, {T2, W2, T2, W2}},
 };
 
 } // namespace

@@ -96,6 +96,20 @@ TEST_F(Machines, AMotorisedCrossTurnsAtAThirdOfPiPerSecond)
     EXPECT_NEAR(cross->GetAngle() - before, -kPiOver3, 1e-2f);
 }
 
+TEST_F(Machines, AMotorisedScoopKeepsTurningAgainstItsOwnWeight)
+{
+    // The scoop hangs from its pin; its motor must carry it up past the horizontal at an even
+    // pace, since a level leaves it sweeping for the whole of the rain.
+    builder->addMoveJoint(ov::Vec2(240, 175), true);
+    b2Body* scoop = newestJoint()->GetBodyA();
+    steps(60);
+    EXPECT_NEAR(scoop->GetAngularVelocity(), -kPiOver18, 1e-3f);
+    const float before = scoop->GetAngle();
+    steps(60 * 9); // a quarter turn: from hanging to sideways
+    EXPECT_NEAR(scoop->GetAngle() - before, -9 * kPiOver18, 2e-2f);
+    EXPECT_NEAR(scoop->GetAngularVelocity(), -kPiOver18, 1e-3f);
+}
+
 // --- switch joint --------------------------------------------------------------------------------
 
 struct NailCase {
