@@ -59,7 +59,7 @@ const std::vector<Level> kLevels = {
     {1, 12, &b2Element::showLevel32, 0, {T2, T2, TD}},
     {1, 13, &b2Element::showLevel33, 0, {T2, T2, T2, T2, T2, TD, TD}},
     {1, 14, kUnbuilt, 0, {T2, T2, DR}},
-    {1, 15, kUnbuilt, 0, {T2, T2, T2, T2, T2, DR}},
+    {1, 15, &b2Element::showLevel35, 0, {T2, T2, T2, T2, T2, DR}},
     {1, 16, &b2Element::showLevel36, 0, {TD, TD, T2, TD, W2}},
     {1, 17, kUnbuilt, 0, {T2, T2, T2, W2}},
     {1, 18, kUnbuilt, 0, {T2, W2, W2, T2, DR}},
