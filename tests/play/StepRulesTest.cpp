@@ -323,3 +323,32 @@ TEST_F(PlayFixture, LiftKeepsTravellingAfterReachingTheBottomOfItsRun)
     EXPECT_GE(turnsAtTheBottom, 2);
     EXPECT_GT(highest, 160.0f);
 }
+
+// Level 37's lift starts at the left end of its run, on the limit of its joint: it shuttles across
+// to the right end and back, over and over, turning at both ends.
+TEST_F(PlayFixture, SidewaysLiftShuttlesBetweenTheEndsOfItsRun)
+{
+    open(1, 17);
+    b2PrismaticJoint* lift = scene->levelBuilder->prismaticJoint;
+    ASSERT_NE(lift, nullptr);
+    b2Body* box = lift->GetBodyB();
+    int turnsAtTheLeft = 0;
+    int turnsAtTheRight = 0;
+    float previousSpeed = lift->GetMotorSpeed();
+    float leftmost = box->GetPosition().x * PTM_RATIO;
+    float rightmost = leftmost;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        frames(1);
+        const float x = box->GetPosition().x * PTM_RATIO;
+        leftmost = std::min(leftmost, x);
+        rightmost = std::max(rightmost, x);
+        if (lift->GetMotorSpeed() > 0 && previousSpeed < 0) ++turnsAtTheLeft;
+        if (lift->GetMotorSpeed() < 0 && previousSpeed > 0) ++turnsAtTheRight;
+        previousSpeed = lift->GetMotorSpeed();
+    }
+    EXPECT_GE(turnsAtTheLeft, 2);
+    EXPECT_GE(turnsAtTheRight, 2);
+    EXPECT_GT(leftmost, 50.0f);
+    EXPECT_LT(rightmost, 400.0f);
+    EXPECT_GT(rightmost, 385.0f);
+}
