@@ -58,7 +58,7 @@ const std::vector<Level> kLevels = {
     {1, 11, &b2Element::showLevel31, 0, {W2, B2, T2, W2}},
     {1, 12, &b2Element::showLevel32, 0, {T2, T2, TD}},
     {1, 13, &b2Element::showLevel33, 0, {T2, T2, T2, T2, T2, TD, TD}},
-    {1, 14, kUnbuilt, 0, {T2, T2, DR}},
+    {1, 14, &b2Element::showLevel34, 0, {T2, T2, DR}},
     {1, 15, &b2Element::showLevel35, 0, {T2, T2, T2, T2, T2, DR}},
     {1, 16, &b2Element::showLevel36, 0, {TD, TD, T2, TD, W2}},
     {1, 17, &b2Element::showLevel37, 1, {T2, T2, T2, W2}},
