@@ -1,0 +1,37 @@
+// Level 38: an egg alone on a slim brick pedestal. Beside it a plank stands on a nail, leaning back
+// against a batten; knocked over to the right it comes down on the post across the pedestal and
+// roofs the egg, while a cover that lands on the egg itself throws it off. A free cross turns on
+// its pin on the left.
+
+#include "physics/b2Element.h"
+#include "physics/levels/LevelLayout.h"
+
+using namespace levels;
+
+namespace {
+/// Angle the plank stands at, in degrees: leaning back a little past upright.
+constexpr float kPlankAngle = 100;
+/// Angle of the brick on the right, in radians.
+constexpr float kTiltedBrickAngle = 0.5f;
+} // namespace
+
+void b2Element::showLevel38()
+{
+    // The pedestal and the egg; an egg knocked off it drops through the slot on its left.
+    for (const ov::Vec2& p : column(300, 44, 12, 5)) addBlock(p, false, kBrick, kFlat);
+    addOrange(ov::Vec2(300, 111.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
+
+    // The plank on its nail, over a column of bricks, leaning on a batten; the post it falls onto.
+    for (const ov::Vec2& p : column(250, 44, 12, 8)) addBlock(p, false, kBrick, kFlat);
+    addSwitchJoint(ov::Vec2(250 - 7.4f, 138 + 41.9f), kPlankAngle, "box2_wood-01.png");
+    addBatten(ov::Vec2(228, 170), ov::Size(10, 24), false, b2_staticBody);
+    addBatten(ov::Vec2(335, 92), ov::Size(10, 80), false, b2_staticBody);
+
+    // A shelf on the right on a footing of picture-only bricks, with a brick tipped up at its end.
+    for (const ov::Vec2& p : row(32, 371, 22, 4)) addBlock(p, true, kBrick, kFlat);
+    for (const ov::Vec2& p : row(32, 150, 22, 4)) addBlock(p, true, kBrick, kFlat);
+    for (const ov::Vec2& p : row(44, 360, 22, 4)) addBlock(p, false, kBrick, kFlat);
+    for (const ov::Vec2& p : row(44, 139, 22, 4)) addBlock(p, false, kBrick, kFlat);
+    addBlockByAngle(ov::Vec2(440, 56), kBrick, kFlat, kTiltedBrickAngle);
+    addRoodJoint(ov::Vec2(110, 110), false);
+}
