@@ -63,7 +63,7 @@ const std::vector<Level> kLevels = {
     {1, 16, &b2Element::showLevel36, 0, {TD, TD, T2, TD, W2}},
     {1, 17, &b2Element::showLevel37, 1, {T2, T2, T2, W2}},
     {1, 18, &b2Element::showLevel38, 0, {T2, W2, W2, T2, DR}},
-    {1, 19, kUnbuilt, 0, {DR, T2, T2}},
+    {1, 19, &b2Element::showLevel39, 0, {DR, T2, T2}},
     {1, 20, &b2Element::showLevel40, 1, {T2, W2, T2, W2}},
 };
 
