@@ -1,6 +1,8 @@
-// Level 33: an egg balanced on a slim pedestal under a gap between two short posts. A tyre that
-// drops cleanly into the gap comes to rest just clear of the egg and roofs it; one that strikes
-// the egg on its way in throws it off. Ledges at either side catch what misses.
+// Level 33: an egg on a slim pedestal under a brick on end that shelters only its crown, with a
+// post on end either side of it. Each gap between the brick and a post is narrower than a tyre:
+// a tyre that comes to rest in one, just over the egg's shoulder, roofs the egg, while the narrow
+// tops of the brick and the posts throw off most tyres that strike them. A shelf of three bricks
+// stands out on the left.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
@@ -11,8 +13,8 @@ void b2Element::showLevel33()
 {
     for (const ov::Vec2& p : column(240, 60, 22, 2)) addBlock(p, false, kBrick, kUpright);
     addOrange(ov::Vec2(240, 106.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
-    addBlock(ov::Vec2(209, 129.5f), false, kBrick, kUpright);
-    addBlock(ov::Vec2(271, 129.5f), false, kBrick, kUpright);
-    for (const ov::Vec2& p : row(100, 100, 22, 2)) addBlock(p, false, kBrick, kFlat);
-    for (const ov::Vec2& p : row(100, 358, 22, 2)) addBlock(p, false, kBrick, kFlat);
+    addBlock(ov::Vec2(240, 133), false, kBrick, kUpright);
+    addBlock(ov::Vec2(206, 133), false, kBrick, kUpright);
+    addBlock(ov::Vec2(274, 133), false, kBrick, kUpright);
+    for (const ov::Vec2& p : row(100, 60, 22, 3)) addBlock(p, false, kBrick, kFlat);
 }
