@@ -1,8 +1,9 @@
 // Level 33: an egg on a slim pedestal under a brick on end that shelters only its crown, with a
-// post on end either side of it. Each gap between the brick and a post is narrower than a tyre:
-// a tyre that comes to rest in one, just over the egg's shoulder, roofs the egg, while the narrow
-// tops of the brick and the posts throw off most tyres that strike them. A shelf of three bricks
-// stands out on the left.
+// post on end either side of it and a gap narrower than a tyre between the brick and each post.
+// A tyre dropped squarely onto the brick over the egg rolls off it into the gap on the right and
+// comes to rest there just over the egg's shoulder, roofing it; a tyre that drops straight into a
+// gap leaves part of the egg open, and the narrow tops throw off most tyres that strike them. A
+// shelf of three bricks stands out on the left.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
