@@ -1,5 +1,8 @@
 // Level 32: two eggs balanced on fixed balls above shelves; between them two balls on ropes lie
-// cradled by a bomb and a brick over the posts their ropes are tied to.
+// cradled by a bomb and a brick over the posts their ropes are tied to. Everything but the braces
+// and the turf sits 40 points lower than it first did: with the eggs' tops at 232 a tyre laid on
+// an egg stays under the height the crow's drops are born at, and an egg knocked off its ball can
+// hide on the batten under its shelf.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
@@ -17,40 +20,40 @@ constexpr float kPostHeight = 66;
 
 void b2Element::showLevel32()
 {
-    addBattenByName(ov::Vec2(85, 168), "box2_wood-01.png", b2_staticBody);
-    addBattenByName(ov::Vec2(395, 168), "box2_wood-01.png", b2_staticBody);
-    addBall(ov::Vec2(95, 226), kBallDiameter, false, b2_staticBody, "ball.png");
-    addBall(ov::Vec2(385, 226), kBallDiameter, false, b2_staticBody, "ball.png");
+    addBattenByName(ov::Vec2(85, 128), "box2_wood-01.png", b2_staticBody);
+    addBattenByName(ov::Vec2(395, 128), "box2_wood-01.png", b2_staticBody);
+    addBall(ov::Vec2(95, 186), kBallDiameter, false, b2_staticBody, "ball.png");
+    addBall(ov::Vec2(385, 186), kBallDiameter, false, b2_staticBody, "ball.png");
 
-    addOrange(ov::Vec2(95, 266), kEggDiameter, false, EGG_COLOR_PLAIN);
-    addOrange(ov::Vec2(385, 266), kEggDiameter, false, EGG_COLOR_GREEN);
+    addOrange(ov::Vec2(95, 226), kEggDiameter, false, EGG_COLOR_PLAIN);
+    addOrange(ov::Vec2(385, 226), kEggDiameter, false, EGG_COLOR_GREEN);
 
     // Shelves with a step at their inner ends, where the bombs lie.
-    addScenery(*this, "img-14-L.png", ov::Vec2(125, 204), 1.0f, kOutlineFriction, [](float w, float h) {
+    addScenery(*this, "img-14-L.png", ov::Vec2(125, 164), 1.0f, kOutlineFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
             {w / 2, h / 2 - 8}, {w / 2 - 16, h / 2 - 8}, {w / 2 - 16, h / 2},
             {-w / 2, h / 2},    {-w / 2, -h / 2},        {w / 2, -h / 2},
         };
     });
-    addScenery(*this, "img-14-R.png", ov::Vec2(355, 204), 1.0f, kOutlineFriction, [](float w, float h) {
+    addScenery(*this, "img-14-R.png", ov::Vec2(355, 164), 1.0f, kOutlineFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
             {w / 2, h / 2},      {-w / 2 + 16, h / 2}, {-w / 2 + 16, h / 2 - 8},
             {-w / 2, h / 2 - 8}, {-w / 2, -h / 2},     {w / 2, -h / 2},
         };
     });
 
-    addBlock(ov::Vec2(214, 204), false, kBrick, kFlat);
-    addBlock(ov::Vec2(266, 204), false, kBrick, kFlat);
-    addbomb(ov::Vec2(165, 215), kBombDiameter, false);
-    addbomb(ov::Vec2(315, 215), kBombDiameter, false);
+    addBlock(ov::Vec2(214, 164), false, kBrick, kFlat);
+    addBlock(ov::Vec2(266, 164), false, kBrick, kFlat);
+    addbomb(ov::Vec2(165, 175), kBombDiameter, false);
+    addbomb(ov::Vec2(315, 175), kBombDiameter, false);
 
-    addRope("ball.png", ov::Vec2(190, 146), ov::Vec2(190, 225), TAG_BALL);
-    addRope("ball.png", ov::Vec2(290, 146), ov::Vec2(290, 225), TAG_BALL);
+    addRope("ball.png", ov::Vec2(190, 106), ov::Vec2(190, 185), TAG_BALL);
+    addRope("ball.png", ov::Vec2(290, 106), ov::Vec2(290, 185), TAG_BALL);
 
     // The posts the ropes are tied to: a bare edge up from each post's foot.
     const std::vector<ov::Vec2> post{{0, 0}, {0, kPostHeight}};
-    addBodyByPixelPoints(ov::Vec2(190, 86), 1.0f, kOutlineFriction, post, nullptr);
-    addBodyByPixelPoints(ov::Vec2(290, 86), 1.0f, kOutlineFriction, post, nullptr);
+    addBodyByPixelPoints(ov::Vec2(190, 46), 1.0f, kOutlineFriction, post, nullptr);
+    addBodyByPixelPoints(ov::Vec2(290, 46), 1.0f, kOutlineFriction, post, nullptr);
 
     // Braces from the screen's sides down to the ground.
     addScenery(*this, "img-14-2L.png", ov::Vec2(54, 120), 1.0f, kOutlineFriction, [](float w, float h) {
