@@ -139,13 +139,13 @@ std::vector<float> monoSamples(const std::string& file)
             mono.push_back(decoded->samples[i]);
         return mono;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV((kPackaged + file).c_str(), &spec, &buffer, &length)) return mono;
-    if (spec.format == AUDIO_S16SYS) {
+    if (!SDL_LoadWAV((kPackaged + file).c_str(), &wav, &buffer, &length)) return mono;
+    if (wav.format == AUDIO_S16SYS) {
         const auto* s = reinterpret_cast<const Sint16*>(buffer);
-        for (Uint32 i = 0; i < length / 2; i += spec.channels) mono.push_back(static_cast<float>(s[i]) / 32768.0f);
+        for (Uint32 i = 0; i < length / 2; i += wav.channels) mono.push_back(static_cast<float>(s[i]) / 32768.0f);
     }
     SDL_FreeWAV(buffer);
     return mono;
