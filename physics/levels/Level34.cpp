@@ -1,7 +1,11 @@
-// Level 34: the green egg on a slab of turf between a post of bricks and a triangle raised on a
-// brick, with a ball hanging on a rope into the gap above it: a tyre can only roof the egg by
-// leaning on the ball. A ramp runs down under the slab from the left and a house stands on the
-// right.
+// Level 34: the green egg on a slab of turf, pressed against a stepped post of bricks, with a
+// triangle standing at the slab's far end and a ball hanging on a rope over the triangle's point.
+// A single tyre never roofs the egg: dropped onto it, the tyre rolls into the gap between the egg
+// and the triangle and leans on both, which covers only the egg's right half. The second tyre,
+// let go low just right of the post, drops into the notch between the post's top and the first
+// tyre and closes the roof; after that the drum can go anywhere. The post is only two bricks
+// high, so the notch is shallow and a tyre dropped much to either side of it rolls off. A ramp
+// runs down under the slab from the left and a house stands on the right.
 
 #include "physics/TvSprite.h"
 #include "physics/b2Element.h"
@@ -28,10 +32,10 @@ void b2Element::showLevel34()
         const ov::Size size = slab->getContentSize();
         addBoxB2Body(slab, size.width, size.height, kSlabDensity, kSlabFriction, kSlabRestitution, b2_staticBody);
     }
-    addOrange(ov::Vec2(260, 133), kEggDiameter, false, EGG_COLOR_GREEN);
-    for (const ov::Vec2& p : column(231, 130.5f, 22, 2)) addBlock(p, false, kBrick, kUpright);
-    addBlock(ov::Vec2(293, 130.5f), false, kBrick, kUpright);
-    addTriangle(ov::Vec2(293, 156.5f), "triangleMin.png", false, b2_staticBody);
+    addOrange(ov::Vec2(248.5f, 133), kEggDiameter, false, EGG_COLOR_GREEN);
+    addBlock(ov::Vec2(216, 130.5f), false, kBrick, kUpright);
+    for (const ov::Vec2& p : column(228, 130.5f, 22, 2)) addBlock(p, false, kBrick, kUpright);
+    addTriangle(ov::Vec2(312, 134.5f), "triangleMin.png", false, b2_staticBody);
 
-    addRope("ball.png", ov::Vec2(258, 215), ov::Vec2(258, 168), TAG_BALL);
+    addRope("ball.png", ov::Vec2(312, 250), ov::Vec2(312, 205), TAG_BALL);
 }
