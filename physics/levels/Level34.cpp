@@ -1,11 +1,12 @@
-// Level 34: the green egg on a slab of turf, pressed against a stepped post of bricks, with a
-// triangle standing at the slab's far end and a ball hanging on a rope over the triangle's point.
-// A single tyre never roofs the egg: dropped onto it, the tyre rolls into the gap between the egg
-// and the triangle and leans on both, which covers only the egg's right half. The second tyre,
-// let go low just right of the post, drops into the notch between the post's top and the first
-// tyre and closes the roof; after that the drum can go anywhere. The post is only two bricks
-// high, so the notch is shallow and a tyre dropped much to either side of it rolls off. A ramp
-// runs down under the slab from the left and a house stands on the right.
+// Level 34: the green egg on a slab of turf, pressed against a post of two bricks with a third
+// brick standing beside it as a step, and a triangle standing at the slab's far end. A single
+// tyre never roofs the egg: dropped onto it, the tyre rolls off into the gap between the egg and
+// the triangle and leans on both, which covers only the egg's right half. A ball hangs on a rope
+// just above where that tyre comes to rest, in the way of a tyre dropped straight onto the
+// triangle. The second tyre, let go low just right of the post, drops into the notch between the
+// post's top and the first tyre and closes the roof; after that the drum can go anywhere. The
+// post is only two bricks high, so the notch is shallow and a tyre dropped much to either side of
+// it misses. A ramp runs down under the slab from the left and a house stands on the right.
 
 #include "physics/TvSprite.h"
 #include "physics/b2Element.h"
@@ -37,5 +38,5 @@ void b2Element::showLevel34()
     for (const ov::Vec2& p : column(228, 130.5f, 22, 2)) addBlock(p, false, kBrick, kUpright);
     addTriangle(ov::Vec2(312, 134.5f), "triangleMin.png", false, b2_staticBody);
 
-    addRope("ball.png", ov::Vec2(312, 250), ov::Vec2(312, 205), TAG_BALL);
+    addRope("ball.png", ov::Vec2(300, 245), ov::Vec2(300, 192), TAG_BALL);
 }
