@@ -104,16 +104,32 @@ void elevator(cairo_t* cr, double w, double h)
     fillVertical(cr, 0, h, hex(0x2a3450, 0.35), hex(0x1a2030, 0.55));
     cairo_new_path(cr);
     for (double x : {w / 2 - 12, w / 2 + 12}) line(cr, x, 4, x, h - 4, Rgb{0.7, 0.75, 0.85, 0.5}, 1.2);
+    // The left wall stands on a ramp's foot (its outer face meets the slope 55.7 up, the slope ends
+    // 11 across and 50 up) and carries a cap 61 wide over the lift's way, with a cup for an egg
+    // (27 deep, between 3 and 33 from the outer face).
     const Pts left = {{-w / 2, h / 2},
-                      {-w / 2, -h / 2 + 76},
-                      {-w / 2 + 15, -h / 2 + 76},
+                      {-w / 2, -h / 2 + 55.7},
+                      {-w / 2 + 11, -h / 2 + 50},
+                      {-w / 2 + 11, -h / 2},
+                      {-w / 2 + 15, -h / 2},
                       {-w / 2 + 15, -h / 2 + 179},
                       {-w / 2 + 20, -h / 2 + 179},
                       {-w / 2 + 20, -h / 2 + 193},
                       {-w / 2 + 12, -h / 2 + 193},
-                      {-w / 2 + 12, h / 2}};
+                      {-w / 2 + 12, h / 2 - 27},
+                      {-w / 2 + 61, h / 2 - 27},
+                      {-w / 2 + 61, h / 2},
+                      {-w / 2 + 33, h / 2},
+                      {-w / 2 + 33, h / 2 - 27},
+                      {-w / 2 + 3, h / 2 - 27},
+                      {-w / 2 + 3, h / 2}};
+    // The right wall carries a floor across the shaft, 55.5 below the top and 2 thick.
     const Pts right = {{w / 2, h / 2},
                        {w / 2 - 8, h / 2},
+                       {w / 2 - 8, h / 2 - 55.5},
+                       {-w / 2 + 12, h / 2 - 55.5},
+                       {-w / 2 + 12, h / 2 - 57.5},
+                       {w / 2 - 8, h / 2 - 57.5},
                        {w / 2 - 8, -h / 2 + 193},
                        {w / 2 - 18, -h / 2 + 193},
                        {w / 2 - 18, -h / 2 + 179},
@@ -122,7 +138,7 @@ void elevator(cairo_t* cr, double w, double h)
                        {w / 2, -h / 2}};
     metalPoly(cr, w, h, left, hex(0x8aa0b8));
     metalPoly(cr, w, h, right, hex(0x8aa0b8));
-    rivets(cr, 6, h - 76 + 6, h - 6, 12);
+    rivets(cr, 6, 27 + 6, h - 55.7 - 6, 12);
     rivets(cr, w - 7.5, 6, h - 6, 12);
     // Hazard stripes on the lips.
     for (double y : {h - 193.0 + 3, h - 179.0 - 3}) {
