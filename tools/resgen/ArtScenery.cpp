@@ -100,37 +100,48 @@ void rivets(cairo_t* cr, double x, double y0, double y1, double step)
 void elevator(cairo_t* cr, double w, double h)
 {
     // The shaft behind the walls: dark glass with two guide rails.
-    cairo_rectangle(cr, 13, 2, w - 26, h - 4);
+    cairo_rectangle(cr, 23, 2, w - 36, h - 4);
     fillVertical(cr, 0, h, hex(0x2a3450, 0.35), hex(0x1a2030, 0.55));
     cairo_new_path(cr);
-    for (double x : {w / 2 - 12, w / 2 + 12}) line(cr, x, 4, x, h - 4, Rgb{0.7, 0.75, 0.85, 0.5}, 1.2);
-    // The left wall stands on a ramp's foot (its outer face meets the slope 55.7 up, the slope ends
-    // 11 across and 50 up) and carries a cap 61 wide over the lift's way, with a cup for an egg
-    // (27 deep, between 3 and 33 from the outer face).
+    for (double x : {w / 2 - 7, w / 2 + 17}) line(cr, x, 4, x, h - 4, Rgb{0.7, 0.75, 0.85, 0.5}, 1.2);
+    // The left wall (10 in from the picture's left) stands on a ramp's foot: its outer face meets
+    // the slope 55.7 up, the slope ends 21 across and 50 up. Its cap, 34 deep, holds a cup for an
+    // egg (33 deep, between 3 and 33 across). Beside the cap a funnel (9 on the left, 4 on the
+    // right, 15.5 deep) leads into a slot 44 wide with 6-point ledges 25.5 down; below them a room
+    // with a floor 55.5 down and 2 thick, carried by the right wall.
+    const double wall = -w / 2 + 10;
     const Pts left = {{-w / 2, h / 2},
-                      {-w / 2, -h / 2 + 55.7},
-                      {-w / 2 + 11, -h / 2 + 50},
-                      {-w / 2 + 11, -h / 2},
-                      {-w / 2 + 15, -h / 2},
-                      {-w / 2 + 15, -h / 2 + 179},
-                      {-w / 2 + 20, -h / 2 + 179},
-                      {-w / 2 + 20, -h / 2 + 193},
-                      {-w / 2 + 12, -h / 2 + 193},
-                      {-w / 2 + 12, h / 2 - 27},
-                      {-w / 2 + 61, h / 2 - 27},
-                      {-w / 2 + 61, h / 2},
+                      {-w / 2, h / 2 - 34},
+                      {wall, h / 2 - 34},
+                      {wall, -h / 2 + 55.7},
+                      {-w / 2 + 21, -h / 2 + 50},
+                      {-w / 2 + 21, -h / 2},
+                      {wall + 15, -h / 2},
+                      {wall + 15, -h / 2 + 179},
+                      {wall + 20, -h / 2 + 179},
+                      {wall + 20, -h / 2 + 193},
+                      {wall + 12, -h / 2 + 193},
+                      {wall + 12, h / 2 - 34},
+                      {-w / 2 + 57, h / 2 - 34},
+                      {-w / 2 + 57, h / 2 - 25.5},
+                      {-w / 2 + 51, h / 2 - 25.5},
+                      {-w / 2 + 51, h / 2 - 15.5},
+                      {-w / 2 + 42, h / 2},
                       {-w / 2 + 33, h / 2},
-                      {-w / 2 + 33, h / 2 - 27},
-                      {-w / 2 + 3, h / 2 - 27},
+                      {-w / 2 + 33, h / 2 - 33},
+                      {-w / 2 + 3, h / 2 - 33},
                       {-w / 2 + 3, h / 2}};
-    // The right wall carries a floor across the shaft, 55.5 below the top and 2 thick.
     const Pts right = {{w / 2, h / 2},
-                       {w / 2 - 8, h / 2},
-                       {w / 2 - 8, h / 2 - 55.5},
-                       {-w / 2 + 12, h / 2 - 55.5},
-                       {-w / 2 + 12, h / 2 - 57.5},
-                       {w / 2 - 8, h / 2 - 57.5},
-                       {w / 2 - 8, -h / 2 + 193},
+                       {w / 2 - 4, h / 2 - 15.5},
+                       {w / 2 - 4, h / 2 - 25.5},
+                       {w / 2 - 10, h / 2 - 25.5},
+                       {w / 2 - 10, h / 2 - 27.5},
+                       {w / 2 - 4, h / 2 - 27.5},
+                       {w / 2 - 4, h / 2 - 55.5},
+                       {wall + 12, h / 2 - 55.5},
+                       {wall + 12, h / 2 - 57.5},
+                       {w / 2 - 4, h / 2 - 57.5},
+                       {w / 2 - 4, -h / 2 + 193},
                        {w / 2 - 18, -h / 2 + 193},
                        {w / 2 - 18, -h / 2 + 179},
                        {w / 2 - 15, -h / 2 + 179},
@@ -138,11 +149,11 @@ void elevator(cairo_t* cr, double w, double h)
                        {w / 2, -h / 2}};
     metalPoly(cr, w, h, left, hex(0x8aa0b8));
     metalPoly(cr, w, h, right, hex(0x8aa0b8));
-    rivets(cr, 6, 27 + 6, h - 55.7 - 6, 12);
+    rivets(cr, 10 + 6, 34 + 6, h - 55.7 - 6, 12);
     rivets(cr, w - 7.5, 6, h - 6, 12);
     // Hazard stripes on the lips.
     for (double y : {h - 193.0 + 3, h - 179.0 - 3}) {
-        line(cr, 12, y, 20, y, hex(0xf0c020), 2.0);
+        line(cr, 22, y, 30, y, hex(0xf0c020), 2.0);
         line(cr, w - 18, y, w - 8, y, hex(0xf0c020), 2.0);
     }
 }
