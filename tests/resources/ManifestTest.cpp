@@ -158,7 +158,7 @@ TEST(Sizes, FixedAndDerivedSizesHold)
     };
     const Case cases[] = {{"join_rood.png", 140, 140},  {"join_v.png", 13, 136},   {"join_put.png", 119, 119},
                           {"join_sinker.png", 56, 85},  {"drum.png", 42, 58},      {"img-3.png", 180, 152},
-                          {"img-9.png", 280, 153},      {"elevator.png", 89, 245}, {"gameBg_0.jpg", 480, 320},
+                          {"img-9.png", 280, 153},      {"elevator.png", 99, 255}, {"gameBg_0.jpg", 480, 320},
                           {"join_batten.png", 130, 11}, {"nail.png", 11, 11},      {"car-back.png", 100, 20}};
     for (const Case& c : cases) {
         auto s = files().sizes.find(std::string(isFrame(c.name) ? "frame:" : "file:") + c.name);
@@ -168,8 +168,10 @@ TEST(Sizes, FixedAndDerivedSizesHold)
     }
     // Level 1: the drums at y 82 stand on the brick row at y 47 (bricks 12 high).
     EXPECT_DOUBLE_EQ(82 - files().sizes.at("frame:drum.png").second / 2, 47 + 6);
-    // Level 28: the lift box passes between the shaft's lips (walls 15, lips 5 and 3 points).
-    EXPECT_LT(files().sizes.at("frame:elevtor_box.png").first, files().sizes.at("frame:elevator.png").first - 30 - 8);
+    // Level 28: the lift box passes between the shaft's lips (the cap overhangs the left wall by 10,
+    // walls 15, lips 5 and 3 points).
+    EXPECT_LT(files().sizes.at("frame:elevtor_box.png").first,
+              files().sizes.at("frame:elevator.png").first - 10 - 30 - 8);
     // Level 23: the ball (diameter 38) at (156, 171) rests on the tub's left wall, the tub at y 76.
     EXPECT_DOUBLE_EQ(76 + files().sizes.at("frame:img-3.png").second / 2, 171 - 38 / 2);
     // The nail is a circle as wide as the switch arm is high.
