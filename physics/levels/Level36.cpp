@@ -1,7 +1,10 @@
-// Level 36: an egg on a tall slender pedestal under a gap between two posts. The gap is narrower
-// than a tyre and wider than a triangle or a box: a tyre dropped into it roofs the egg, while a
-// triangle or the box falls through onto the egg and throws it off. Steps of triangles lead down
-// and away on either side.
+// Level 36: an egg on a post, with a second post standing just over it that shelters only its
+// crown, and a pocket either side between that post and a low post further out. Rain falling into
+// either pocket reaches the egg's shoulder, so both must be roofed. The tyre, dropped into one
+// pocket, rolls against the middle post and rests on the low post's corner; the box, dropped into
+// the other, tips and wedges corner-down between the low post and the middle one. A triangle
+// rarely stays where it roofs a pocket, and anything landing outside the low posts slides away
+// down the steps of triangles and the shelves on either side.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
@@ -10,20 +13,22 @@ using namespace levels;
 
 void b2Element::showLevel36()
 {
-    // The pedestal, two posts standing on each other.
+    // The egg's post, and the post over it.
     addBattenByName(ov::Vec2(240, 52), "batten_v.png", b2_staticBody);
-    addBattenByName(ov::Vec2(240, 87), "batten_v.png", b2_staticBody);
-    addOrange(ov::Vec2(240, 118), kEggDiameter, false, EGG_COLOR_PLAIN);
+    addOrange(ov::Vec2(240, 83.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
+    addBattenByName(ov::Vec2(240, 116), "batten_v.png", b2_staticBody);
 
-    // The posts either side of the gap, with a shelf reaching out from each.
-    addBattenByName(ov::Vec2(210, 148), "batten_v.png", b2_staticBody);
-    addBattenByName(ov::Vec2(270, 148), "batten_v.png", b2_staticBody);
-    addBattenByName(ov::Vec2(159, 160), "box2_wood-01.png", b2_staticBody);
-    addBattenByName(ov::Vec2(321, 160), "box2_wood-01.png", b2_staticBody);
+    // The low posts at the outer side of the pockets, each with a triangle shedding outwards.
+    addBattenByName(ov::Vec2(186, 82), "batten_v.png", b2_staticBody);
+    addBattenByName(ov::Vec2(294, 82), "batten_v.png", b2_staticBody);
+    addTriangle(ov::Vec2(162, 85), "triangleMin.png", false, b2_staticBody);
+    addTriangle(ov::Vec2(318, 85), "triangleMin.png", false, b2_staticBody);
 
-    // Three steps down and away from each shelf.
-    for (const ov::Vec2& p : {ov::Vec2(130, 180.5f), ov::Vec2(85, 150), ov::Vec2(40, 120)})
-        addTriangle(p, "triangleMin.png", false, b2_staticBody);
-    for (const ov::Vec2& p : {ov::Vec2(350, 180.5f), ov::Vec2(395, 150), ov::Vec2(440, 120)})
-        addTriangle(p, "triangleMin.png", false, b2_staticBody);
+    // Steps down and away on either side.
+    addBattenByName(ov::Vec2(95, 100), "box2_wood-01.png", b2_staticBody);
+    addBattenByName(ov::Vec2(385, 100), "box2_wood-01.png", b2_staticBody);
+    addTriangle(ov::Vec2(110, 121), "triangleMin.png", false, b2_staticBody);
+    addTriangle(ov::Vec2(370, 121), "triangleMin.png", false, b2_staticBody);
+    addTriangle(ov::Vec2(30, 49), "triangleMin.png", false, b2_staticBody);
+    addTriangle(ov::Vec2(450, 49), "triangleMin.png", false, b2_staticBody);
 }

@@ -135,6 +135,7 @@ const LevelContents kContents[] = {
     {29, {{225, 199}, {282, 193}}, 0, 0},
     {32, {{95, 226}, {385, 226}}, 2, 0},
     {34, {{248.5f, 133}}, 3, 0},
+    {36, {{240, 83.5f}}, 0, 0},
 };
 
 int boxOf(int level) { return shape::boxOfLevel(level); }
