@@ -19,10 +19,10 @@ void b2Element::showLevel36()
     addBattenByName(ov::Vec2(240, 116), "batten_v.png", b2_staticBody);
 
     // The low posts at the outer side of the pockets, each with a triangle shedding outwards.
-    addBattenByName(ov::Vec2(186, 82), "batten_v.png", b2_staticBody);
-    addBattenByName(ov::Vec2(294, 82), "batten_v.png", b2_staticBody);
-    addTriangle(ov::Vec2(162, 85), "triangleMin.png", false, b2_staticBody);
-    addTriangle(ov::Vec2(318, 85), "triangleMin.png", false, b2_staticBody);
+    addBattenByName(ov::Vec2(186, 88), "batten_v.png", b2_staticBody);
+    addBattenByName(ov::Vec2(294, 88), "batten_v.png", b2_staticBody);
+    addTriangle(ov::Vec2(162, 91), "triangleMin.png", false, b2_staticBody);
+    addTriangle(ov::Vec2(318, 91), "triangleMin.png", false, b2_staticBody);
 
     // Steps down and away on either side.
     addBattenByName(ov::Vec2(95, 100), "box2_wood-01.png", b2_staticBody);
