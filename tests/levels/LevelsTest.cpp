@@ -136,6 +136,7 @@ const LevelContents kContents[] = {
     {32, {{95, 226}, {385, 226}}, 2, 0},
     {34, {{248.5f, 133}}, 3, 0},
     {36, {{240, 83.5f}}, 0, 0},
+    {39, {{321.5f, 79}}, 13, 0},
 };
 
 int boxOf(int level) { return shape::boxOfLevel(level); }
