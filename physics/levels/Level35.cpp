@@ -1,6 +1,9 @@
-// Level 35: the green egg at the bottom of a brick-walled pit on turf, the plain egg on the ledge
-// of a step between a brick post and a column of bricks rising out of the step; two tyres wait
-// on a strip of turf between them and roll when a cover strikes them.
+// Level 35: both eggs are walled in at the sides, so the rain can reach them only from above. The
+// green egg sits in a hut of bricks on turf whose roof is a single brick lying flat over it, with
+// a gap narrower than a tyre either side: a tyre dropped over each gap settles into it and seals
+// it, and one gap left open lets the drops in. The plain egg sits on the ledge in a chimney
+// between a post and the column of bricks rising out of the step; one tyre dropped over it caps
+// it. The two tyres lying in the trough between them only catch covers that miss.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
@@ -9,24 +12,26 @@ using namespace levels;
 
 void b2Element::showLevel35()
 {
-    // The green egg's pit: a strip of turf and a wall of two bricks on end either side.
-    addSod(ov::Vec2(90, 60), -1, "img-12.png");
-    addOrange(ov::Vec2(90, 89), kEggDiameter, false, EGG_COLOR_GREEN);
-    for (const ov::Vec2& p : column(61, 86.5f, 22, 2)) addBlock(p, false, kBrick, kUpright);
-    for (const ov::Vec2& p : column(119, 86.5f, 22, 2)) addBlock(p, false, kBrick, kUpright);
+    // Left: the green egg in a hut of bricks on turf, its roof a brick lying flat over the egg
+    // with a gap narrower than a tyre either side of it.
+    addSod(ov::Vec2(110, 150.5f), 114, "img-12.png");
+    addOrange(ov::Vec2(110, 181.5f), kEggDiameter, false, EGG_COLOR_GREEN);
+    for (const ov::Vec2& p : column(61, 179, 22, 3)) addBlock(p, false, kBrick, kUpright);
+    for (const ov::Vec2& p : column(159, 179, 22, 3)) addBlock(p, false, kBrick, kUpright);
+    addBlock(ov::Vec2(110, 228), false, kBrick, kFlat);
 
-    // The two tyres on their strip.
-    addSod(ov::Vec2(240, 90), -1, "img-12.png");
-    addTyreByName(ov::Vec2(214, 131.5f), false, "tyre_2.png");
-    addTyreByName(ov::Vec2(266, 131.5f), false, "tyre_2.png");
-    addSod(ov::Vec2(288, 50), -1, "img-12.png");
+    // Middle: the two tyres in a trough of turf between two short posts.
+    addSod(ov::Vec2(240, 60), 120, "img-12.png");
+    addTyreByName(ov::Vec2(214, 104.5f), false, "tyre_2.png");
+    addTyreByName(ov::Vec2(266, 104.5f), false, "tyre_2.png");
+    for (const ov::Vec2& p : column(174, 91, 22, 2)) addBlock(p, false, kBrick, kUpright);
+    addBlock(ov::Vec2(306, 91), false, kBrick, kUpright);
 
-    // The plain egg's ledge: a post of two bricks on end on it and a column of eight in its step.
-    addImg_8L_8R(ov::Vec2(390, 80), TAG_TRIPOD_LEFT);
-    addOrange(ov::Vec2(394, 123.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
-    for (const ov::Vec2& p : column(365, 121, 22, 2)) addBlock(p, false, kBrick, kUpright);
-
-    // A pile of bricks at the left edge.
-    for (const ov::Vec2& p : column(20, 90, 12, 6)) addBlock(p, false, kBrick, kFlat);
-    for (const ov::Vec2& p : column(428.5f, 68, 12, 8)) addBlock(p, false, kBrick, kFlat);
+    // Right: the ledge on a block of turf, and the plain egg on it in a chimney between a post
+    // and a column of bricks standing in the ledge's step, a little taller than the post.
+    addSod(ov::Vec2(390, 114.5f), 100, "img-12.png");
+    addImg_8L_8R(ov::Vec2(390, 160), TAG_TRIPOD_LEFT);
+    addOrange(ov::Vec2(400, 203.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
+    for (const ov::Vec2& p : column(377, 201, 22, 2)) addBlock(p, false, kBrick, kUpright);
+    for (const ov::Vec2& p : column(428.5f, 148, 12, 8)) addBlock(p, false, kBrick, kFlat);
 }
