@@ -25,13 +25,14 @@ void b2Element::showLevel35()
     addTyreByName(ov::Vec2(214, 104.5f), false, "tyre_2.png");
     addTyreByName(ov::Vec2(266, 104.5f), false, "tyre_2.png");
     for (const ov::Vec2& p : column(174, 91, 22, 2)) addBlock(p, false, kBrick, kUpright);
-    addBlock(ov::Vec2(306, 91), false, kBrick, kUpright);
+    for (const ov::Vec2& p : column(306, 91, 22, 2)) addBlock(p, false, kBrick, kUpright);
 
-    // Right: the ledge on a block of turf, and the plain egg on it in a chimney between a post
-    // and a column of bricks standing in the ledge's step, a little taller than the post.
-    addSod(ov::Vec2(390, 114.5f), 100, "img-12.png");
-    addImg_8L_8R(ov::Vec2(390, 160), TAG_TRIPOD_LEFT);
-    addOrange(ov::Vec2(400, 203.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
-    for (const ov::Vec2& p : column(377, 201, 22, 2)) addBlock(p, false, kBrick, kUpright);
-    for (const ov::Vec2& p : column(428.5f, 148, 12, 8)) addBlock(p, false, kBrick, kFlat);
+    // Right: the plain egg on the ledge in a hut of the same kind, its right wall standing in the
+    // ledge's step.
+    addSod(ov::Vec2(395, 88), 100, "img-12.png");
+    addImg_8L_8R(ov::Vec2(395, 138), TAG_TRIPOD_LEFT);
+    addOrange(ov::Vec2(383.5f, 181.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
+    for (const ov::Vec2& p : column(334.5f, 179, 22, 3)) addBlock(p, false, kBrick, kUpright);
+    for (const ov::Vec2& p : column(432.5f, 135, 22, 5)) addBlock(p, false, kBrick, kUpright);
+    addBlock(ov::Vec2(383.5f, 228), false, kBrick, kFlat);
 }
