@@ -17,8 +17,8 @@ void b2Element::showLevel35()
     // with a gap narrower than a tyre either side of it.
     addSod(ov::Vec2(106, 122), 126, "img-12.png");
     addOrange(ov::Vec2(106, 155.5f), kEggDiameter, false, EGG_COLOR_GREEN);
-    for (const ov::Vec2& p : column(49, 153, 22, 3)) addBlock(p, false, kBrick, kUpright);
-    for (const ov::Vec2& p : column(163, 153, 22, 3)) addBlock(p, false, kBrick, kUpright);
+    for (const ov::Vec2& p : column(53, 153, 22, 3)) addBlock(p, false, kBrick, kUpright);
+    for (const ov::Vec2& p : column(159, 153, 22, 3)) addBlock(p, false, kBrick, kUpright);
     addBlock(ov::Vec2(106, 202), false, kBrick, kFlat);
 
     // Middle: the two tyres in a trough of turf between two short posts.
@@ -33,7 +33,7 @@ void b2Element::showLevel35()
     addSod(ov::Vec2(395, 62), 100, "img-12.png");
     addImg_8L_8R(ov::Vec2(395, 112), TAG_TRIPOD_LEFT);
     addOrange(ov::Vec2(383.5f, 155.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
-    for (const ov::Vec2& p : column(326.5f, 153, 22, 3)) addBlock(p, false, kBrick, kUpright);
-    for (const ov::Vec2& p : column(440.5f, 109, 22, 5)) addBlock(p, false, kBrick, kUpright);
+    for (const ov::Vec2& p : column(330.5f, 153, 22, 3)) addBlock(p, false, kBrick, kUpright);
+    for (const ov::Vec2& p : column(436.5f, 109, 22, 5)) addBlock(p, false, kBrick, kUpright);
     addBlock(ov::Vec2(383.5f, 202), false, kBrick, kFlat);
 }
