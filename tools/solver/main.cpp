@@ -12,7 +12,8 @@
 // and is a solution only when it wins under all of them. The share of random placements that win
 // is the level's difficulty figure. Progress goes to stdout once a second. On success the script
 // goes to --out (default B-SS.script here) and the exit code is 0; without a solution the closest
-// tries are listed and the exit code is 1; bad arguments give 2. --replay plays a script under
+// tries are listed and the exit code is 1; bad arguments give 2; a host that cannot play stops the
+// search at once with exit code 3. --replay plays a script under
 // seeds 1..N and exits 0 when it wins under all of them.
 
 #include "tools/solver/HostPlay.h"
@@ -71,6 +72,8 @@ constexpr size_t kClosestShown = 5;
 constexpr double kQuitMargin = 1.0;
 // Defaults.
 constexpr double kDefaultBudget = 120.0;
+/// Exit code of a search stopped because the host could not play a try.
+constexpr int kHostFailedExit = 3;
 constexpr int kDefaultSeeds = 5;
 constexpr long kDefaultSample = 1000;
 constexpr double kProgressInterval = 1.0;
@@ -146,6 +149,9 @@ public:
         : options_(options), level_(level), prefix_(std::move(prefix)), start_(std::move(start)), started_(Clock::now())
     {}
 
+    /// True when the host could not play a try: the search stopped, and found nothing to judge.
+    bool hostFailed() const { return hostFailed_; }
+
     /// Runs the search; true when a solution was found.
     bool run()
     {
@@ -209,7 +215,7 @@ public:
 private:
     bool finished() const
     {
-        if (seconds() >= options_.budget) return true;
+        if (hostFailed_ || seconds() >= options_.budget) return true;
         std::lock_guard<std::mutex> lock(mutex_);
         return solution_ && !options_.keepGoing && randomTries_ >= options_.sample;
     }
@@ -331,8 +337,12 @@ private:
             const unsigned seed = std::uniform_int_distribution<unsigned>(options_.seeds + 1, 1u << 30)(random);
             attempt.result = play(attempt.placement, seed, worker);
             if (attempt.result.end == PlayResult::End::Failed) {
-                std::fprintf(stderr, "solver: the host %s failed (exit code %d)\n", options_.host.c_str(),
-                             attempt.result.exitCode);
+                if (!hostFailed_.exchange(true))
+                    std::fprintf(stderr,
+                                 "solver: the host %s failed (exit code %d); run it by hand to see why: %s "
+                                 "--headless --play %d %d\n",
+                                 options_.host.c_str(), attempt.result.exitCode, options_.host.c_str(), level_.box,
+                                 level_.stage);
                 stop_ = true;
                 return;
             }
@@ -381,6 +391,7 @@ private:
     const std::optional<Placement> start_;
     const Clock::time_point started_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> hostFailed_{false};
     mutable std::mutex mutex_;
     long tries_ = 0;
     long wins_ = 0;
@@ -521,6 +532,7 @@ int main(int argc, char** argv)
                 options.stage, level->covers.size(), options.jobs, options.budget);
     Search search(options, *level, prefix, start);
     const bool solved = search.run();
+    if (search.hostFailed()) return kHostFailedExit;
     search.report();
     if (!solved) return 1;
     std::ofstream out(options.out);
