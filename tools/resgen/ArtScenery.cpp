@@ -254,18 +254,43 @@ void registerScenery(ArtRegistry& r)
                   {w / 2 - 118, h / 2 - 16},
                   {w / 2 - 103.9, h / 2 - 16}},
                  wood, 1021);
+        // Each egg pad has a hollow in its top that the egg sits in (level 29 cuts the same ones).
         woodPoly(cr, w, h,
-                 {{w / 2 - 46, h / 2}, {w / 2 - 76.5, h / 2}, {w / 2 - 76.5, h / 2 - 16}, {w / 2 - 46, h / 2 - 16}},
+                 {{w / 2 - 46, h / 2},
+                  {w / 2 - 50.25, h / 2},
+                  {w / 2 - 54.25, h / 2 - 6},
+                  {w / 2 - 68.25, h / 2 - 6},
+                  {w / 2 - 72.25, h / 2},
+                  {w / 2 - 76.5, h / 2},
+                  {w / 2 - 76.5, h / 2 - 16},
+                  {w / 2 - 46, h / 2 - 16}},
                  wood, 1022);
-        woodPoly(cr, w, h, {{w / 2, h / 2}, {w / 2 - 18.5, h / 2}, {w / 2 - 18.7, h / 2 - 16}, {w / 2, h / 2 - 16}},
+        woodPoly(cr, w, h,
+                 {{w / 2, h / 2},
+                  {w / 2 - 2.5, h / 2},
+                  {w / 2 - 6.5, h / 2 - 6},
+                  {w / 2 - 14.5, h / 2 - 6},
+                  {w / 2 - 18.5, h / 2},
+                  {w / 2 - 18.7, h / 2 - 16},
+                  {w / 2, h / 2 - 16}},
                  wood, 1023);
     });
     r.add("img-10-1.png", [](cairo_t* cr, double w, double h) {
         // Posts under the track, then the track itself.
         for (double x : {w * 0.3, w * 0.62, w * 0.92})
             woodBoard(cr, x - 4, 14, 8, h - 15, hex(0x8a5a34), 1031 + static_cast<std::uint64_t>(x), 1);
+        // The track's top has a dip under each wheel of the car level 29 parks on it (car at x 370,
+        // wheels 50 either side: 24.5 and 124.5 right of the track's middle).
         woodPoly(cr, w, h,
                  {{w / 2, h / 2},
+                  {w / 2 - 0.5, h / 2},
+                  {w / 2 - 3.5, h / 2 - 4},
+                  {w / 2 - 7.5, h / 2 - 4},
+                  {w / 2 - 10.5, h / 2},
+                  {w / 2 - 100.5, h / 2},
+                  {w / 2 - 103.5, h / 2 - 4},
+                  {w / 2 - 107.5, h / 2 - 4},
+                  {w / 2 - 110.5, h / 2},
                   {w / 2 - 213, h / 2},
                   {-w / 2, h / 2 - 11},
                   {-w / 2 + 3, h / 2 - 25},
