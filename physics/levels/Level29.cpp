@@ -1,9 +1,9 @@
 // Level 29: a girder climbing to a rail of three pads, a car parked on a slab below it, a switch
 // arm at the girder's foot and turf along the ground. The two eggs sit in hollows in the tops of
 // the two right-hand pads, so a tyre that comes to lean on one presses it into its hollow instead
-// of rolling it off; three tyres resting on the girder's end and on the eggs, each leaning on the
-// next, roof both. The car stands in dips in the slab, at its right end, so it stays parked and
-// the drops that run off the tyres land on the bare slab beside the green egg.
+// of rolling it off. The way to roof both is an arch of the three tyres: one in the seat at the
+// girder's top end, one on the plain egg leaning on it, one on the green egg leaning on that. The
+// car stands in dips in the slab, so it stays parked when drops or tyres land on it.
 
 #include "assets/SpriteFrameCache.h"
 #include "physics/b2Element.h"
@@ -18,13 +18,22 @@ constexpr float kGirderFriction = 0.15f;
 constexpr float kSlabFriction = 0.08f;
 /// Angle the switch arm starts at, in degrees.
 constexpr float kSwitchAngle = 13;
+/// The seat in the girder's top end: its middle (in from the picture's right edge), half its
+/// width, depth and floor narrowing. It runs from the end's right corner (w/2 - 103.9) to 2.6
+/// past where the climb used to begin, so a tyre resting in it stands where it can hold up the
+/// tyre over the plain egg.
+constexpr float kSeatMiddle = 112.25f;
+constexpr float kSeatHalf = 8.35f;
+constexpr float kSeatDepth = 2.5f;
+constexpr float kSeatSlope = 2;
 /// Hollows in the tops of the egg pads: half their width at the top, their depth, and how much
 /// narrower their floor is on either side. An egg rests on a hollow's two edges, so a tyre
 /// leaning on it has to lift it over one of them before it can push it off its pad.
-constexpr float kPlainHollowHalf = 11;
-constexpr float kGreenHollowHalf = 8;
-constexpr float kHollowDepth = 6;
-constexpr float kHollowSlope = 4;
+constexpr float kPlainHollowHalf = 13;
+constexpr float kPlainHollowDepth = 11;
+constexpr float kPlainHollowSlope = 2;
+constexpr float kGreenHollowDepth = 6;
+constexpr float kGreenHollowSlope = 4;
 /// Dips in the slab under the car's wheels (half width, depth, floor narrowing): the car stays
 /// parked instead of rolling off when something lands on it.
 constexpr float kChockHalf = 5;
@@ -49,11 +58,18 @@ void b2Element::showLevel29()
 {
     const ov::Vec2 girder(170, 150);
     const auto girderSize = addScenery(*this, "img-10.png", girder, 1.0f, kGirderFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {w / 2 - 103.9f, h / 2},   {w / 2 - 118, h / 2},         {-w / 2, -h / 2 + 37},
-            {-w / 2, -h / 2},          {-w / 2 + 17, -h / 2},        {-w / 2 + 17, -h / 2 + 30},
-            {w / 2 - 118, h / 2 - 16}, {w / 2 - 103.9f, h / 2 - 16}, {w / 2 - 103.9f, h / 2},
-        };
+        // The girder's top end is a shallow seat that holds a tyre against a push from the right.
+        auto points = hollow(w / 2 - kSeatMiddle, h / 2, kSeatHalf, kSeatDepth, kSeatSlope);
+        points.insert(points.end(), {
+                                        {-w / 2, -h / 2 + 37},
+                                        {-w / 2, -h / 2},
+                                        {-w / 2 + 17, -h / 2},
+                                        {-w / 2 + 17, -h / 2 + 30},
+                                        {w / 2 - 118, h / 2 - 16},
+                                        {w / 2 - 103.9f, h / 2 - 16},
+                                        {w / 2 - 103.9f, h / 2},
+                                    });
+        return points;
     });
     addOutline(*this, girderSize, girder, 1.0f, kGirderFriction, [](float w, float h) {
         return with(
@@ -64,17 +80,20 @@ void b2Element::showLevel29()
                 {w / 2 - 46, h / 2 - 16},
                 {w / 2 - 46, h / 2},
             },
-            0, hollow(w / 2 - 61.25f, h / 2, kPlainHollowHalf, kHollowDepth, kHollowSlope));
+            0, hollow(w / 2 - 61.25f, h / 2, kPlainHollowHalf, kPlainHollowDepth, kPlainHollowSlope));
     });
     addOutline(*this, girderSize, girder, 1.0f, kGirderFriction, [](float w, float h) {
-        // The green egg's hollow runs out at the pad's left corner.
-        const float greenHollow = w / 2 - 18.5f + kGreenHollowHalf;
-        return with({{w / 2, h / 2}, {w / 2 - 18.7f, h / 2 - 16}, {w / 2, h / 2 - 16}, {w / 2, h / 2}}, 0,
-                    hollow(greenHollow, h / 2, kGreenHollowHalf, kHollowDepth, kHollowSlope));
+        // The green egg's hollow takes the pad's whole top: the egg rests on the pad's two corners.
+        const float half = 18.5f / 2;
+        auto top = hollow(w / 2 - half, h / 2, half, kGreenHollowDepth, kGreenHollowSlope);
+        top.push_back({w / 2 - 18.7f, h / 2 - 16});
+        top.push_back({w / 2, h / 2 - 16});
+        top.push_back(top.front());
+        return top;
     });
 
     const ov::Vec2 slab(295.5f, 92.5f);
-    const ov::Vec2 car(370, 150);
+    const ov::Vec2 car(330, 150);
     addScenery(*this, "img-10-1.png", slab, 1.0f, kSlabFriction, [&](float w, float h) {
         std::vector<ov::Vec2> points{
             {w / 2, h / 2},           {w / 2 - 213, h / 2},      {-w / 2, h / 2 - 11},
@@ -102,6 +121,6 @@ void b2Element::showLevel29()
     addSod(ov::Vec2(280, 19), 48, "sod_0.png");
     addSod(ov::Vec2(435, 50), 190, "sod_0.png");
 
-    addOrange(ov::Vec2(225, 193.3f), kEggDiameter, false, EGG_COLOR_PLAIN);
-    addOrange(ov::Vec2(275.75f, 196.4f), kEggDiameter, false, EGG_COLOR_GREEN);
+    addOrange(ov::Vec2(225, 189.2f), kEggDiameter, false, EGG_COLOR_PLAIN);
+    addOrange(ov::Vec2(277, 195.4f), kEggDiameter, false, EGG_COLOR_GREEN);
 }

@@ -243,10 +243,13 @@ void registerScenery(ArtRegistry& r)
     });
     r.add("elevator.png", [](cairo_t* cr, double w, double h) { elevator(cr, w, h); });
     r.add("img-10.png", [](cairo_t* cr, double w, double h) {
+        // Level 29 cuts the same seat in the girder's top end and hollows in the egg pads' tops.
         const Rgb wood = hex(0xc88848);
         woodPoly(cr, w, h,
                  {{w / 2 - 103.9, h / 2},
-                  {w / 2 - 118, h / 2},
+                  {w / 2 - 105.9, h / 2 - 2.5},
+                  {w / 2 - 118.6, h / 2 - 2.5},
+                  {w / 2 - 120.6, h / 2},
                   {-w / 2, -h / 2 + 37},
                   {-w / 2, -h / 2},
                   {-w / 2 + 17, -h / 2},
@@ -254,21 +257,19 @@ void registerScenery(ArtRegistry& r)
                   {w / 2 - 118, h / 2 - 16},
                   {w / 2 - 103.9, h / 2 - 16}},
                  wood, 1021);
-        // Each egg pad has a hollow in its top that the egg sits in (level 29 cuts the same ones).
         woodPoly(cr, w, h,
                  {{w / 2 - 46, h / 2},
-                  {w / 2 - 50.25, h / 2},
-                  {w / 2 - 54.25, h / 2 - 6},
-                  {w / 2 - 68.25, h / 2 - 6},
-                  {w / 2 - 72.25, h / 2},
+                  {w / 2 - 48.25, h / 2},
+                  {w / 2 - 50.25, h / 2 - 11},
+                  {w / 2 - 72.25, h / 2 - 11},
+                  {w / 2 - 74.25, h / 2},
                   {w / 2 - 76.5, h / 2},
                   {w / 2 - 76.5, h / 2 - 16},
                   {w / 2 - 46, h / 2 - 16}},
                  wood, 1022);
         woodPoly(cr, w, h,
                  {{w / 2, h / 2},
-                  {w / 2 - 2.5, h / 2},
-                  {w / 2 - 6.5, h / 2 - 6},
+                  {w / 2 - 4, h / 2 - 6},
                   {w / 2 - 14.5, h / 2 - 6},
                   {w / 2 - 18.5, h / 2},
                   {w / 2 - 18.7, h / 2 - 16},
@@ -279,18 +280,18 @@ void registerScenery(ArtRegistry& r)
         // Posts under the track, then the track itself.
         for (double x : {w * 0.3, w * 0.62, w * 0.92})
             woodBoard(cr, x - 4, 14, 8, h - 15, hex(0x8a5a34), 1031 + static_cast<std::uint64_t>(x), 1);
-        // The track's top has a dip under each wheel of the car level 29 parks on it (car at x 370,
-        // wheels 50 either side: 24.5 and 124.5 right of the track's middle).
+        // The track's top has a dip under each wheel of the car level 29 parks on it (car at x 330,
+        // wheels 50 either side: 15.5 left and 84.5 right of the track's middle).
         woodPoly(cr, w, h,
                  {{w / 2, h / 2},
-                  {w / 2 - 0.5, h / 2},
-                  {w / 2 - 3.5, h / 2 - 4},
-                  {w / 2 - 7.5, h / 2 - 4},
-                  {w / 2 - 10.5, h / 2},
-                  {w / 2 - 100.5, h / 2},
-                  {w / 2 - 103.5, h / 2 - 4},
-                  {w / 2 - 107.5, h / 2 - 4},
-                  {w / 2 - 110.5, h / 2},
+                  {w / 2 - 40.5, h / 2},
+                  {w / 2 - 43.5, h / 2 - 4},
+                  {w / 2 - 47.5, h / 2 - 4},
+                  {w / 2 - 50.5, h / 2},
+                  {w / 2 - 140.5, h / 2},
+                  {w / 2 - 143.5, h / 2 - 4},
+                  {w / 2 - 147.5, h / 2 - 4},
+                  {w / 2 - 150.5, h / 2},
                   {w / 2 - 213, h / 2},
                   {-w / 2, h / 2 - 11},
                   {-w / 2 + 3, h / 2 - 25},
