@@ -19,9 +19,9 @@ constexpr float kSlabFriction = 0.08f;
 /// Angle the switch arm starts at, in degrees.
 constexpr float kSwitchAngle = 13;
 /// The seat in the girder's top end: its middle (in from the picture's right edge), half its
-/// width, depth and floor narrowing. It runs from the end's right corner (w/2 - 103.9) to 2.6
-/// past where the climb used to begin, so a tyre resting in it stands where it can hold up the
-/// tyre over the plain egg.
+/// width, depth and floor narrowing. It runs from the end's right corner (w/2 - 103.9) to where
+/// the climb begins (w/2 - 120.6), so a tyre resting in it stands where it can hold up the tyre
+/// over the plain egg.
 constexpr float kSeatMiddle = 112.25f;
 constexpr float kSeatHalf = 8.35f;
 constexpr float kSeatDepth = 2.5f;
