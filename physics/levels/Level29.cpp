@@ -34,6 +34,14 @@ constexpr float kPlainHollowDepth = 11;
 constexpr float kPlainHollowSlope = 2;
 constexpr float kGreenHollowDepth = 6;
 constexpr float kGreenHollowSlope = 4;
+/// The post at the girder's right end, past the green egg: how far the picture reaches past the
+/// pads' right end, how far the post rises above the pads' tops, and how thick it is. It stands
+/// just clear of the egg's right side and rises to the egg's top, so a tyre dropped on the egg
+/// comes to rest between the egg and the post's top, roofing the egg, and nothing from the right
+/// reaches the egg's side.
+constexpr float kPostReach = 10.75f;
+constexpr float kPostRise = 23.5f;
+constexpr float kPostWidth = 5;
 /// Dips in the slab under the car's wheels (half width, depth, floor narrowing): the car stays
 /// parked instead of rolling off when something lands on it.
 constexpr float kChockHalf = 5;
@@ -56,40 +64,51 @@ std::vector<ov::Vec2> with(std::vector<ov::Vec2> points, size_t after, const std
 
 void b2Element::showLevel29()
 {
-    const ov::Vec2 girder(170, 150);
+    // The picture reaches kPostReach past the pads' right end and kPostRise above their tops for
+    // the post; `right` and `top` are the pads' right end and tops inside it.
+    const ov::Vec2 girder(170 + kPostReach / 2, 150 + kPostRise / 2);
     const auto girderSize = addScenery(*this, "img-10.png", girder, 1.0f, kGirderFriction, [](float w, float h) {
+        const float right = w / 2 - kPostReach;
+        const float top = h / 2 - kPostRise;
         // The girder's top end is a shallow seat that holds a tyre against a push from the right.
-        auto points = hollow(w / 2 - kSeatMiddle, h / 2, kSeatHalf, kSeatDepth, kSeatSlope);
+        auto points = hollow(right - kSeatMiddle, top, kSeatHalf, kSeatDepth, kSeatSlope);
         points.insert(points.end(), {
                                         {-w / 2, -h / 2 + 37},
                                         {-w / 2, -h / 2},
                                         {-w / 2 + 17, -h / 2},
                                         {-w / 2 + 17, -h / 2 + 30},
-                                        {w / 2 - 118, h / 2 - 16},
-                                        {w / 2 - 103.9f, h / 2 - 16},
-                                        {w / 2 - 103.9f, h / 2},
+                                        {right - 118, top - 16},
+                                        {right - 103.9f, top - 16},
+                                        {right - 103.9f, top},
                                     });
         return points;
     });
     addOutline(*this, girderSize, girder, 1.0f, kGirderFriction, [](float w, float h) {
+        const float right = w / 2 - kPostReach;
+        const float top = h / 2 - kPostRise;
         return with(
             {
-                {w / 2 - 46, h / 2},
-                {w / 2 - 76.5f, h / 2},
-                {w / 2 - 76.5f, h / 2 - 16},
-                {w / 2 - 46, h / 2 - 16},
-                {w / 2 - 46, h / 2},
+                {right - 46, top},
+                {right - 76.5f, top},
+                {right - 76.5f, top - 16},
+                {right - 46, top - 16},
+                {right - 46, top},
             },
-            0, hollow(w / 2 - 61.25f, h / 2, kPlainHollowHalf, kPlainHollowDepth, kPlainHollowSlope));
+            0, hollow(right - 61.25f, top, kPlainHollowHalf, kPlainHollowDepth, kPlainHollowSlope));
     });
     addOutline(*this, girderSize, girder, 1.0f, kGirderFriction, [](float w, float h) {
+        const float right = w / 2 - kPostReach;
+        const float top = h / 2 - kPostRise;
         // The green egg's hollow takes the pad's whole top: the egg rests on the pad's two corners.
+        // The pad runs on to the post at the girder's right end.
         const float half = 18.5f / 2;
-        auto top = hollow(w / 2 - half, h / 2, half, kGreenHollowDepth, kGreenHollowSlope);
-        top.push_back({w / 2 - 18.7f, h / 2 - 16});
-        top.push_back({w / 2, h / 2 - 16});
-        top.push_back(top.front());
-        return top;
+        std::vector<ov::Vec2> pad{{w / 2, h / 2}, {w / 2 - kPostWidth, h / 2}, {w / 2 - kPostWidth, top}};
+        const auto dip = hollow(right - half, top, half, kGreenHollowDepth, kGreenHollowSlope);
+        pad.insert(pad.end(), dip.begin(), dip.end());
+        pad.push_back({right - 18.7f, top - 16});
+        pad.push_back({w / 2, top - 16});
+        pad.push_back(pad.front());
+        return pad;
     });
 
     const ov::Vec2 slab(295.5f, 92.5f);

@@ -243,37 +243,46 @@ void registerScenery(ArtRegistry& r)
     });
     r.add("elevator.png", [](cairo_t* cr, double w, double h) { elevator(cr, w, h); });
     r.add("img-10.png", [](cairo_t* cr, double w, double h) {
-        // Level 29 cuts the same seat in the girder's top end and hollows in the egg pads' tops.
+        // Level 29 cuts the same seat in the girder's top end and hollows in the egg pads' tops; the
+        // picture reaches past the pads' right end and above their tops for the post there.
+        const double postReach = 10.75;
+        const double postRise = 23.5;
+        const double postWidth = 5;
+        const double right = w / 2 - postReach;
+        const double top = h / 2 - postRise;
         const Rgb wood = hex(0xc88848);
         woodPoly(cr, w, h,
-                 {{w / 2 - 103.9, h / 2},
-                  {w / 2 - 105.9, h / 2 - 2.5},
-                  {w / 2 - 118.6, h / 2 - 2.5},
-                  {w / 2 - 120.6, h / 2},
+                 {{right - 103.9, top},
+                  {right - 105.9, top - 2.5},
+                  {right - 118.6, top - 2.5},
+                  {right - 120.6, top},
                   {-w / 2, -h / 2 + 37},
                   {-w / 2, -h / 2},
                   {-w / 2 + 17, -h / 2},
                   {-w / 2 + 17, -h / 2 + 30},
-                  {w / 2 - 118, h / 2 - 16},
-                  {w / 2 - 103.9, h / 2 - 16}},
+                  {right - 118, top - 16},
+                  {right - 103.9, top - 16}},
                  wood, 1021);
         woodPoly(cr, w, h,
-                 {{w / 2 - 46, h / 2},
-                  {w / 2 - 48.25, h / 2},
-                  {w / 2 - 50.25, h / 2 - 11},
-                  {w / 2 - 72.25, h / 2 - 11},
-                  {w / 2 - 74.25, h / 2},
-                  {w / 2 - 76.5, h / 2},
-                  {w / 2 - 76.5, h / 2 - 16},
-                  {w / 2 - 46, h / 2 - 16}},
+                 {{right - 46, top},
+                  {right - 48.25, top},
+                  {right - 50.25, top - 11},
+                  {right - 72.25, top - 11},
+                  {right - 74.25, top},
+                  {right - 76.5, top},
+                  {right - 76.5, top - 16},
+                  {right - 46, top - 16}},
                  wood, 1022);
         woodPoly(cr, w, h,
                  {{w / 2, h / 2},
-                  {w / 2 - 4, h / 2 - 6},
-                  {w / 2 - 14.5, h / 2 - 6},
-                  {w / 2 - 18.5, h / 2},
-                  {w / 2 - 18.7, h / 2 - 16},
-                  {w / 2, h / 2 - 16}},
+                  {w / 2 - postWidth, h / 2},
+                  {w / 2 - postWidth, top},
+                  {right, top},
+                  {right - 4, top - 6},
+                  {right - 14.5, top - 6},
+                  {right - 18.5, top},
+                  {right - 18.7, top - 16},
+                  {w / 2, top - 16}},
                  wood, 1023);
     });
     r.add("img-10-1.png", [](cairo_t* cr, double w, double h) {
