@@ -1,9 +1,11 @@
 // Level 29: a girder climbing to a rail of three pads, a car parked on a slab below it, a switch
 // arm at the girder's foot and turf along the ground. The two eggs sit in hollows in the tops of
 // the two right-hand pads, so a tyre that comes to lean on one presses it into its hollow instead
-// of rolling it off. The way to roof both is an arch of the three tyres: one in the seat at the
-// girder's top end, one on the plain egg leaning on it, one on the green egg leaning on that. The
-// car stands in dips in the slab, so it stays parked when drops or tyres land on it.
+// of rolling it off. A post at the girder's right end closes the green egg's open side. The way to
+// roof both eggs is an arch of the three tyres: one dropped on the green egg comes to rest between
+// the egg and the post's top, one in the seat at the girder's top end, and the last on the plain
+// egg, wedged between the other two. The car stands in dips in the slab, so it stays parked when
+// drops or tyres land on it.
 
 #include "assets/SpriteFrameCache.h"
 #include "physics/b2Element.h"
@@ -36,11 +38,12 @@ constexpr float kGreenHollowDepth = 6;
 constexpr float kGreenHollowSlope = 4;
 /// The post at the girder's right end, past the green egg: how far the picture reaches past the
 /// pads' right end, how far the post rises above the pads' tops, and how thick it is. It stands
-/// just clear of the egg's right side and rises to the egg's top, so a tyre dropped on the egg
-/// comes to rest between the egg and the post's top, roofing the egg, and nothing from the right
-/// reaches the egg's side.
+/// just clear of the egg's right side and rises a little above the egg's top, so a tyre dropped on
+/// the egg comes to rest on the egg and the post's top, almost upright over the egg, and nothing
+/// from the right reaches the egg's side. A higher post tips the tyre off to the left; a lower one
+/// lets it sit so far right that the tyre over the plain egg cannot reach it.
 constexpr float kPostReach = 10.75f;
-constexpr float kPostRise = 23.5f;
+constexpr float kPostRise = 24;
 constexpr float kPostWidth = 5;
 /// Dips in the slab under the car's wheels (half width, depth, floor narrowing): the car stays
 /// parked instead of rolling off when something lands on it.

@@ -246,7 +246,7 @@ void registerScenery(ArtRegistry& r)
         // Level 29 cuts the same seat in the girder's top end and hollows in the egg pads' tops; the
         // picture reaches past the pads' right end and above their tops for the post there.
         const double postReach = 10.75;
-        const double postRise = 23.5;
+        const double postRise = 24;
         const double postWidth = 5;
         const double right = w / 2 - postReach;
         const double top = h / 2 - postRise;
