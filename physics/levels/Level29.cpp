@@ -2,10 +2,10 @@
 // arm at the girder's foot and turf along the ground. The two eggs sit in hollows in the tops of
 // the two right-hand pads, so a tyre that comes to lean on one presses it into its hollow instead
 // of rolling it off. A post at the girder's right end closes the green egg's open side. The way to
-// roof both eggs is an arch of the three tyres: one dropped on the green egg comes to rest between
-// the egg and the post's top, one in the seat at the girder's top end, and the last on the plain
-// egg, wedged between the other two. The car stands in dips in the slab, so it stays parked when
-// drops or tyres land on it.
+// roof both eggs is a closed arch of the three tyres: one on the girder's top corner leaning on
+// the plain egg's left shoulder, one on the green egg resting against the post's top, and the last
+// cradled on those two, over the plain egg. The car stands in dips in the slab, so it stays parked
+// when drops or tyres land on it.
 
 #include "assets/SpriteFrameCache.h"
 #include "physics/b2Element.h"
@@ -20,14 +20,6 @@ constexpr float kGirderFriction = 0.15f;
 constexpr float kSlabFriction = 0.08f;
 /// Angle the switch arm starts at, in degrees.
 constexpr float kSwitchAngle = 13;
-/// The seat in the girder's top end: its middle (in from the picture's right edge), half its
-/// width, depth and floor narrowing. It runs from the end's right corner (w/2 - 103.9) to where
-/// the climb begins (w/2 - 120.6), so a tyre resting in it stands where it can hold up the tyre
-/// over the plain egg.
-constexpr float kSeatMiddle = 112.25f;
-constexpr float kSeatHalf = 8.35f;
-constexpr float kSeatDepth = 2.5f;
-constexpr float kSeatSlope = 2;
 /// Hollows in the tops of the egg pads: half their width at the top, their depth, and how much
 /// narrower their floor is on either side. An egg rests on a hollow's two edges, so a tyre
 /// leaning on it has to lift it over one of them before it can push it off its pad.
@@ -39,9 +31,9 @@ constexpr float kGreenHollowSlope = 4;
 /// The post at the girder's right end, past the green egg: how far the picture reaches past the
 /// pads' right end, how far the post rises above the pads' tops, and how thick it is. It stands
 /// just clear of the egg's right side and rises a little above the egg's top, so a tyre dropped on
-/// the egg comes to rest on the egg and the post's top, almost upright over the egg, and nothing
-/// from the right reaches the egg's side. A higher post tips the tyre off to the left; a lower one
-/// lets it sit so far right that the tyre over the plain egg cannot reach it.
+/// the egg comes to rest on the egg and the post's top, and nothing from the right reaches the
+/// egg's side. A higher post tips the tyre off to the left; a lower one lets it roll off over the
+/// post onto the car.
 constexpr float kPostReach = 10.75f;
 constexpr float kPostRise = 24;
 constexpr float kPostWidth = 5;
@@ -73,18 +65,11 @@ void b2Element::showLevel29()
     const auto girderSize = addScenery(*this, "img-10.png", girder, 1.0f, kGirderFriction, [](float w, float h) {
         const float right = w / 2 - kPostReach;
         const float top = h / 2 - kPostRise;
-        // The girder's top end is a shallow seat that holds a tyre against a push from the right.
-        auto points = hollow(right - kSeatMiddle, top, kSeatHalf, kSeatDepth, kSeatSlope);
-        points.insert(points.end(), {
-                                        {-w / 2, -h / 2 + 37},
-                                        {-w / 2, -h / 2},
-                                        {-w / 2 + 17, -h / 2},
-                                        {-w / 2 + 17, -h / 2 + 30},
-                                        {right - 118, top - 16},
-                                        {right - 103.9f, top - 16},
-                                        {right - 103.9f, top},
-                                    });
-        return points;
+        return std::vector<ov::Vec2>{
+            {right - 103.9f, top},   {right - 118, top},         {-w / 2, -h / 2 + 37},
+            {-w / 2, -h / 2},        {-w / 2 + 17, -h / 2},      {-w / 2 + 17, -h / 2 + 30},
+            {right - 118, top - 16}, {right - 103.9f, top - 16}, {right - 103.9f, top},
+        };
     });
     addOutline(*this, girderSize, girder, 1.0f, kGirderFriction, [](float w, float h) {
         const float right = w / 2 - kPostReach;

@@ -243,8 +243,8 @@ void registerScenery(ArtRegistry& r)
     });
     r.add("elevator.png", [](cairo_t* cr, double w, double h) { elevator(cr, w, h); });
     r.add("img-10.png", [](cairo_t* cr, double w, double h) {
-        // Level 29 cuts the same seat in the girder's top end and hollows in the egg pads' tops; the
-        // picture reaches past the pads' right end and above their tops for the post there.
+        // Level 29 cuts the same hollows in the egg pads' tops; the picture reaches past the pads'
+        // right end and above their tops for the post there.
         const double postReach = 10.75;
         const double postRise = 24;
         const double postWidth = 5;
@@ -253,9 +253,7 @@ void registerScenery(ArtRegistry& r)
         const Rgb wood = hex(0xc88848);
         woodPoly(cr, w, h,
                  {{right - 103.9, top},
-                  {right - 105.9, top - 2.5},
-                  {right - 118.6, top - 2.5},
-                  {right - 120.6, top},
+                  {right - 118, top},
                   {-w / 2, -h / 2 + 37},
                   {-w / 2, -h / 2},
                   {-w / 2 + 17, -h / 2},
