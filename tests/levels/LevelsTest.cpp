@@ -138,6 +138,7 @@ const LevelContents kContents[] = {
     {35, {{106, 155.5f}, {383.5f, 155.5f}}, 20, 0},
     {36, {{240, 83.5f}}, 0, 0},
     {39, {{321.5f, 79}}, 13, 0},
+    {40, {{140, 85}, {233, 87.5f}}, 1, 0},
 };
 
 int boxOf(int level) { return shape::boxOfLevel(level); }
