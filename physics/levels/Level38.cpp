@@ -1,7 +1,8 @@
-// Level 38: an egg alone on a slim brick pedestal. Beside it a plank stands on a nail, leaning back
-// against a batten; knocked over to the right it comes down on the post across the pedestal and
-// roofs the egg, while a cover that lands on the egg itself throws it off. A free cross turns on
-// its pin on the left.
+// Level 38: an egg alone on a slim brick pedestal, a tall post beside it on the right. A plank
+// stands on a nail on the left, leaning back against a batten; its nail sits so low over its
+// column of bricks that, knocked to the right, its foot jams on the bricks and it stops short of
+// the egg. A cover laid on the egg alone throws it off; one leaned across the egg from the plank
+// or the post roofs it. A free cross turns on its pin on the left, and the rain keeps it turning.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
@@ -21,7 +22,7 @@ void b2Element::showLevel38()
     for (const ov::Vec2& p : column(300, 44, 12, 5)) addBlock(p, false, kBrick, kFlat);
     addOrange(ov::Vec2(300, 111.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
 
-    // The plank on its nail, over a column of bricks, leaning on a batten; the post it falls onto.
+    // The plank on its nail, over a column of bricks, leaning on a batten; the post beside the egg.
     for (const ov::Vec2& p : column(250, 44, 12, 8)) addBlock(p, false, kBrick, kFlat);
     addSwitchJoint(ov::Vec2(250 - 7.4f, 138 + 41.9f), kPlankAngle, "box2_wood-01.png");
     addBatten(ov::Vec2(228, 170), ov::Size(10, 24), false, b2_staticBody);
