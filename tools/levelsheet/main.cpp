@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -102,18 +103,28 @@ std::string coverNames(const levels::Level& level)
     return names;
 }
 
-/// The difficulty the solver wrote into the solution's comment ("N of M random placements won
-/// (x%)."), as "x% (N of M)".
+/// The difficulty written into the solution's comment ("N of M random placements won (x%)."), as
+/// "x% (N of M)". The count is the "N of M" right before the words, wherever the sentence starts.
 std::string difficultyOf(const std::string& script)
 {
     const std::string marker = " random placements won (";
     const size_t at = script.find(marker);
     if (at == std::string::npos) return "-";
-    const size_t lineStart = script.rfind("# ", at);
     const size_t start = at + marker.size();
     const size_t end = script.find(')', start);
-    if (lineStart == std::string::npos || end == std::string::npos) return "-";
-    return script.substr(start, end - start) + " (" + script.substr(lineStart + 2, at - lineStart - 2) + ")";
+    if (end == std::string::npos) return "-";
+    // Back over the "M", the " of " and the "N".
+    const auto digitsBefore = [&](size_t stop) {
+        size_t first = stop;
+        while (first > 0 && std::isdigit(static_cast<unsigned char>(script[first - 1]))) --first;
+        return first;
+    };
+    const std::string of = " of ";
+    const size_t total = digitsBefore(at);
+    if (total == at || total < of.size() || script.compare(total - of.size(), of.size(), of) != 0) return "-";
+    const size_t won = digitsBefore(total - of.size());
+    if (won == total - of.size()) return "-";
+    return script.substr(start, end - start) + " (" + script.substr(won, at - won) + ")";
 }
 
 class Sheet final {
