@@ -1,6 +1,9 @@
 // Level 27: two stone blocks face each other over a strip of turf, an egg in the step of each;
 // two bombs lie in the gap between them, right under the eggs, and a bracket standing at
-// the top of each step carries a wooden box.
+// the top of each step carries a wooden box. The gap is narrower than two tyres: a tyre dropped
+// a little to one side of the middle comes to rest on both eggs, just clear of the bombs, and
+// the next tyres, wedged on it against the brackets' legs, close the gap over the eggs. A tyre
+// dropped dead in the middle, or piled on carelessly, presses down onto the bombs.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
@@ -19,13 +22,13 @@ void b2Element::showLevel27()
 
     // Each block's outline runs up its outer side, along its top, down into the step facing the
     // middle and across the step's floor to the inner edge.
-    addScenery(*this, "img-8L.png", ov::Vec2(159.5f, 65.5f), 1.0f, kStoneFriction, [](float w, float h) {
+    addScenery(*this, "img-8L.png", ov::Vec2(167.5f, 65.5f), 1.0f, kStoneFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
             {-w / 2, -h / 2},         {-w / 2, h / 2},     {w / 2 - 23, h / 2},
             {w / 2 - 23, h / 2 - 48}, {w / 2, h / 2 - 48}, {w / 2, -h / 2},
         };
     });
-    addScenery(*this, "img-8R.png", ov::Vec2(320.5f, 65.5f), 1.0f, kStoneFriction, [](float w, float h) {
+    addScenery(*this, "img-8R.png", ov::Vec2(312.5f, 65.5f), 1.0f, kStoneFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
             {w / 2, -h / 2},           {w / 2, h / 2},       {-w / 2 + 23, h / 2},
             {-w / 2 + 23, h / 2 - 48}, {-w / 2, h / 2 - 48}, {-w / 2, -h / 2},
@@ -34,13 +37,13 @@ void b2Element::showLevel27()
 
     // The brackets stand on their legs at the tops of the steps, their arms and braces reaching
     // out over the blocks.
-    addScenery(*this, "bracket-2.png", ov::Vec2(156.5f, 125.5f), 1.0f, kBracketFriction, [](float w, float h) {
+    addScenery(*this, "bracket-2.png", ov::Vec2(164.5f, 125.5f), 1.0f, kBracketFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
             {w / 2, -h / 2},          {w / 2, h / 2},           {-w / 2, h / 2},      {-w / 2, h / 2 - 10},
             {-w / 2 + 6, h / 2 - 10}, {w / 2 - 10, -h / 2 + 6}, {w / 2 - 10, -h / 2}, {w / 2, -h / 2},
         };
     });
-    addScenery(*this, "bracket.png", ov::Vec2(323.5f, 125.5f), 1.0f, kBracketFriction, [](float w, float h) {
+    addScenery(*this, "bracket.png", ov::Vec2(315.5f, 125.5f), 1.0f, kBracketFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
             {-w / 2, -h / 2},        {-w / 2, h / 2},           {w / 2, h / 2},        {w / 2, h / 2 - 10},
             {w / 2 - 6, h / 2 - 10}, {-w / 2 + 10, -h / 2 + 6}, {-w / 2 + 10, -h / 2}, {-w / 2, -h / 2},
@@ -48,9 +51,9 @@ void b2Element::showLevel27()
     });
     addbomb(ov::Vec2(229, 45.5f), kBombDiameter, false);
     addbomb(ov::Vec2(251, 45.5f), kBombDiameter, false);
-    addWoodBoxByName("woodBox_2.png", ov::Vec2(156.5f, 175), false);
-    addWoodBoxByName("woodBox_2.png", ov::Vec2(323.5f, 175), false);
+    addWoodBoxByName("woodBox_2.png", ov::Vec2(164.5f, 175), false);
+    addWoodBoxByName("woodBox_2.png", ov::Vec2(315.5f, 175), false);
 
-    addOrange(ov::Vec2(200, 61), kEggDiameter, false, EGG_COLOR_PLAIN);
-    addOrange(ov::Vec2(280, 61), kEggDiameter, false, EGG_COLOR_GREEN);
+    addOrange(ov::Vec2(208, 61), kEggDiameter, false, EGG_COLOR_PLAIN);
+    addOrange(ov::Vec2(272, 61), kEggDiameter, false, EGG_COLOR_GREEN);
 }
