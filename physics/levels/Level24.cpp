@@ -27,7 +27,7 @@ void b2Element::showLevel24()
     });
     addBattenBlown(ov::Vec2(295, 165.5f), ov::Size(10, 120), false, b2_staticBody);
 
-    addRoodJoint(ov::Vec2(100, 200), true);
+    addRoodJoint(ov::Vec2(135, 200), true);
     addRoodJoint(ov::Vec2(400, 120), false);
 
     addOrange(ov::Vec2(276.5f, 119), kEggDiameter, false, EGG_COLOR_PLAIN);
