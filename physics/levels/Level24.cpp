@@ -1,5 +1,8 @@
 // Level 24: an egg on a table against a wall that rises from the table's right end; a cross
-// turns for ever over the turf on the left, and a loose one waits on the right.
+// turns for ever over the turf on the left, its arms sweeping just past the table's left end, and
+// a loose one waits on the right. A cover dropped straight onto the egg rolls off it; the way in is
+// from the left, a tyre or the drum batted onto the table by the turning cross, so the drum comes to
+// lean from the table (or a tyre on it) against the wall and roofs the egg.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
