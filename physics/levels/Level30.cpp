@@ -1,6 +1,10 @@
 // Level 30: two stone blocks of different heights over a strip of turf, a house against the taller
-// one and a brick wall at the far end of the lower one; on the lower block a bomb lies against a
-// brick kerb and the egg against the wall, and a ball and a wooden box wait on the taller block.
+// one and a brick wall standing a little off the far end of the lower one, so that the egg sits in the
+// slot between block and wall. On the lower block a bomb lies at the near edge with a brick kerb
+// between it and the egg; a ball and a wooden box wait on the taller block. The rain lights a bare
+// bomb and its blast reaches the egg, but a wooden box never lights it: the box can shove the bomb
+// off the ledge into the pit between the blocks, where it goes off harmlessly, while the egg in its
+// slot is easy to roof over.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
@@ -31,17 +35,17 @@ void b2Element::showLevel30()
             {w / 2 - 70, -h / 2}, {w / 2 - 70, h / 2 - 40}, {w / 2, h / 2 - 40}, {w / 2, -h / 2}, {w / 2 - 70, -h / 2},
         };
     });
-    addScenery(*this, "wall-11.png", ov::Vec2(350, 115.5f), 1.0f, kStoneFriction, [](float w, float h) {
+    addScenery(*this, "wall-11.png", ov::Vec2(365, 115.5f), 1.0f, kStoneFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
             {-w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, -h / 2}, {-w / 2, -h / 2},
         };
     });
     addHouse(ov::Vec2(90, 90.5f));
 
-    addBlock(ov::Vec2(276, 106.5f), false, kBrick, kUpright);
-    addbomb(ov::Vec2(292, 105.5f), kBombDiameter, false);
+    addBlock(ov::Vec2(296, 106.5f), false, kBrick, kUpright);
+    addbomb(ov::Vec2(280, 105.5f), kBombDiameter, false);
     addBall(ov::Vec2(160, 154.5f), kBallDiameter, false, b2_dynamicBody, "ball.png");
     addWoodBoxByName("woodBox_2.png", ov::Vec2(190, 155), false);
 
-    addOrange(ov::Vec2(326, 109), kEggDiameter, false, EGG_COLOR_PLAIN);
+    addOrange(ov::Vec2(341.5f, 109), kEggDiameter, false, EGG_COLOR_PLAIN);
 }
