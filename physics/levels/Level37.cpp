@@ -1,6 +1,7 @@
 // Level 37: the green egg in a pit between two brick posts with a bomb on each post's top. A lift
 // shuttles across above the posts; barrels stand beside the pit and on the shelves to the sides,
-// ready to tip onto a bomb.
+// ready to tip onto a bomb. A tyre dropped into the pit shoulders both bombs off the posts, and they
+// go off clear of the egg; the wooden box dropped after them leans over the egg against a post.
 
 #include "physics/b2Element.h"
 #include "physics/levels/LevelLayout.h"
