@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -56,17 +54,15 @@ TEST_P(SolutionReplay, WinsUnderTheSeed)
     // A laid-out level the solver has not yet found a win for is reported by name, never passed.
     if (!fs::exists(solutionFile(level)))
         GTEST_SKIP() << levelName(level) << " has no solution yet (" << solutionFile(level).string() << ")";
-    std::ifstream in(solutionFile(level));
-    ASSERT_TRUE(in) << "cannot read " << solutionFile(level);
-    std::ostringstream script;
-    script << in.rdbuf();
+    std::string script;
+    ASSERT_TRUE(readScriptFile(solutionFile(level).string(), script)) << "cannot read " << solutionFile(level);
 
     PlayRequest request;
     request.host = OVINDO_HOST;
     request.box = level.box;
     request.stage = level.stage;
     request.seed = unsigned(seed);
-    request.script = script.str();
+    request.script = script;
     request.workDir = workDir("replay-" + std::to_string(number) + "-" + std::to_string(seed));
     request.runToEnd = true;
     const PlayResult result = playLevel(request);

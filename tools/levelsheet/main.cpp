@@ -82,16 +82,6 @@ std::string levelStem(const levels::Level& level)
     return name;
 }
 
-bool readFile(const fs::path& path, std::string& text)
-{
-    std::ifstream in(path);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
-}
-
 std::string coverNames(const levels::Level& level)
 {
     static const char* const kNames[] = {"box", "box2", "barrel", "drum", "tyre", "tyre2", "triangle", "triangle"};
@@ -187,7 +177,7 @@ public:
 
         // The solution under each seed, then the moment of its win.
         std::string solution;
-        row.hasSolution = readFile(fs::path(OVINDO_SOLUTIONS) / (stem + ".script"), solution);
+        row.hasSolution = readScriptFile((fs::path(OVINDO_SOLUTIONS) / (stem + ".script")).string(), solution);
         if (!row.hasSolution) return;
         row.difficulty = difficultyOf(solution);
         request.script = solution;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -210,4 +211,14 @@ PlayResult playLevel(const PlayRequest& request)
     }
     fs::remove_all(dir, error);
     return result;
+}
+
+bool readScriptFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
 }

@@ -100,6 +100,9 @@ struct ThrownAside {
 /// The thrown-aside run of the level of `box` and `stage`, whose cover set has `covers` pieces.
 ThrownAside thrownAside(int box, int stage, size_t covers, float side);
 
+/// Reads a whole script (or any text) file into `text`; false when it cannot be read.
+bool readScriptFile(const std::string& path, std::string& text);
+
 /// Runs `request` and reads its trace. Blocks until the run is over.
 PlayResult playLevel(const PlayRequest& request);
 

@@ -35,7 +35,6 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,16 +122,6 @@ void usage()
                  "                        [--from FILE] [--prefix FILE] [--first-tap T] [--seed N] [--host PATH]\n"
                  "                        [--keep-going]\n"
                  "       solver BOX STAGE --replay FILE [--seeds N] [--host PATH]\n");
-}
-
-bool readFile(const std::string& path, std::string& text)
-{
-    std::ifstream in(path);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
 }
 
 bool parseNumber(const char* text, double low, double high, double& value)
@@ -405,7 +394,7 @@ private:
 int replay(const Options& options, const levels::Level& level)
 {
     std::string text;
-    if (!readFile(options.replay, text)) {
+    if (!readScriptFile(options.replay, text)) {
         std::fprintf(stderr, "solver: cannot read %s\n", options.replay.c_str());
         return 2;
     }
@@ -500,7 +489,7 @@ int main(int argc, char** argv)
     if (!options.replay.empty()) return replay(options, *level);
 
     std::string prefix;
-    if (!options.prefixFile.empty() && !readFile(options.prefixFile, prefix)) {
+    if (!options.prefixFile.empty() && !readScriptFile(options.prefixFile, prefix)) {
         std::fprintf(stderr, "solver: cannot read %s\n", options.prefixFile.c_str());
         return 2;
     }
@@ -508,7 +497,7 @@ int main(int argc, char** argv)
     std::optional<Placement> start;
     if (!options.from.empty()) {
         std::string text, error, fromPrefix;
-        if (!readFile(options.from, text)) {
+        if (!readScriptFile(options.from, text)) {
             std::fprintf(stderr, "solver: cannot read %s\n", options.from.c_str());
             return 2;
         }
