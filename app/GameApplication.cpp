@@ -34,7 +34,7 @@ bool GameApplication::applicationDidFinishLaunching()
     director->setDesignResolution(kDesignWidth, kDesignHeight);
     ov::FileUtils::getInstance()->setSearchPaths({kResourceDirectory});
     director->setContentScaleFactor(std::max(kResourceWidth / kDesignWidth, kResourceHeight / kDesignHeight));
-    director->setAnimationInterval(kFrameInterval);
+    director->setAnimationInterval(ov::kFrameInterval);
     SceneFlow::runFirstScene();
     return true;
 }

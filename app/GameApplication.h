@@ -12,7 +12,7 @@ public:
     /// 8 bits each of red, green, blue and alpha, 24-bit depth, 8-bit stencil.
     ov::SurfaceAttributes surfaceAttributes() const override;
     /// Design area 480 × 320 stretched to the screen, search path "iPhoneHD", content scale 2,
-    /// 1/60 s frames, then the first scene through a fade. Always reports success.
+    /// frames of the engine's frame interval (1/60 s), then the first scene through a fade. Always reports success.
     bool applicationDidFinishLaunching() override;
     /// Stops the frame loop; sound is left alone.
     void applicationDidEnterBackground() override;
@@ -26,6 +26,4 @@ public:
     static constexpr float kResourceWidth = 960.0f;
     static constexpr float kResourceHeight = 640.0f;
     static constexpr const char* kResourceDirectory = "iPhoneHD";
-    /// Seconds per frame.
-    static constexpr double kFrameInterval = 1.0 / 60.0;
 };

@@ -4,8 +4,10 @@
 #include "backend/Backend.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlWindowBackend.h"
+#include "core/FrameTime.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "desktop/EntryInput.h"
 #include "desktop/ResourceCheck.h"
 #include "desktop/SceneName.h"
 #include "entry/GameEntry.h"
@@ -63,16 +65,32 @@ DesktopHost::~DesktopHost() { tearDown(); }
 
 int DesktopHost::run(std::unique_ptr<GameEntry> entry)
 {
+    if (start(std::move(entry))) {
+        while (frame()) waitForNextFrame();
+    }
+    return finish();
+}
+
+bool DesktopHost::start(std::unique_ptr<GameEntry> entry)
+{
     entry_ = std::move(entry);
-    if (!setUp()) {
+    if (!entry_ || !setUp()) {
+        failed_ = true;
         tearDown();
-        return kRuntimeError;
+        return false;
     }
     GameLaunchOptions launch;
     launch.playBox = options_.playBox;
     launch.playStage = options_.playStage;
     entry_->start(launch);
-    loop();
+    lastFrame_ = std::chrono::steady_clock::now();
+    running_ = true;
+    return true;
+}
+
+int DesktopHost::finish()
+{
+    running_ = false;
     tearDown();
     return failed_ ? kRuntimeError : 0;
 }
@@ -174,6 +192,8 @@ bool DesktopHost::setUp()
         backend_.reset();
         return false;
     }
+    input_ = std::make_unique<EntryInput>(*entry_);
+    backend_->setInputSink(input_.get());
     backend_->setBackgroundCallback([this] { entry_->pause(); });
     backend_->setForegroundCallback([this] { entry_->resume(); });
 
@@ -198,6 +218,19 @@ bool DesktopHost::execute(const ScriptCommand& command)
         entry_->keyPressed(static_cast<int>(KeyCode::Back));
         entry_->keyReleased(static_cast<int>(KeyCode::Back));
         break;
+    case Kind::Key:
+        entry_->keyDown(command.name);
+        entry_->keyUp(command.name);
+        break;
+    case Kind::KeyDown: entry_->keyDown(command.name); break;
+    case Kind::KeyUp: entry_->keyUp(command.name); break;
+    case Kind::Pad:
+        entry_->padButtonDown(command.name);
+        entry_->padButtonUp(command.name);
+        break;
+    case Kind::PadDown: entry_->padButtonDown(command.name); break;
+    case Kind::PadUp: entry_->padButtonUp(command.name); break;
+    case Kind::Axis: entry_->padAxis(command.name, command.axisValue); break;
     case Kind::Video: entry_->nativeVideoCompleted(command.value); break;
     case Kind::SoundStatus: entry_->nativeSoundStatusChange(command.value); break;
     case Kind::Background: entry_->pause(); break;
@@ -217,62 +250,58 @@ void DesktopHost::deliverAdResults()
     ads_.deliverDue(now_, [this](int code) { entry_->nativeVideoCompleted(code); });
 }
 
-void DesktopHost::loop()
+bool DesktopHost::frame()
 {
+    if (!running_) return false;
+    running_ = false; // until this frame gets through
     Director* director = Director::getInstance();
+    ads_.setTime(now_);
+    while (next_ < script_.size() && script_[next_].time <= now_ + kTimeEpsilon) {
+        framesSinceLastCommand_ = 0;
+        if (!execute(script_[next_++])) return false;
+    }
+    if (entry_->hasEnded()) return false;
+    deliverAdResults();
+    if (options_.frames && frames_ >= *options_.frames) return false;
+    // Headless without --frames: the run ends one frame after the script's last command.
+    if (options_.headless && !options_.frames && next_ == script_.size() && framesSinceLastCommand_ >= 1) return false;
+    if (!backend_->pumpEvents()) return false;
+
+    double dt = kFrameInterval;
+    if (options_.headless) {
+        ++frames_;
+        now_ = static_cast<double>(frames_) * kFrameInterval;
+    } else {
+        using SteadyClock = std::chrono::steady_clock;
+        SteadyClock::time_point start = SteadyClock::now();
+        dt = std::chrono::duration<double>(start - lastFrame_).count();
+        lastFrame_ = start;
+        if (director->takeClockReset() || dt <= 0) dt = director->getAnimationInterval();
+        if (dt > kMaxFrameTime) dt = kMaxFrameTime;
+        ++frames_;
+        now_ += dt;
+    }
+    ++framesSinceLastCommand_;
+    ads_.setTime(now_);
+
+    backend_->beginFrame();
+    if (director->isAnimating()) entry_->frame(static_cast<float>(dt));
+    backend_->endFrame();
+    if (entry_->hasEnded()) return false;
+    running_ = true;
+    return true;
+}
+
+void DesktopHost::waitForNextFrame()
+{
+    if (options_.headless) return;
+    // Without vsync (no compositor, a virtual display) keep to the frame interval.
     using SteadyClock = std::chrono::steady_clock;
-    SteadyClock::time_point lastFrame = SteadyClock::now();
-    size_t next = 0;
-    uint64_t framesSinceLastCommand = 0;
-
-    while (true) {
-        ads_.setTime(now_);
-        bool quit = false;
-        while (next < script_.size() && script_[next].time <= now_ + kTimeEpsilon) {
-            framesSinceLastCommand = 0;
-            if (!execute(script_[next++])) {
-                quit = true;
-                break;
-            }
-        }
-        if (quit || entry_->hasEnded()) break;
-        deliverAdResults();
-        if (options_.frames && frames_ >= *options_.frames) break;
-        // Headless without --frames: the run ends one frame after the script's last command.
-        if (options_.headless && !options_.frames && next == script_.size() && framesSinceLastCommand >= 1) break;
-        if (!backend_->pumpEvents()) break;
-
-        double dt = kHeadlessFrame;
-        if (options_.headless) {
-            ++frames_;
-            now_ = static_cast<double>(frames_) * kHeadlessFrame;
-        } else {
-            SteadyClock::time_point start = SteadyClock::now();
-            dt = std::chrono::duration<double>(start - lastFrame).count();
-            lastFrame = start;
-            if (director->takeClockReset() || dt <= 0) dt = director->getAnimationInterval();
-            if (dt > kMaxFrameTime) dt = kMaxFrameTime;
-            ++frames_;
-            now_ += dt;
-        }
-        ++framesSinceLastCommand;
-        ads_.setTime(now_);
-
-        backend_->beginFrame();
-        if (director->isAnimating()) entry_->frame(static_cast<float>(dt));
-        backend_->endFrame();
-        if (entry_->hasEnded()) break;
-
-        if (!options_.headless) {
-            // Without vsync (no compositor, a virtual display) keep to the frame interval.
-            const double interval = director->getAnimationInterval();
-            const double spent = std::chrono::duration<double>(SteadyClock::now() - lastFrame).count();
-            if (spent < interval * kNoVsyncShare) {
-                std::this_thread::sleep_until(
-                    lastFrame
-                    + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(interval)));
-            }
-        }
+    const double interval = Director::getInstance()->getAnimationInterval();
+    const double spent = std::chrono::duration<double>(SteadyClock::now() - lastFrame_).count();
+    if (spent < interval * kNoVsyncShare) {
+        std::this_thread::sleep_until(
+            lastFrame_ + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(interval)));
     }
 }
 
@@ -302,9 +331,11 @@ void DesktopHost::tearDown()
     AudioEngine::setBackend(nullptr);
     NativeInterface::getInstance()->setBackend(nullptr);
     if (backend_) {
+        backend_->setInputSink(nullptr);
         backend_->uninstall();
         backend_.reset();
     }
+    input_.reset();
     if (logSinkInstalled_) {
         setLogSink(nullptr);
         logSinkInstalled_ = false;

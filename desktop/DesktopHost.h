@@ -1,13 +1,20 @@
 #pragma once
 // The Linux host: sets up the engine's services for a desktop run (data directory, language,
 // random seed, audio, the stand-in ad host, window or headless backend), starts the game through
-// its GameEntry and runs the frame loop, playing the script and writing the trace.
+// its GameEntry and runs it frame by frame, playing the script and writing the trace. Everything
+// that reaches the game (the window's input, the script, the ad host's answers) goes through the
+// GameEntry.
+//
+// run() is the blocking loop: start(), then frame() until it says the run is over, waiting for
+// the next frame in between, then finish(). A host with a main loop of its own (a browser) calls
+// the three itself.
 
 #include "desktop/AdsHost.h"
 #include "desktop/HostOptions.h"
 #include "desktop/ScriptCommand.h"
 #include "desktop/Trace.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +22,7 @@
 namespace ov {
 
 class Backend;
+class EntryInput;
 class GameEntry;
 
 class DesktopHost final {
@@ -23,8 +31,6 @@ public:
     static constexpr int kRuntimeError = 1;
     /// Seed of a headless run without --seed, so that it repeats.
     static constexpr uint32_t kHeadlessSeed = 1;
-    /// Fixed frame time of a headless run, in seconds.
-    static constexpr double kHeadlessFrame = 1.0 / 60.0;
     /// Longest frame time a windowed run passes on (after a stall), in seconds.
     static constexpr double kMaxFrameTime = 0.25;
 
@@ -35,12 +41,25 @@ public:
 
     /// Runs the game behind `entry` until it ends; returns the process exit code.
     int run(std::unique_ptr<GameEntry> entry);
+
+    /// Sets the run up and starts the game behind `entry`; false when the run cannot start
+    /// (finish() then gives the exit code).
+    bool start(std::unique_ptr<GameEntry> entry);
+    /// One frame: the script commands and ad answers that are due, the window's input, the
+    /// clock, the game's frame, the picture. False once the run is over (the script quit, the
+    /// game ended, the window was closed, --frames ran out, a headless script ran out).
+    bool frame();
+    /// Ends the run (settings flushed and dumped, trace closed, backend removed); returns the
+    /// process exit code. Called again, it returns the same code.
+    int finish();
+
     /// Game time of the run so far, in seconds.
     double now() const { return now_; }
 
 private:
     bool setUp();
-    void loop();
+    /// Waits, in a window without vsync, until the frame interval since the last frame is over.
+    void waitForNextFrame();
     void tearDown();
     /// Carries out one script command; false for quit.
     bool execute(const ScriptCommand& command);
@@ -49,11 +68,18 @@ private:
     HostOptions options_;
     std::vector<ScriptCommand> script_;
     std::unique_ptr<GameEntry> entry_;
+    std::unique_ptr<EntryInput> input_;
     std::unique_ptr<Backend> backend_;
     Trace trace_;
     AdsHost ads_;
     double now_ = 0;
     uint64_t frames_ = 0;
+    /// The next script command to carry out.
+    size_t next_ = 0;
+    uint64_t framesSinceLastCommand_ = 0;
+    /// When the last frame started (window runs).
+    std::chrono::steady_clock::time_point lastFrame_;
+    bool running_ = false;
     bool failed_ = false;
     bool logSinkInstalled_ = false;
 };

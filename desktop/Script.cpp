@@ -1,6 +1,7 @@
 #include "desktop/Script.h"
 
 #include "desktop/Echo.h"
+#include "runtime/InputNames.h"
 
 #include <cerrno>
 #include <climits>
@@ -19,24 +20,42 @@ constexpr size_t kMaxShotName = 128;
 /// that would keep a headless run going for ever.
 constexpr double kMaxScriptTime = 24.0 * 60 * 60;
 
+/// What follows a command's word.
+enum class Arguments {
+    None,
+    Point,   ///< X Y
+    Integer, ///< a whole number
+    Shot,    ///< a screenshot name
+    Key,     ///< a key's name, which may hold spaces ("Keypad Enter")
+    Button,  ///< a controller button's name
+    Axis,    ///< a controller axis's name and a value from -1 to 1
+};
+
 struct CommandName {
     const char* word;
     ScriptCommand::Kind kind;
-    int arguments; ///< 2 = a point, 1 = an integer or a name, 0 = none
+    Arguments arguments;
 };
 
 constexpr CommandName kCommands[] = {
-    {"tap", ScriptCommand::Kind::Tap, 2},
-    {"down", ScriptCommand::Kind::Down, 2},
-    {"move", ScriptCommand::Kind::Move, 2},
-    {"up", ScriptCommand::Kind::Up, 2},
-    {"back", ScriptCommand::Kind::Back, 0},
-    {"video", ScriptCommand::Kind::Video, 1},
-    {"soundstatus", ScriptCommand::Kind::SoundStatus, 1},
-    {"background", ScriptCommand::Kind::Background, 0},
-    {"foreground", ScriptCommand::Kind::Foreground, 0},
-    {"shot", ScriptCommand::Kind::Shot, 1},
-    {"quit", ScriptCommand::Kind::Quit, 0},
+    {"tap", ScriptCommand::Kind::Tap, Arguments::Point},
+    {"down", ScriptCommand::Kind::Down, Arguments::Point},
+    {"move", ScriptCommand::Kind::Move, Arguments::Point},
+    {"up", ScriptCommand::Kind::Up, Arguments::Point},
+    {"back", ScriptCommand::Kind::Back, Arguments::None},
+    {"key", ScriptCommand::Kind::Key, Arguments::Key},
+    {"keydown", ScriptCommand::Kind::KeyDown, Arguments::Key},
+    {"keyup", ScriptCommand::Kind::KeyUp, Arguments::Key},
+    {"pad", ScriptCommand::Kind::Pad, Arguments::Button},
+    {"paddown", ScriptCommand::Kind::PadDown, Arguments::Button},
+    {"padup", ScriptCommand::Kind::PadUp, Arguments::Button},
+    {"axis", ScriptCommand::Kind::Axis, Arguments::Axis},
+    {"video", ScriptCommand::Kind::Video, Arguments::Integer},
+    {"soundstatus", ScriptCommand::Kind::SoundStatus, Arguments::Integer},
+    {"background", ScriptCommand::Kind::Background, Arguments::None},
+    {"foreground", ScriptCommand::Kind::Foreground, Arguments::None},
+    {"shot", ScriptCommand::Kind::Shot, Arguments::Shot},
+    {"quit", ScriptCommand::Kind::Quit, Arguments::None},
 };
 
 bool parseNumber(const std::string& text, double& value)
@@ -145,24 +164,55 @@ std::optional<std::vector<ScriptCommand>> Script::parse(const std::string& text,
         if (!found) return fail("unknown command '" + echoed(tokens[1]) + "'");
         command.kind = found->kind;
         const size_t given = tokens.size() - 2;
-        if (given != static_cast<size_t>(found->arguments)) {
-            static const char* const kWanted[] = {"takes nothing more", "needs one value", "needs X and Y"};
-            return fail(std::string(found->word) + " " + kWanted[found->arguments]);
-        }
-        if (found->arguments == 2) {
+        const std::string word = found->word;
+        switch (found->arguments) {
+        case Arguments::None:
+            if (given != 0) return fail(word + " takes nothing more");
+            break;
+        case Arguments::Point: {
+            if (given != 2) return fail(word + " needs X and Y");
             double x = 0;
             double y = 0;
             if (!parseNumber(tokens[2], x) || !parseNumber(tokens[3], y)) return fail("X and Y must be numbers");
             command.x = static_cast<float>(x);
             command.y = static_cast<float>(y);
-        } else if (command.kind == ScriptCommand::Kind::Shot) {
+            break;
+        }
+        case Arguments::Integer:
+            if (given != 1) return fail(word + " needs one value");
+            if (!parseInteger(tokens[2], command.value)) return fail(word + " needs a whole number");
+            break;
+        case Arguments::Shot:
+            if (given != 1) return fail(word + " needs one value");
             if (!isSafeShotName(tokens[2])) {
                 return fail("a shot name is letters, digits, '_', '-' and '.', not starting with '.'");
             }
             command.name = tokens[2];
-        } else if (found->arguments == 1) {
-            if (!parseInteger(tokens[2], command.value))
-                return fail(std::string(found->word) + " needs a whole number");
+            break;
+        case Arguments::Key: {
+            if (given == 0) return fail(word + " needs a key's name");
+            std::string name = tokens[2];
+            for (size_t t = 3; t < tokens.size(); ++t) name += " " + tokens[t];
+            if (keyCodeForName(name) == KeyCode::None)
+                return fail("no key the game knows is called '" + echoed(name) + "'");
+            command.name = name;
+            break;
+        }
+        case Arguments::Button:
+            if (given != 1) return fail(word + " needs a button's name");
+            if (!padButtonForName(tokens[2])) return fail("no controller button is called '" + echoed(tokens[2]) + "'");
+            command.name = tokens[2];
+            break;
+        case Arguments::Axis: {
+            if (given != 2) return fail(word + " needs an axis and a value");
+            if (!padAxisForName(tokens[2])) return fail("no controller axis is called '" + echoed(tokens[2]) + "'");
+            double value = 0;
+            if (!parseNumber(tokens[3], value) || value < -1 || value > 1)
+                return fail("an axis value is a number from -1 to 1");
+            command.name = tokens[2];
+            command.axisValue = static_cast<float>(value);
+            break;
+        }
         }
         previousTime = command.time;
         commands.push_back(command);

@@ -31,8 +31,14 @@ void DesktopGameEntry::frame(float dt) { HostCallbacks::frame(dt); }
 void DesktopGameEntry::touchDown(int id, float x, float y) { HostCallbacks::touchDown(id, x, y); }
 void DesktopGameEntry::touchMove(int id, float x, float y) { HostCallbacks::touchMove(id, x, y); }
 void DesktopGameEntry::touchUp(int id, float x, float y) { HostCallbacks::touchUp(id, x, y); }
+void DesktopGameEntry::touchCancel(int id, float x, float y) { HostCallbacks::touchCancel(id, x, y); }
 void DesktopGameEntry::keyPressed(int keyCode) { HostCallbacks::keyPressed(keyCode); }
 void DesktopGameEntry::keyReleased(int keyCode) { HostCallbacks::keyReleased(keyCode); }
+void DesktopGameEntry::keyDown(const std::string& name) { HostCallbacks::keyDown(name); }
+void DesktopGameEntry::keyUp(const std::string& name) { HostCallbacks::keyUp(name); }
+void DesktopGameEntry::padButtonDown(const std::string& name) { HostCallbacks::padButton(name, true); }
+void DesktopGameEntry::padButtonUp(const std::string& name) { HostCallbacks::padButton(name, false); }
+void DesktopGameEntry::padAxis(const std::string& name, float value) { HostCallbacks::padAxis(name, value); }
 void DesktopGameEntry::pause() { HostCallbacks::pause(); }
 void DesktopGameEntry::resume() { HostCallbacks::resume(); }
 void DesktopGameEntry::nativeVideoCompleted(int code) { HostCallbacks::videoCompleted(code); }

@@ -12,8 +12,14 @@ public:
     void touchDown(int id, float x, float y) override;
     void touchMove(int id, float x, float y) override;
     void touchUp(int id, float x, float y) override;
+    void touchCancel(int id, float x, float y) override;
     void keyPressed(int keyCode) override;
     void keyReleased(int keyCode) override;
+    void keyDown(const std::string& name) override;
+    void keyUp(const std::string& name) override;
+    void padButtonDown(const std::string& name) override;
+    void padButtonUp(const std::string& name) override;
+    void padAxis(const std::string& name, float value) override;
     void pause() override;
     void resume() override;
     void nativeVideoCompleted(int code) override;

@@ -34,10 +34,21 @@ public:
     virtual void touchMove(int id, float x, float y) = 0;
     /// A finger left the screen at (x, y) in design points.
     virtual void touchUp(int id, float x, float y) = 0;
+    /// A touch was taken away (the window lost the focus while pressed) at (x, y).
+    virtual void touchCancel(int id, float x, float y) = 0;
     /// A key was pressed (6 = Back).
     virtual void keyPressed(int keyCode) = 0;
     /// A key was released (6 = Back).
     virtual void keyReleased(int keyCode) = 0;
+    /// A key went down / up, by the desktop's name for it ("Escape", "Return", "Left"); keys the
+    /// game has no use for are ignored.
+    virtual void keyDown(const std::string& name) = 0;
+    virtual void keyUp(const std::string& name) = 0;
+    /// A game-controller button went down / up, by its short name ("a", "start", "dpleft").
+    virtual void padButtonDown(const std::string& name) = 0;
+    virtual void padButtonUp(const std::string& name) = 0;
+    /// A game-controller axis ("leftx", "lefty", ...) moved to `value` (sticks -1…1).
+    virtual void padAxis(const std::string& name, float value) = 0;
     /// The app went to the background.
     virtual void pause() = 0;
     /// The app came back to the foreground.

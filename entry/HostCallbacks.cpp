@@ -8,8 +8,10 @@
 #include "platform/AudioEngine.h"
 #include "runtime/Director.h"
 #include "runtime/Event.h"
+#include "runtime/InputNames.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -53,6 +55,11 @@ void HostCallbacks::touchUp(int id, float x, float y)
     if (finite(x, y)) ov::Director::getInstance()->touchEnded(id, ov::Vec2(x, y));
 }
 
+void HostCallbacks::touchCancel(int id, float x, float y)
+{
+    if (finite(x, y)) ov::Director::getInstance()->touchCancelled(id, ov::Vec2(x, y));
+}
+
 void HostCallbacks::keyPressed(int keyCode)
 {
     ov::Director::getInstance()->keyPressed(static_cast<ov::KeyCode>(keyCode));
@@ -61,6 +68,34 @@ void HostCallbacks::keyPressed(int keyCode)
 void HostCallbacks::keyReleased(int keyCode)
 {
     ov::Director::getInstance()->keyReleased(static_cast<ov::KeyCode>(keyCode));
+}
+
+void HostCallbacks::keyDown(std::string_view name)
+{
+    if (ov::KeyCode key = ov::keyCodeForName(name); key != ov::KeyCode::None)
+        ov::Director::getInstance()->keyPressed(key);
+}
+
+void HostCallbacks::keyUp(std::string_view name)
+{
+    if (ov::KeyCode key = ov::keyCodeForName(name); key != ov::KeyCode::None)
+        ov::Director::getInstance()->keyReleased(key);
+}
+
+void HostCallbacks::padButton(std::string_view name, bool pressed)
+{
+    std::optional<ov::PadButton> button = ov::padButtonForName(name);
+    if (!button) return;
+    if (pressed)
+        ov::Director::getInstance()->padButtonPressed(*button);
+    else
+        ov::Director::getInstance()->padButtonReleased(*button);
+}
+
+void HostCallbacks::padAxis(std::string_view name, float value)
+{
+    if (std::optional<ov::PadAxis> axis = ov::padAxisForName(name))
+        ov::Director::getInstance()->padAxisMoved(*axis, value);
 }
 
 void HostCallbacks::pause()

@@ -3,6 +3,8 @@
 // through the exported JNI natives, the desktop host calls them in-process through its GameEntry.
 // All of them run on the engine's main thread except start(), which runs before the first frame.
 
+#include <string_view>
+
 class HostCallbacks final {
 public:
     /// The start hook: registers the game's scenes and puts a new GameApplication in the slot.
@@ -17,9 +19,18 @@ public:
     static void touchDown(int id, float x, float y);
     static void touchMove(int id, float x, float y);
     static void touchUp(int id, float x, float y);
+    static void touchCancel(int id, float x, float y);
     /// A key went down or up, in the engine's key codes (6 = Back).
     static void keyPressed(int keyCode);
     static void keyReleased(int keyCode);
+    /// A key went down or up, by name ("Escape"); a name without a key code is ignored.
+    static void keyDown(std::string_view name);
+    static void keyUp(std::string_view name);
+    /// A game-controller button went down (`pressed`) or up, by name ("a"); unknown names are
+    /// ignored.
+    static void padButton(std::string_view name, bool pressed);
+    /// A game-controller axis moved, by name ("leftx"); unknown names are ignored.
+    static void padAxis(std::string_view name, float value);
     /// The app went to the background / came back.
     static void pause();
     static void resume();

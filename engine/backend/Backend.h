@@ -3,7 +3,7 @@
 // or nothing at all (HeadlessBackend, which draws only when a screenshot is asked for).
 //
 // One frame of the host loop:
-//     if (!backend.pumpEvents()) stop;          // input → the director, window events
+//     if (!backend.pumpEvents()) stop;          // input → the input sink, window events
 //     backend.beginFrame();
 //     director->drawFrame(dt);                  // draws through backend.renderer()
 //     backend.endFrame();                       // presents (waits for vsync in a window)
@@ -13,6 +13,7 @@
 
 namespace ov {
 
+class InputSink;
 class Renderer;
 
 class Backend {
@@ -25,7 +26,7 @@ public:
     /// Removes what install() put into the engine (called by the destructor too).
     virtual void uninstall() = 0;
 
-    /// Delivers pending input to the director and handles window events; false once the user
+    /// Hands pending input to the input sink and handles window events; false once the user
     /// closed the window.
     virtual bool pumpEvents() = 0;
     /// Prepares a frame (clears the picture when drawing).
@@ -39,6 +40,10 @@ public:
     virtual Renderer* renderer() = 0;
     /// True for a backend without a window.
     virtual bool isHeadless() const = 0;
+
+    /// Where pumpEvents() hands the input (not owned; nullptr drops it).
+    void setInputSink(InputSink* sink) { input_ = sink; }
+    InputSink* inputSink() const { return input_; }
 
     /// Called when the window is minimised (the app goes to the background).
     void setBackgroundCallback(std::function<void()> callback) { onBackground_ = std::move(callback); }
@@ -56,6 +61,7 @@ protected:
     }
 
 private:
+    InputSink* input_ = nullptr;
     std::function<void()> onBackground_;
     std::function<void()> onForeground_;
 };

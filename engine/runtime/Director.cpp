@@ -94,7 +94,7 @@ void Director::reset()
     renderer_ = nullptr;
     designSize_ = {kDesignWidth, kDesignHeight};
     contentScale_ = 1;
-    animationInterval_ = kDefaultAnimationInterval;
+    animationInterval_ = kFrameInterval;
     totalFrames_ = 0;
     totalTime_ = 0;
     paused_ = false;
@@ -296,6 +296,27 @@ void Director::keyReleased(KeyCode key)
 {
     if (isInTransition()) return;
     EventKeyboard event(key, false);
+    dispatcher_->dispatchEvent(&event);
+}
+
+void Director::padButtonPressed(PadButton button)
+{
+    if (isInTransition()) return;
+    EventController event(button, true);
+    dispatcher_->dispatchEvent(&event);
+}
+
+void Director::padButtonReleased(PadButton button)
+{
+    if (isInTransition()) return;
+    EventController event(button, false);
+    dispatcher_->dispatchEvent(&event);
+}
+
+void Director::padAxisMoved(PadAxis axis, float value)
+{
+    if (isInTransition() || !std::isfinite(value)) return;
+    EventController event(axis, std::clamp(value, -1.0f, 1.0f));
     dispatcher_->dispatchEvent(&event);
 }
 

@@ -6,6 +6,7 @@
 
 #include "assets/ContentScale.h"
 #include "core/Color.h"
+#include "core/FrameTime.h"
 #include "core/Math.h"
 #include "core/RefPtr.h"
 #include "runtime/Event.h"
@@ -29,8 +30,6 @@ public:
     /// Design width and height, in points.
     static constexpr float kDesignWidth = 480;
     static constexpr float kDesignHeight = 320;
-    /// Frame interval of the host's loop, in seconds.
-    static constexpr double kDefaultAnimationInterval = 1.0 / 60;
 
     /// The process-wide director.
     static Director* getInstance();
@@ -108,6 +107,12 @@ public:
     void touchCancelled(int id, const Vec2& location);
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
+    /// A game-controller button went down or up.
+    void padButtonPressed(PadButton button);
+    void padButtonReleased(PadButton button);
+    /// A game-controller axis moved to `value`, kept to -1…1 (a value that is not a number is
+    /// dropped).
+    void padAxisMoved(PadAxis axis, float value);
 
     /// Back to the state before the first scene (tests): drops the scenes, every timer, action,
     /// listener and touch, and drains the pool.
@@ -136,7 +141,7 @@ private:
 
     Size designSize_{kDesignWidth, kDesignHeight};
     float contentScale_ = 1;
-    double animationInterval_ = kDefaultAnimationInterval;
+    double animationInterval_ = kFrameInterval;
     uint64_t totalFrames_ = 0;
     double totalTime_ = 0;
     bool paused_ = false;

@@ -11,17 +11,46 @@ class Node;
 class Touch;
 
 /// Key codes; only Back has a fixed number (6), the host maps Escape and Backspace to it.
+/// A host that knows keys by name turns them into codes with keyCodeForName (InputNames.h).
 enum class KeyCode : int {
     None = 0,
     Back = 6,
     Menu = 15,
+    Tab = 16,
+    Left = 26,
+    Right = 27,
+    Up = 28,
+    Down = 29,
     Enter = 35,
     Space = 59,
 };
 
+/// The buttons of a game controller, laid out as the usual pad (A at the bottom of the four).
+enum class PadButton : int {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+};
+
+/// The axes of a game controller: sticks from -1 (left, up) to 1 (right, down), triggers from
+/// 0 to 1.
+enum class PadAxis : int { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+
 class Event {
 public:
-    enum class Type { Touch, Keyboard, Custom };
+    enum class Type { Touch, Keyboard, Controller, Custom };
 
     explicit Event(Type type) : type_(type) {}
     virtual ~Event() = default;
@@ -65,6 +94,29 @@ public:
 private:
     KeyCode key_;
     bool pressed_;
+};
+
+/// A game-controller button went down or up, or an axis moved.
+class EventController final : public Event {
+public:
+    EventController(PadButton button, bool pressed)
+        : Event(Type::Controller), button_(button), pressed_(pressed), isAxis_(false)
+    {}
+    EventController(PadAxis axis, float value) : Event(Type::Controller), axis_(axis), value_(value), isAxis_(true) {}
+    bool isAxis() const { return isAxis_; }
+    /// The button, for a button event.
+    PadButton getButton() const { return button_; }
+    bool isPressed() const { return pressed_; }
+    /// The axis and its new value, for an axis event.
+    PadAxis getAxis() const { return axis_; }
+    float getValue() const { return value_; }
+
+private:
+    PadButton button_ = PadButton::A;
+    bool pressed_ = false;
+    PadAxis axis_ = PadAxis::LeftX;
+    float value_ = 0;
+    bool isAxis_;
 };
 
 /// A named event with a pointer valid only while it is dispatched.

@@ -204,6 +204,8 @@ void EventDispatcher::dispatchEvent(Event* event)
     if (event->getType() == Event::Type::Custom) {
         type = EventListener::Type::Custom;
         name = &static_cast<EventCustom*>(event)->getEventName();
+    } else if (event->getType() == Event::Type::Controller) {
+        type = EventListener::Type::Controller;
     }
     // The snapshot keeps every listener alive through the dispatch; listeners added meanwhile
     // wait for the next event, removed ones are skipped.
@@ -215,6 +217,15 @@ void EventDispatcher::dispatchEvent(Event* event)
         if (type == EventListener::Type::Custom) {
             auto* custom = static_cast<EventListenerCustom*>(listener.get());
             if (custom->callback_) custom->callback_(static_cast<EventCustom*>(event));
+        } else if (type == EventListener::Type::Controller) {
+            auto* pad = static_cast<EventListenerController*>(listener.get());
+            auto* padEvent = static_cast<EventController*>(event);
+            if (padEvent->isAxis()) {
+                if (pad->onAxisMoved) pad->onAxisMoved(padEvent->getAxis(), padEvent->getValue(), event);
+            } else {
+                const auto& callback = padEvent->isPressed() ? pad->onButtonPressed : pad->onButtonReleased;
+                if (callback) callback(padEvent->getButton(), event);
+            }
         } else {
             auto* keyboard = static_cast<EventListenerKeyboard*>(listener.get());
             auto* keyEvent = static_cast<EventKeyboard*>(event);

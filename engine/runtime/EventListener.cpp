@@ -30,6 +30,8 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create()
 
 EventListenerKeyboard* EventListenerKeyboard::create() { return createAutoreleased<EventListenerKeyboard>(); }
 
+EventListenerController* EventListenerController::create() { return createAutoreleased<EventListenerController>(); }
+
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
                                                  std::function<void(EventCustom*)> callback)
 {

@@ -17,7 +17,7 @@ class EventDispatcher;
 
 class EventListener : public Ref {
 public:
-    enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard, Custom };
+    enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard, Controller, Custom };
 
     Type getType() const { return type_; }
     /// A disabled listener is skipped.
@@ -103,6 +103,22 @@ public:
 
 private:
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}
+    template <class T, class... Args> friend T* createAutoreleased(Args&&...);
+};
+
+/// Game-controller buttons and axes.
+class EventListenerController final : public EventListener {
+public:
+    static EventListenerController* create();
+    bool init() { return true; }
+    bool checkAvailable() const override { return onButtonPressed || onButtonReleased || onAxisMoved; }
+
+    std::function<void(PadButton, Event*)> onButtonPressed;
+    std::function<void(PadButton, Event*)> onButtonReleased;
+    std::function<void(PadAxis, float, Event*)> onAxisMoved;
+
+private:
+    EventListenerController() : EventListener(Type::Controller) {}
     template <class T, class... Args> friend T* createAutoreleased(Args&&...);
 };
 

@@ -49,8 +49,19 @@ public:
         // A tap asks the host for a rewarded video, as the game's video button does.
         ov::NativeInterface::getInstance()->callStaticVoidMethod("ads/AdsMgr", "showVideo", "()V");
     }
+    void touchCancel(int, float x, float y) override { note("cancel " + point(x, y)); }
     void keyPressed(int key) override { note("keydown " + std::to_string(key)); }
     void keyReleased(int key) override { note("keyup " + std::to_string(key)); }
+    void keyDown(const std::string& name) override { note("keydown " + name); }
+    void keyUp(const std::string& name) override { note("keyup " + name); }
+    void padButtonDown(const std::string& name) override { note("paddown " + name); }
+    void padButtonUp(const std::string& name) override { note("padup " + name); }
+    void padAxis(const std::string& name, float value) override
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "axis %s %g", name.c_str(), double(value));
+        note(text);
+    }
     void pause() override
     {
         note("pause");
@@ -161,6 +172,27 @@ TEST_F(DesktopHostTest, CommandsArriveBeforeTheFrameAtTheirTime)
     };
     EXPECT_EQ(calls_, expected);
     EXPECT_EQ(trace().back(), "1.517 end") << "headless, one frame after the last command";
+}
+
+TEST_F(DesktopHostTest, KeysAndControllerArriveByName)
+{
+    ASSERT_EQ(run("0 key Escape\n0.5 keydown Keypad Enter\n0.5 keyup keypad enter\n1 pad a\n1 paddown dpleft\n"
+                  "1.5 padup dpleft\n2 axis leftx -0.5\n2 axis lefty 1\n"),
+              0);
+    const std::vector<std::string> expected{
+        "0.000 start -1 -1 @0",
+        "0.000 keydown Escape @0",
+        "0.000 keyup Escape @0",
+        "0.500 keydown Keypad Enter @30",
+        "0.500 keyup keypad enter @30",
+        "1.000 paddown a @60",
+        "1.000 padup a @60",
+        "1.000 paddown dpleft @60",
+        "1.500 padup dpleft @90",
+        "2.000 axis leftx -0.5 @120",
+        "2.000 axis lefty 1 @120",
+    };
+    EXPECT_EQ(calls_, expected);
 }
 
 TEST_F(DesktopHostTest, WatchedVideoIsReportedTwoSecondsAfterTheRequest)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using ov::Script;
 using ov::ScriptCommand;
 
@@ -51,6 +53,32 @@ TEST(Script, ReadsEveryCommand)
     EXPECT_EQ(c[10].line, 13);
 }
 
+TEST(Script, ReadsKeysAndControllerByName)
+{
+    std::string error;
+    auto commands = Script::parse("0 key Escape\n1 keydown Keypad   Enter\n1 keyup left\n2 pad a\n2 paddown dpleft\n"
+                                  "2 padup START\n3 axis leftx -0.25\n3 axis lefty 1\n",
+                                  error);
+    ASSERT_TRUE(commands.has_value()) << error;
+    struct Expected {
+        ScriptCommand::Kind kind;
+        const char* name;
+        float value;
+    };
+    const Expected expected[] = {
+        {ScriptCommand::Kind::Key, "Escape", 0},      {ScriptCommand::Kind::KeyDown, "Keypad Enter", 0},
+        {ScriptCommand::Kind::KeyUp, "left", 0},      {ScriptCommand::Kind::Pad, "a", 0},
+        {ScriptCommand::Kind::PadDown, "dpleft", 0},  {ScriptCommand::Kind::PadUp, "START", 0},
+        {ScriptCommand::Kind::Axis, "leftx", -0.25f}, {ScriptCommand::Kind::Axis, "lefty", 1},
+    };
+    ASSERT_EQ(commands->size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ((*commands)[i].kind, expected[i].kind) << i;
+        EXPECT_EQ((*commands)[i].name, expected[i].name) << i;
+        EXPECT_FLOAT_EQ((*commands)[i].axisValue, expected[i].value) << i;
+    }
+}
+
 TEST(Script, EmptyAndCommentOnlyScriptsHaveNoCommands)
 {
     std::string error;
@@ -89,6 +117,16 @@ TEST(Script, MalformedLinesAreNamed)
         {"0 shot /tmp/x\n", "line 1: a shot name"},
         {"0 shot .hidden\n", "line 1: a shot name"},
         {"0 shot a b\n", "line 1: shot needs one value"},
+        {"0 key\n", "line 1: key needs a key's name"},
+        {"0 keydown F13\n", "line 1: no key the game knows is called 'F13'"},
+        {"0 keyup Keypad  Bogus\n", "line 1: no key the game knows is called 'Keypad Bogus'"},
+        {"0 pad\n", "line 1: pad needs a button's name"},
+        {"0 paddown a b\n", "line 1: paddown needs a button's name"},
+        {"0 padup paddle1\n", "line 1: no controller button is called 'paddle1'"},
+        {"0 axis leftx\n", "line 1: axis needs an axis and a value"},
+        {"0 axis sideways 0\n", "line 1: no controller axis is called 'sideways'"},
+        {"0 axis leftx 1.5\n", "line 1: an axis value is a number from -1 to 1"},
+        {"0 axis lefty nan\n", "line 1: an axis value is a number from -1 to 1"},
         {"2 back\n1 back\n", "line 2: the time goes back"},
         {"1e300 quit\n", "line 1: the time is later than a day"},
         {"86400.5 quit\n", "line 1: the time is later than a day"},

@@ -161,13 +161,13 @@ TEST_F(DirectorTest, AStoppedFrameLoopDrawsNothingAndRestartsWithAnOrdinaryFrame
     director->stopAnimation();
     loop.runFrames(30);
     EXPECT_EQ(director->getTotalFrames(), drawn);
-    EXPECT_DOUBLE_EQ(loop.getTime(), 31 * static_cast<double>(HeadlessLoop::kFrameDelta));
+    EXPECT_DOUBLE_EQ(loop.getTime(), 31 * static_cast<double>(kFrameDelta));
     director->startAnimation();
     EXPECT_TRUE(director->takeClockReset());
     EXPECT_FALSE(director->takeClockReset());
     double before = director->getTotalTime();
     loop.runFrames(1);
-    EXPECT_FLOAT_EQ(static_cast<float>(director->getTotalTime() - before), HeadlessLoop::kFrameDelta);
+    EXPECT_FLOAT_EQ(static_cast<float>(director->getTotalTime() - before), kFrameDelta);
 }
 
 TEST_F(DirectorTest, ResetDropsEverything)

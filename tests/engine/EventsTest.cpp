@@ -3,8 +3,10 @@
 #include "EngineTest.h"
 
 #include "runtime/EventDispatcher.h"
+#include "runtime/InputNames.h"
 #include "scene/Menu.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,31 @@ TEST_F(EventsTest, MovesAndEndsOfUnknownTouchesAreIgnored)
     loop.touchMoved(3, {1, 1});
     loop.touchEnded(3, {1, 1});
     EXPECT_TRUE(log.empty());
+}
+
+// A controller's buttons and axes reach its listeners in priority order; an axis stays within
+// -1…1 and a value that is not a number never arrives.
+TEST_F(EventsTest, ControllerListenersGetButtonsAndAxes)
+{
+    EventDispatcher* dispatcher = director->getEventDispatcher();
+    auto note = [this](const std::string& who) {
+        auto* pad = EventListenerController::create();
+        pad->onButtonPressed = [this, who](PadButton b, Event*) { log.push_back(who + " down " + padButtonName(b)); };
+        pad->onButtonReleased = [this, who](PadButton b, Event*) { log.push_back(who + " up " + padButtonName(b)); };
+        pad->onAxisMoved = [this, who](PadAxis a, float v, Event*) {
+            log.push_back(who + " " + padAxisName(a) + " " + std::to_string(v));
+        };
+        return pad;
+    };
+    dispatcher->addEventListenerWithFixedPriority(note("second"), 2);
+    dispatcher->addEventListenerWithSceneGraphPriority(note("first"), front);
+    director->padButtonPressed(PadButton::A);
+    director->padButtonReleased(PadButton::DpadLeft);
+    director->padAxisMoved(PadAxis::LeftX, -0.5f);
+    director->padAxisMoved(PadAxis::LeftY, 7);
+    director->padAxisMoved(PadAxis::LeftY, std::nanf(""));
+    EXPECT_EQ(log, (Log{"first down a", "second down a", "first up dpleft", "second up dpleft", "first leftx -0.500000",
+                        "second leftx -0.500000", "first lefty 1.000000", "second lefty 1.000000"}));
 }
 
 } // namespace

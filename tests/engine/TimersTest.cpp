@@ -56,7 +56,7 @@ TEST_F(TimersTest, PerFrameUpdatesGetTheFrameTime)
     ticker->scheduleUpdate();
     frames(5);
     EXPECT_EQ(ticker->updates, 5);
-    EXPECT_FLOAT_EQ(ticker->lastDt, HeadlessLoop::kFrameDelta);
+    EXPECT_FLOAT_EQ(ticker->lastDt, kFrameDelta);
     ticker->unscheduleUpdate();
     frames(5);
     EXPECT_EQ(ticker->updates, 5);

@@ -1,4 +1,5 @@
 #include "backend/sdl/SdlInput.h"
+#include "runtime/InputNames.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -28,13 +29,40 @@ TEST(InputMapping, WindowPixelsBecomeDesignPointsWithYUp)
     }
 }
 
-TEST(InputMapping, EscapeAndBackspaceAreTheBackKey)
+// The names SDL gives the keys, buttons and axes are the names the engine knows them by.
+TEST(InputMapping, SdlNamesAreTheEngineNames)
 {
-    EXPECT_EQ(keyCodeForSdlKey(SDLK_ESCAPE), KeyCode::Back);
-    EXPECT_EQ(keyCodeForSdlKey(SDLK_BACKSPACE), KeyCode::Back);
+    struct Key {
+        SDL_Keycode key;
+        KeyCode expected;
+    };
+    const Key keys[] = {
+        {SDLK_ESCAPE, KeyCode::Back}, {SDLK_BACKSPACE, KeyCode::Back}, {SDLK_AC_BACK, KeyCode::Back},
+        {SDLK_MENU, KeyCode::Menu},   {SDLK_RETURN, KeyCode::Enter},   {SDLK_KP_ENTER, KeyCode::Enter},
+        {SDLK_SPACE, KeyCode::Space}, {SDLK_TAB, KeyCode::Tab},        {SDLK_LEFT, KeyCode::Left},
+        {SDLK_RIGHT, KeyCode::Right}, {SDLK_UP, KeyCode::Up},          {SDLK_DOWN, KeyCode::Down},
+        {SDLK_a, KeyCode::None},      {SDLK_F11, KeyCode::None},
+    };
+    for (const Key& k : keys) EXPECT_EQ(keyCodeForName(SDL_GetKeyName(k.key)), k.expected) << SDL_GetKeyName(k.key);
     EXPECT_EQ(static_cast<int>(KeyCode::Back), 6);
-    EXPECT_EQ(keyCodeForSdlKey(SDLK_a), KeyCode::None);
-    EXPECT_EQ(keyCodeForSdlKey(SDLK_F11), KeyCode::None); // the window's own fullscreen switch
+    EXPECT_EQ(keyCodeForName("escape"), KeyCode::Back) << "names are matched without regard to case";
+    EXPECT_EQ(keyCodeForName(""), KeyCode::None);
+
+    for (int b = SDL_CONTROLLER_BUTTON_A; b <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT; ++b) {
+        const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(b));
+        ASSERT_TRUE(padButtonForName(name).has_value()) << name;
+        EXPECT_STREQ(padButtonName(*padButtonForName(name)), name);
+    }
+    EXPECT_EQ(padButtonForName("a"), PadButton::A);
+    EXPECT_EQ(padButtonForName("dpleft"), PadButton::DpadLeft);
+    EXPECT_FALSE(padButtonForName("paddle1").has_value());
+    for (int a = SDL_CONTROLLER_AXIS_LEFTX; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+        const char* name = SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(a));
+        ASSERT_TRUE(padAxisForName(name).has_value()) << name;
+        EXPECT_STREQ(padAxisName(*padAxisForName(name)), name);
+    }
+    EXPECT_EQ(padAxisForName("lefty"), PadAxis::LeftY);
+    EXPECT_FALSE(padAxisForName("left").has_value());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "WindowTestSupport.h"
 
 #include "backend/sdl/SdlWindowBackend.h"
+#include "desktop/EntryInput.h"
 #include "entry/GameEntry.h"
 #include "menus/AllStageScene.h"
 #include "menus/Intro.h"
@@ -46,10 +47,14 @@ protected:
         backend_ = std::make_unique<SdlWindowBackend>(options);
         ASSERT_TRUE(backend_->install());
         game_ = createGameEntry();
+        input_ = std::make_unique<EntryInput>(*game_);
+        backend_->setInputSink(input_.get());
         game_->start(GameLaunchOptions{});
     }
     void TearDown() override
     {
+        if (backend_) backend_->setInputSink(nullptr);
+        input_.reset();
         game_.reset();
         Director::getInstance()->reset();
         AutoreleasePool::instance().drain();
@@ -103,9 +108,25 @@ protected:
         frame();
     }
 
+    /// The key `key` pressed and released in the window.
+    void press(SDL_Keycode key)
+    {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.windowID = SDL_GetWindowID(backend_->sdlWindow());
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.key.keysym.sym = key;
+            event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+            ASSERT_EQ(SDL_PushEvent(&event), 1);
+        }
+        frame();
+    }
+
     ScratchDir scratch_;
     std::unique_ptr<SdlWindowBackend> backend_;
     std::unique_ptr<GameEntry> game_;
+    std::unique_ptr<EntryInput> input_;
 };
 
 TEST_F(MenuWindowTest, FromTheFirstScreenIntoLevelOneByMouse)
@@ -122,6 +143,17 @@ TEST_F(MenuWindowTest, FromTheFirstScreenIntoLevelOneByMouse)
     click({240, 160}); // the picture itself leads nowhere before the first level
     click({Intro::kEnterX, Intro::kEnterY});
     ASSERT_TRUE(waitFor<CoverScene>());
+}
+
+// Keys go the same way as the mouse: Escape is the Back key of the box selection.
+TEST_F(MenuWindowTest, EscapeLeadsBackFromTheBoxes)
+{
+    ASSERT_TRUE(
+        waitFor<MenuScene>([](MenuScene* menu) { return menu->getChildByTag(MenuScene::kMenuTag) != nullptr; }));
+    click({240, MenuScene::kPlayButtonY});
+    ASSERT_TRUE(waitFor<AllStageScene>());
+    press(SDLK_ESCAPE);
+    ASSERT_TRUE(waitFor<MenuScene>());
 }
 
 } // namespace

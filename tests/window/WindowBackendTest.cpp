@@ -1,16 +1,15 @@
 // The desktop window on a real X display (a virtual one, Xvfb, in the test run): the picture fills
 // the window whatever its size, also after a resize; the left mouse button is the single touch in
-// design points; Escape and Backspace are the Back key; minimise and restore are background and
-// foreground. Input is put into SDL's queue as the X server would, so the backend's own handling
+// design points; keys and controller buttons and axes are handed on by name; minimise and restore
+// are background and foreground. Input is put into SDL's queue as the X server would, so the backend's own handling
 // of each event is what runs.
 
 #include "WindowTestSupport.h"
 
+#include "backend/InputSink.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlWindowBackend.h"
 #include "runtime/Director.h"
-#include "runtime/EventDispatcher.h"
-#include "runtime/EventListener.h"
 #include "scene/LayerColor.h"
 #include "scene/Scene.h"
 
@@ -36,8 +35,6 @@ constexpr int kSettleFrames = 3;
 /// asynchronous), and how often it looks.
 constexpr int kResizeWaitMs = 3000;
 constexpr int kResizePollMs = 10;
-/// Fixed priority of the test's listeners (in front of anything in the scene).
-constexpr int kListenerPriority = -1;
 
 /// The four quarters of the design area, each in its own colour.
 struct Quarter {
@@ -65,6 +62,33 @@ std::string point(const Vec2& p)
     std::snprintf(text, sizeof text, "%g,%g", double(p.x), double(p.y));
     return text;
 }
+
+/// Writes down what the backend hands on, one line an event.
+class LoggingInput final : public InputSink {
+public:
+    explicit LoggingInput(Log& log) : log_(log) {}
+    void touchDown(int id, float x, float y) override { note("began", id, x, y); }
+    void touchMove(int id, float x, float y) override { note("moved", id, x, y); }
+    void touchUp(int id, float x, float y) override { note("ended", id, x, y); }
+    void touchCancel(int id, float x, float y) override { note("cancelled", id, x, y); }
+    void keyDown(const std::string& name) override { log_.push_back("keydown " + name); }
+    void keyUp(const std::string& name) override { log_.push_back("keyup " + name); }
+    void padButtonDown(const std::string& name) override { log_.push_back("paddown " + name); }
+    void padButtonUp(const std::string& name) override { log_.push_back("padup " + name); }
+    void padAxis(const std::string& name, float value) override
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "axis %s %g", name.c_str(), double(value));
+        log_.push_back(text);
+    }
+
+private:
+    void note(const char* phase, int id, float x, float y)
+    {
+        log_.push_back(std::string(phase) + " " + std::to_string(id) + " " + point(Vec2(x, y)));
+    }
+    Log& log_;
+};
 
 class WindowBackendTest : public ::testing::Test {
 protected:
@@ -94,29 +118,8 @@ protected:
             layer->setPosition(q.centre.x - kDesignWidth / 4, q.centre.y - kDesignHeight / 4);
             scene->addChild(layer);
         }
-        Director* director = Director::getInstance();
-        director->runWithScene(scene);
-
-        auto* touches = EventListenerTouchOneByOne::create();
-        auto note = [this](const char* phase) {
-            return [this, phase](Touch* touch, Event*) {
-                log_.push_back(std::string(phase) + " " + std::to_string(touch->getId()) + " "
-                               + point(touch->getLocation()));
-            };
-        };
-        touches->onTouchBegan = [note](Touch* touch, Event* event) {
-            note("began")(touch, event);
-            return true;
-        };
-        touches->onTouchMoved = note("moved");
-        touches->onTouchEnded = note("ended");
-        touches->onTouchCancelled = note("cancelled");
-        director->getEventDispatcher()->addEventListenerWithFixedPriority(touches, kListenerPriority);
-
-        auto* keys = EventListenerKeyboard::create();
-        keys->onKeyPressed = [this](KeyCode key, Event*) { log_.push_back("pressed " + std::to_string(int(key))); };
-        keys->onKeyReleased = [this](KeyCode key, Event*) { log_.push_back("released " + std::to_string(int(key))); };
-        director->getEventDispatcher()->addEventListenerWithFixedPriority(keys, kListenerPriority);
+        Director::getInstance()->runWithScene(scene);
+        backend_->setInputSink(&input_);
 
         for (int i = 0; i < kSettleFrames; ++i) ASSERT_TRUE(frame());
         log_.clear();
@@ -237,9 +240,28 @@ protected:
         EXPECT_TRUE(near(picture.at(0, height - 1), kRed)) << std::hex << picture.at(0, height - 1);
     }
 
+    void pushPadButton(Uint32 type, SDL_GameControllerButton button)
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.cbutton.button = Uint8(button);
+        event.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
+    void pushPadAxis(SDL_GameControllerAxis axis, Sint16 value)
+    {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = Uint8(axis);
+        event.caxis.value = value;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
     ScratchDir scratch_;
     std::unique_ptr<SdlWindowBackend> backend_;
     Log log_;
+    LoggingInput input_{log_};
 };
 
 TEST_F(WindowBackendTest, TheDesignAreaFillsWindowsOfEveryShape)
@@ -349,30 +371,34 @@ TEST_F(WindowBackendTest, LosingTheFocusWhilePressedCancelsTheTouch)
     EXPECT_EQ(log_[1].rfind("cancelled 0 ", 0), 0u) << log_[1]; // where the pointer is now
 }
 
-TEST_F(WindowBackendTest, EscapeAndBackspaceAreTheBackKey)
+TEST_F(WindowBackendTest, KeysAreHandedOnByName)
 {
     open(480, 320);
-    const std::string back = std::to_string(int(KeyCode::Back));
-    const std::string enter = std::to_string(int(KeyCode::Enter));
-    struct Case {
-        SDL_Keycode key;
-        Log expected;
-    };
-    const Case cases[] = {
-        {SDLK_ESCAPE, {"pressed " + back, "released " + back}},
-        {SDLK_BACKSPACE, {"pressed " + back, "released " + back}},
-        {SDLK_RETURN, {"pressed " + enter, "released " + enter}},
-        {SDLK_a, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(SDL_GetKeyName(c.key));
+    const SDL_Keycode keys[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_RETURN, SDLK_LEFT, SDLK_a};
+    for (SDL_Keycode key : keys) {
+        const std::string name = SDL_GetKeyName(key);
+        SCOPED_TRACE(name);
         log_.clear();
-        pushKey(SDL_KEYDOWN, c.key);
-        pushKey(SDL_KEYDOWN, c.key, true); // the key held: its repeats are no new presses
-        pushKey(SDL_KEYUP, c.key);
+        pushKey(SDL_KEYDOWN, key);
+        pushKey(SDL_KEYDOWN, key, true); // the key held: its repeats are no new presses
+        pushKey(SDL_KEYUP, key);
         ASSERT_TRUE(frame());
-        EXPECT_EQ(log_, c.expected);
+        EXPECT_EQ(log_, (Log{"keydown " + name, "keyup " + name}));
     }
+}
+
+TEST_F(WindowBackendTest, ControllerButtonsAndAxesAreHandedOnByName)
+{
+    open(480, 320);
+    pushPadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+    pushPadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+    pushPadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    pushPadAxis(SDL_CONTROLLER_AXIS_LEFTX, 16384);
+    pushPadAxis(SDL_CONTROLLER_AXIS_LEFTY, -32768); // one step further than the other way
+    pushPadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(log_, (Log{"paddown a", "padup a", "paddown dpleft", "axis leftx 0.500015", "axis lefty -1",
+                         "axis righttrigger 1"}));
 }
 
 TEST_F(WindowBackendTest, F11SwitchesToTheWholeScreenAndBack)

@@ -5,6 +5,7 @@
 
 #include "physics/b2Element.h"
 
+#include "core/FrameTime.h"
 #include "core/Math.h"
 #include "core/RefPtr.h"
 
@@ -22,7 +23,7 @@ class Node;
 class LevelRun final {
 public:
     /// Length of one frame, in seconds.
-    static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr float kFrameTime = ov::kFrameDelta;
     /// Velocity and position iterations of the play scene's step.
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 1;

@@ -4,6 +4,8 @@
 // comes, so the run can be stopped as soon as the level's end is decided. The solver, the level
 // sheet and the replay tests all judge a run by this one reading of the trace.
 
+#include "core/FrameTime.h"
+
 #include <string>
 #include <vector>
 
@@ -78,7 +80,7 @@ LevelOpening levelOpening(int box, int stage);
 /// Seeds every solution must win under: the rain is random.
 constexpr int kSolutionSeeds = 5;
 /// Frames per second of game time headless.
-constexpr double kFramesPerSecond = 60.0;
+constexpr double kFramesPerSecond = 1 / ov::kFrameInterval;
 /// Longest a level takes after its last cover (the crow hovers 2 s, crosses in about 12 s, the
 /// win or loss takes 2.5 s), with room to spare, in seconds.
 constexpr double kPlayAfterLastTap = 22.0;

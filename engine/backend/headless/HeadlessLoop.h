@@ -1,8 +1,9 @@
 #pragma once
-// The frame loop without a window: a virtual clock that advances a fixed 1/60 s per frame, so a
+// The frame loop without a window: a virtual clock that advances one frame interval a frame, so a
 // run with the same input is the same run. Input is handed to the director at once (between
 // frames, i.e. at the start of the next frame).
 
+#include "core/FrameTime.h"
 #include "core/Math.h"
 #include "runtime/Event.h"
 
@@ -14,9 +15,6 @@ class Director;
 
 class HeadlessLoop final {
 public:
-    /// Fixed frame time, in seconds.
-    static constexpr float kFrameDelta = 1.0f / 60.0f;
-
     HeadlessLoop();
     explicit HeadlessLoop(Director* director);
 

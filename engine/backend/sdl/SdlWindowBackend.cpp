@@ -1,6 +1,7 @@
 #include "backend/sdl/SdlWindowBackend.h"
 
 #include "assets/TextureCache.h"
+#include "backend/InputSink.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SdlScreenshot.h"
@@ -12,6 +13,8 @@
 #include "scene/Scene.h"
 
 #include <SDL.h>
+
+#include <algorithm>
 
 namespace ov {
 namespace {
@@ -63,6 +66,10 @@ bool SdlWindowBackend::install()
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     attachSdlServices(renderer_.get());
+    // Controllers are welcome but not needed: the game plays by mouse and keys without them.
+    // Those already plugged in are announced as added by the first events.
+    controllersReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllersReady_) log("window: no game controllers: %s", SDL_GetError());
     installed_ = true;
     return true;
 }
@@ -71,6 +78,10 @@ void SdlWindowBackend::uninstall()
 {
     if (!installed_) return;
     installed_ = false;
+    for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
+    controllers_.clear();
+    if (controllersReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    controllersReady_ = false;
     detachSdlServices(renderer_.get());
     renderer_.reset();
     SDL_DestroyRenderer(sdlRenderer_);
@@ -83,13 +94,13 @@ void SdlWindowBackend::uninstall()
 bool SdlWindowBackend::pumpEvents()
 {
     if (!installed_) return false;
-    Director* director = Director::getInstance();
-    Size design = director->getVisibleSize();
+    Size design = Director::getInstance()->getVisibleSize();
     auto toDesign = [&](int x, int y) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         return windowToDesign(float(x), float(y), w, h, design);
     };
+    InputSink* input = inputSink();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -107,39 +118,91 @@ bool SdlWindowBackend::pumpEvents()
                 mouseDown_ = false;
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
-                director->touchCancelled(kMouseTouchId, toDesign(x, y));
+                Vec2 at = toDesign(x, y);
+                if (input) input->touchCancel(kMouseTouchId, at.x, at.y);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                 mouseDown_ = true;
-                director->touchBegan(kMouseTouchId, toDesign(event.button.x, event.button.y));
+                Vec2 at = toDesign(event.button.x, event.button.y);
+                if (input) input->touchDown(kMouseTouchId, at.x, at.y);
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_) director->touchMoved(kMouseTouchId, toDesign(event.motion.x, event.motion.y));
+            if (mouseDown_ && input) {
+                Vec2 at = toDesign(event.motion.x, event.motion.y);
+                input->touchMove(kMouseTouchId, at.x, at.y);
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                director->touchEnded(kMouseTouchId, toDesign(event.button.x, event.button.y));
+                Vec2 at = toDesign(event.button.x, event.button.y);
+                if (input) input->touchUp(kMouseTouchId, at.x, at.y);
             }
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_F11) {
                 toggleFullscreen();
-            } else if (KeyCode key = keyCodeForSdlKey(event.key.keysym.sym); key != KeyCode::None) {
-                director->keyPressed(key);
+            } else if (input) {
+                input->keyDown(SDL_GetKeyName(event.key.keysym.sym));
             }
             break;
         case SDL_KEYUP:
-            if (KeyCode key = keyCodeForSdlKey(event.key.keysym.sym); key != KeyCode::None) director->keyReleased(key);
+            if (event.key.keysym.sym != SDLK_F11 && input) input->keyUp(SDL_GetKeyName(event.key.keysym.sym));
+            break;
+        case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(event.cbutton.button));
+                name && input) {
+                if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                    input->padButtonDown(name);
+                else
+                    input->padButtonUp(name);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (const char* name = SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(event.caxis.axis));
+                name && input) {
+                input->padAxis(name, std::clamp(float(event.caxis.value) / float(SDL_JOYSTICK_AXIS_MAX), -1.0f, 1.0f));
+            }
             break;
         default: break;
         }
     }
     return true;
+}
+
+void SdlWindowBackend::openController(int deviceIndex)
+{
+    if (!controllersReady_ || !SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        log("window: cannot open game controller %d: %s", deviceIndex, SDL_GetError());
+        return;
+    }
+    for (SDL_GameController* open : controllers_) {
+        if (open == controller) { // SDL hands out one object per device; it counts the opens
+            SDL_GameControllerClose(controller);
+            return;
+        }
+    }
+    controllers_.push_back(controller);
+}
+
+void SdlWindowBackend::closeController(int instanceId)
+{
+    for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == instanceId) {
+            SDL_GameControllerClose(*it);
+            controllers_.erase(it);
+            return;
+        }
+    }
 }
 
 void SdlWindowBackend::toggleFullscreen()

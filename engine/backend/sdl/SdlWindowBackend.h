@@ -1,15 +1,17 @@
 #pragma once
 // The desktop window: resizable (the design area is stretched to fill it), F11 toggles fullscreen,
-// the left mouse button is the single touch, Escape and Backspace are the Back key, vsync, and
-// minimise / restore are background / foreground.
+// the left mouse button is the single touch, keys and game controllers are reported by name,
+// vsync, and minimise / restore are background / foreground. Input goes to the input sink.
 
 #include "backend/Backend.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 
 namespace ov {
 
@@ -50,6 +52,10 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
+    /// Opens the controller SDL announced at `deviceIndex` / closes the one with `instanceId`.
+    void openController(int deviceIndex);
+    void closeController(int instanceId);
+
     Options options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -58,6 +64,8 @@ private:
     bool fullscreen_ = false;
     bool mouseDown_ = false;
     bool minimised_ = false;
+    bool controllersReady_ = false;
+    std::vector<_SDL_GameController*> controllers_;
 };
 
 } // namespace ov

@@ -1,0 +1,12 @@
+#pragma once
+// The game's clock. A frame of game time is a fixed 1/60 s: the scheduler, the actions and the
+// physics advance by it, whatever rate the display runs at.
+
+namespace ov {
+
+/// Seconds of game time per frame.
+inline constexpr double kFrameInterval = 1.0 / 60;
+/// The same, as the float that frame times are passed in.
+inline constexpr float kFrameDelta = static_cast<float>(kFrameInterval);
+
+} // namespace ov
