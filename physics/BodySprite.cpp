@@ -3,7 +3,7 @@
 #include "characters/RoleSprite.h"
 #include "physics/TvSprite.h"
 
-int* BodySprite::soundCooldown(ov::Sprite* sprite)
+int* physics::soundCooldown(ov::Sprite* sprite)
 {
     if (auto* piece = dynamic_cast<TvSprite*>(sprite)) return &piece->soundCooldown;
     if (auto* role = dynamic_cast<RoleSprite*>(sprite)) return &role->soundCooldown;

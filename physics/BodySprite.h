@@ -11,16 +11,19 @@ namespace ov {
 class Sprite;
 } // namespace ov
 
-namespace BodySprite {
+namespace physics {
 
 /// The sprite that shows `body`, or none.
-inline ov::Sprite* of(b2Body* body) { return reinterpret_cast<ov::Sprite*>(body->GetUserData().pointer); }
+inline ov::Sprite* bodySprite(b2Body* body) { return reinterpret_cast<ov::Sprite*>(body->GetUserData().pointer); }
 
 /// Stores `sprite` as the user data of a body about to be created.
-inline void set(b2BodyDef& def, ov::Sprite* sprite) { def.userData.pointer = reinterpret_cast<uintptr_t>(sprite); }
+inline void setBodySprite(b2BodyDef& def, ov::Sprite* sprite)
+{
+    def.userData.pointer = reinterpret_cast<uintptr_t>(sprite);
+}
 
 /// The contact-sound counter of a piece or character sprite (TvSprite and RoleSprite both carry
 /// one), or none for any other sprite.
 int* soundCooldown(ov::Sprite* sprite);
 
-} // namespace BodySprite
+} // namespace physics

@@ -51,7 +51,7 @@ b2Body* b2Element::createBodyAt(ov::Sprite* sprite, b2BodyType type, float angle
     def.type = type;
     def.position.Set(position.x / PTM_RATIO, position.y / PTM_RATIO);
     def.angle = angle;
-    BodySprite::set(def, sprite);
+    physics::setBodySprite(def, sprite);
     return world->CreateBody(&def);
 }
 
@@ -117,7 +117,7 @@ b2Body* b2Element::addBodyByPoint(const ov::Vec2& position, float density, float
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position.Set(position.x / PTM_RATIO, position.y / PTM_RATIO);
-    BodySprite::set(def, sprite);
+    physics::setBodySprite(def, sprite);
     b2Body* body = world->CreateBody(&def);
     // An open chain of two-sided edges without ghost vertices; a closed outline repeats its first
     // point at the end.

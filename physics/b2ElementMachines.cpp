@@ -210,7 +210,7 @@ void b2Element::addSwitchJoint(const ov::Vec2& position, float angleDegrees, con
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = toMetres(nailAt);
-    BodySprite::set(def, nail);
+    physics::setBodySprite(def, nail);
     b2Body* nailBody = world->CreateBody(&def);
     b2CircleShape circle;
     circle.m_radius = halfExtent(h); // half the arm's height
@@ -343,7 +343,7 @@ void b2Element::addRope(const std::string& frameName, const ov::Vec2& anchor, co
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = toMetres(anchor);
-    BodySprite::set(def, anchorSprite);
+    physics::setBodySprite(def, anchorSprite);
     b2Body* anchorBody = world->CreateBody(&def);
 
     RopeLink link;

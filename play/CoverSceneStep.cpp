@@ -83,7 +83,7 @@ void CoverScene::tick(float dt)
 
     for (b2Body* body = world->GetBodyList(); body;) {
         b2Body* next = body->GetNext();
-        if (ov::Sprite* sprite = BodySprite::of(body)) stepBody(body, sprite);
+        if (ov::Sprite* sprite = physics::bodySprite(body)) stepBody(body, sprite);
         body = next;
     }
 
@@ -99,7 +99,7 @@ void CoverScene::tick(float dt)
 
 void CoverScene::stepBody(b2Body* body, ov::Sprite* sprite)
 {
-    if (int* cooldown = BodySprite::soundCooldown(sprite)) *cooldown = *cooldown - 1 < 1 ? 0 : *cooldown - 1;
+    if (int* cooldown = physics::soundCooldown(sprite)) *cooldown = *cooldown - 1 < 1 ? 0 : *cooldown - 1;
 
     const b2Vec2 at = body->GetPosition();
     sprite->setPosition(at.x * PTM_RATIO, at.y * PTM_RATIO);
@@ -243,8 +243,8 @@ void CoverScene::manageB2Contact()
     for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
         b2Body* bodyA = contact->GetFixtureA()->GetBody();
         b2Body* bodyB = contact->GetFixtureB()->GetBody();
-        ov::Sprite* spriteA = BodySprite::of(bodyA);
-        ov::Sprite* spriteB = BodySprite::of(bodyB);
+        ov::Sprite* spriteA = physics::bodySprite(bodyA);
+        ov::Sprite* spriteB = physics::bodySprite(bodyB);
         if (!spriteA || !spriteB) continue;
 
         if (!bubbleActive) {
@@ -300,7 +300,7 @@ void CoverScene::handleContactSide(ov::Sprite* sprite, b2Body* body, float speed
 
 void CoverScene::impactSound(ov::Sprite* sprite, b2Body* body, int tag, float speed)
 {
-    int* cooldown = BodySprite::soundCooldown(sprite);
+    int* cooldown = physics::soundCooldown(sprite);
     if (!cooldown || speed <= kImpactSpeed || *cooldown != 0) return;
     *cooldown = sprite->getTag() == TAG_DROP ? kDropSoundCooldown : kPieceSoundCooldown;
     SingletonGameState* state = SingletonGameState::share();

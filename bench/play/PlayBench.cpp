@@ -130,7 +130,7 @@ int liveDrops(b2World* world)
 {
     int count = 0;
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == TAG_DROP) ++count;
+        if (ov::Sprite* sprite = physics::bodySprite(body); sprite && sprite->getTag() == TAG_DROP) ++count;
     }
     return count;
 }

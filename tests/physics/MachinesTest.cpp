@@ -59,11 +59,11 @@ TEST_P(PinnedMachines, MovingBodyTurnsOnAStaticPin)
     b2Body* moving = joint->GetBodyA();
     b2Body* pin = joint->GetBodyB();
     EXPECT_EQ(moving->GetType(), b2_dynamicBody);
-    ASSERT_NE(BodySprite::of(moving), nullptr);
-    EXPECT_EQ(BodySprite::of(moving)->getTag(), c.tag);
+    ASSERT_NE(physics::bodySprite(moving), nullptr);
+    EXPECT_EQ(physics::bodySprite(moving)->getTag(), c.tag);
     EXPECT_FLOAT_EQ(moving->GetPosition().y * 32, at.y);
     EXPECT_EQ(pin->GetType(), b2_staticBody);
-    EXPECT_EQ(BodySprite::of(pin), nullptr);
+    EXPECT_EQ(physics::bodySprite(pin), nullptr);
     EXPECT_NEAR(pin->GetPosition().y * 32, at.y + c.pinOffsetY, 1e-3f);
     EXPECT_FLOAT_EQ(pin->GetFixtureList()->GetShape()->m_radius, c.pinRadius);
     EXPECT_NEAR(joint->GetAnchorA().y * 32, at.y + c.pinOffsetY, 1e-3f);
@@ -127,13 +127,13 @@ TEST_P(SwitchNail, NailSitsFivePixelsInFromTheTurnedLeftEnd)
     auto* joint = static_cast<b2RevoluteJoint*>(newestJoint());
     b2Body* arm = joint->GetBodyA();
     b2Body* nail = joint->GetBodyB();
-    EXPECT_EQ(BodySprite::of(arm)->getTag(), TAG_SWITCH_JOINT);
+    EXPECT_EQ(physics::bodySprite(arm)->getTag(), TAG_SWITCH_JOINT);
     EXPECT_NEAR(arm->GetAngle(), c.angleDegrees * 0.017453292f, 1e-6f);
     EXPECT_NEAR(nail->GetPosition().x * 32, at.x + c.offset.x, 1e-3f);
     EXPECT_NEAR(nail->GetPosition().y * 32, at.y + c.offset.y, 1e-3f);
     EXPECT_NEAR(joint->GetAnchorA().x * 32, at.x + c.offset.x, 1e-3f);
-    ASSERT_NE(BodySprite::of(nail), nullptr);
-    EXPECT_EQ(BodySprite::of(nail)->getPosition().x, at.x + c.offset.x);
+    ASSERT_NE(physics::bodySprite(nail), nullptr);
+    EXPECT_EQ(physics::bodySprite(nail)->getPosition().x, at.x + c.offset.x);
     EXPECT_FLOAT_EQ(nail->GetFixtureList()->GetShape()->m_radius, 5 / 32.0f);
     EXPECT_TRUE(joint->IsMotorEnabled());
     EXPECT_EQ(joint->GetMaxMotorTorque(), 0.0f);
@@ -168,8 +168,8 @@ TEST_P(LiftAxis, SlidesAlongItsAxisWithinTwentyMetres)
     EXPECT_FLOAT_EQ(lift->GetMaxMotorForce(), 10000);
     EXPECT_FLOAT_EQ(lift->GetMotorSpeed(), 0.5f);
     EXPECT_EQ(lift->GetBodyA()->GetType(), b2_staticBody);
-    EXPECT_EQ(BodySprite::of(lift->GetBodyA()), nullptr);
-    EXPECT_EQ(BodySprite::of(lift->GetBodyB())->getTag(), c.tag);
+    EXPECT_EQ(physics::bodySprite(lift->GetBodyA()), nullptr);
+    EXPECT_EQ(physics::bodySprite(lift->GetBodyB())->getTag(), c.tag);
     EXPECT_NEAR(boxHalfExtents(lift->GetBodyB()).x, 57 / 64.0f, 1e-6f);
     EXPECT_NEAR(boxHalfExtents(lift->GetBodyB()).y, 18 / 64.0f, 1e-6f);
 }
@@ -238,7 +238,7 @@ TEST_F(Machines, ARopeIsAsLongAsTheDistanceOfItsEnds)
     EXPECT_EQ(rope->GetStiffness(), 0.0f);
     EXPECT_EQ(rope->GetBodyA()->GetType(), b2_staticBody);
     EXPECT_EQ(rope->GetBodyA()->GetFixtureList(), nullptr);
-    auto* ball = static_cast<RoleSprite*>(BodySprite::of(rope->GetBodyB()));
+    auto* ball = static_cast<RoleSprite*>(physics::bodySprite(rope->GetBodyB()));
     EXPECT_EQ(ball->getLocalZOrder(), Z_ROPE_END);
     EXPECT_FLOAT_EQ(ball->getContentSize().width * ball->getScale(), 30);
     EXPECT_FLOAT_EQ(rope->GetBodyB()->GetFixtureList()->GetShape()->m_radius, 15 / 32.0f);

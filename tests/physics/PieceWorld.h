@@ -88,7 +88,7 @@ protected:
     b2Body* bodyOf(const ov::Node* sprite) const
     {
         for (b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
-            if (BodySprite::of(b) == sprite) return b;
+            if (physics::bodySprite(b) == sprite) return b;
         }
         return nullptr;
     }

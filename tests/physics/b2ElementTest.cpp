@@ -56,9 +56,9 @@ TEST_F(Catalogue, BodySpriteFindsTheCooldownOfBothSpriteClasses)
     TvSprite* piece = builder->addWoodBox(ov::Vec2(100, 100), true);
     RoleSprite* egg = builder->addOrange(ov::Vec2(200, 100), 27, true, EGG_COLOR_PLAIN);
     ov::Sprite* plain = ov::Sprite::createWithSpriteFrameName("woodBox.png");
-    EXPECT_EQ(BodySprite::soundCooldown(piece), &piece->soundCooldown);
-    EXPECT_EQ(BodySprite::soundCooldown(egg), &egg->soundCooldown);
-    EXPECT_EQ(BodySprite::soundCooldown(plain), nullptr);
+    EXPECT_EQ(physics::soundCooldown(piece), &piece->soundCooldown);
+    EXPECT_EQ(physics::soundCooldown(egg), &egg->soundCooldown);
+    EXPECT_EQ(physics::soundCooldown(plain), nullptr);
 }
 
 // --- generic builders ------------------------------------------------------------------------------
@@ -84,7 +84,7 @@ TEST_P(BoxBuilders, HalfExtentsOfATwentyTwoByTwelvePicture)
     EXPECT_FLOAT_EQ(body->GetPosition().x, 2);
     EXPECT_FLOAT_EQ(body->GetPosition().y, 3);
     EXPECT_FLOAT_EQ(body->GetAngle(), c.byAngle ? 0.5f : 0.0f);
-    EXPECT_EQ(BodySprite::of(body), sprite);
+    EXPECT_EQ(physics::bodySprite(body), sprite);
     EXPECT_FLOAT_EQ(body->GetFixtureList()->GetShape()->m_radius, b2_polygonRadius);
 }
 
@@ -128,7 +128,7 @@ TEST_P(PointBuilder, OneTwoSidedEdgeBetweenEachPairOfPoints)
     b2Body* body = builder->addBodyByPoint(ov::Vec2(96, 32), 1, 0.1f, points, c.points, nullptr);
     EXPECT_EQ(body->GetType(), b2_staticBody);
     EXPECT_FLOAT_EQ(body->GetPosition().x, 3);
-    EXPECT_EQ(BodySprite::of(body), nullptr);
+    EXPECT_EQ(physics::bodySprite(body), nullptr);
     int edges = 0;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext(), ++edges) {
         ASSERT_EQ(f->GetType(), b2Shape::e_edge);
@@ -153,7 +153,7 @@ TEST_F(Catalogue, OutlineSpriteKeepsItsTagAndSitsOnTheBody)
     EXPECT_EQ(sprite->getTag(), 77);
     EXPECT_EQ(sprite->getLocalZOrder(), Z_PIECE);
     EXPECT_EQ(sprite->getPosition(), ov::Vec2(230, 56));
-    EXPECT_EQ(BodySprite::of(body), sprite);
+    EXPECT_EQ(physics::bodySprite(body), sprite);
 }
 
 // --- bricks and battens --------------------------------------------------------------------------
@@ -177,7 +177,7 @@ TEST_P(Blocks, AStaticBrickOfTheDrawnSize)
     EXPECT_NEAR(boxHalfExtents(body).y, c.halfExtents.y, kExact);
     EXPECT_FLOAT_EQ(body->GetPosition().x, 7.5f);
     EXPECT_FLOAT_EQ(body->GetPosition().y, 1.46875f);
-    auto* sprite = static_cast<TvSprite*>(BodySprite::of(body));
+    auto* sprite = static_cast<TvSprite*>(physics::bodySprite(body));
     EXPECT_EQ(sprite->getTag(), TAG_BLOCK);
     EXPECT_EQ(sprite->frameName.rfind(c.framePrefix, 0), 0u) << sprite->frameName;
     EXPECT_EQ(sprite->frameName.size(), std::string(c.framePrefix).size() + 6); // "NN.png"
@@ -234,7 +234,7 @@ TEST_F(Catalogue, TurfIsScaledAndItsGrassIsNotSolid)
     builder->addSod(ov::Vec2(240, 20), -1, "sod_0.png"); // natural size
     EXPECT_NEAR(boxHalfExtents(newestBody()).x, 200 / 64.0f, kExact);
     EXPECT_NEAR(boxHalfExtents(newestBody()).y, (20 - 9) / 64.0f, kExact);
-    EXPECT_EQ(BodySprite::of(newestBody())->getTag(), TAG_NONE);
+    EXPECT_EQ(physics::bodySprite(newestBody())->getTag(), TAG_NONE);
 }
 
 TEST_F(Catalogue, BattensStandOrLieByTheirSize)
@@ -269,7 +269,7 @@ TEST_P(Barrels, KindChoosesPictureBodyAndFriction)
     EXPECT_FLOAT_EQ(body->GetFixtureList()->GetFriction(), c.friction);
     EXPECT_FLOAT_EQ(body->GetFixtureList()->GetDensity(), 1.0f);
     EXPECT_FLOAT_EQ(body->GetFixtureList()->GetRestitution(), 0.1f);
-    auto* sprite = static_cast<TvSprite*>(BodySprite::of(body));
+    auto* sprite = static_cast<TvSprite*>(physics::bodySprite(body));
     EXPECT_EQ(sprite->frameName, c.frame);
     EXPECT_EQ(sprite->getTag(), c.kind);
 }
@@ -294,7 +294,7 @@ TEST_P(Sevens, TheUprightBarIsOnTheNamedSide)
     const SevenCase c = GetParam();
     builder->add7Type(ov::Vec2(240, 160), c.side, false);
     b2Body* body = newestBody();
-    EXPECT_EQ(static_cast<TvSprite*>(BodySprite::of(body))->frameName, c.frame);
+    EXPECT_EQ(static_cast<TvSprite*>(physics::bodySprite(body))->frameName, c.frame);
     EXPECT_EQ(body->GetType(), b2_dynamicBody);
     int fixtures = 0;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext(), ++fixtures) {
@@ -328,7 +328,7 @@ TEST_F(Catalogue, RampPropIsAnOpenChainOfFiveEdges)
     int edges = 0;
     for (b2Fixture* f = newestBody()->GetFixtureList(); f; f = f->GetNext()) ++edges;
     EXPECT_EQ(edges, 5);
-    EXPECT_EQ(BodySprite::of(newestBody())->getTag(), TAG_NONE);
+    EXPECT_EQ(physics::bodySprite(newestBody())->getTag(), TAG_NONE);
 }
 
 // --- eggs, drops, blasts and bombs -----------------------------------------------------------------
@@ -411,7 +411,7 @@ TEST_F(Catalogue, ABlastIsPushedInTheNextStepOnlyAndSpentAfterwards)
 TEST_F(Catalogue, ABombCannotBeLitWhileItFadesIn)
 {
     EXPECT_EQ(builder->addbomb(ov::Vec2(313, 98), 20, false), nullptr);
-    auto* bomb = static_cast<RoleSprite*>(BodySprite::of(newestBody()));
+    auto* bomb = static_cast<RoleSprite*>(physics::bodySprite(newestBody()));
     EXPECT_EQ(bomb->getTag(), TAG_BOMB);
     EXPECT_TRUE(bomb->isAnimating);
     frames(framesIn(1.5) - 1);
@@ -439,7 +439,7 @@ TEST_P(Covers, TheDroppedPieceDependsOnTagAndBox)
     b2Body* body = newestBody();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->GetType(), b2_dynamicBody);
-    auto* sprite = static_cast<TvSprite*>(BodySprite::of(body));
+    auto* sprite = static_cast<TvSprite*>(physics::bodySprite(body));
     EXPECT_EQ(sprite->frameName, c.frame);
     EXPECT_EQ(sprite->getTag(), c.tag);
     if (c.radius > 0) {

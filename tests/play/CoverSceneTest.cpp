@@ -35,7 +35,7 @@ constexpr float kLine = 176.0f;
 b2Body* bodyWithTag(b2World* world, int tag)
 {
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag) return body;
+        if (ov::Sprite* sprite = physics::bodySprite(body); sprite && sprite->getTag() == tag) return body;
     }
     return nullptr;
 }
@@ -227,7 +227,7 @@ TEST_F(PlayFixture, LevelOnesBoxBridgesTheDrumsOverTheEgg)
     const float boxWidth = scene->covers.at(0)->getTextureRect().size.width;
     std::vector<float> drumEdges;
     for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
-        ov::Sprite* sprite = BodySprite::of(body);
+        ov::Sprite* sprite = physics::bodySprite(body);
         if (sprite && sprite->getTag() == TAG_DRUM) {
             const float halfWidth = sprite->getContentSize().width / 2;
             const float x = sprite->getPositionX();

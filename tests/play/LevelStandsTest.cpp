@@ -34,7 +34,7 @@ constexpr float kEggDrift = b2Element::kEggDiameter / 2;
 int bodiesWithSprites(b2World* world)
 {
     int count = 0;
-    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) count += BodySprite::of(body) ? 1 : 0;
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) count += physics::bodySprite(body) ? 1 : 0;
     return count;
 }
 
@@ -71,7 +71,7 @@ TEST_P(LevelStands, UntouchedForTenSeconds)
         EXPECT_LE(nearest, kEggDrift) << "egg at " << egg->getPositionX() << ", " << egg->getPositionY();
     }
     for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
-        ov::Sprite* sprite = BodySprite::of(body);
+        ov::Sprite* sprite = physics::bodySprite(body);
         if (!sprite || body->GetType() != b2_dynamicBody || LevelRun::drivenByMotor(body)) continue;
         EXPECT_LT(body->GetLinearVelocity().Length(), kRestingSpeed)
             << "tag " << sprite->getTag() << " at " << sprite->getPositionX() << ", " << sprite->getPositionY();

@@ -43,7 +43,7 @@ int liveDrops(b2World* world)
 {
     int count = 0;
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == TAG_DROP) ++count;
+        if (ov::Sprite* sprite = physics::bodySprite(body); sprite && sprite->getTag() == TAG_DROP) ++count;
     }
     return count;
 }
@@ -231,7 +231,7 @@ TEST_F(PlayFixture, ALossStopsTheFlightAtTheEndOfTheStep)
     ov::Node* crow = scene->getChildByTag(9);
     egg->setPosition(500, 60); // pushed out across the right edge...
     for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
-        if (BodySprite::of(body) == egg) body->SetTransform(b2Vec2(500 / 32.0f, 60 / 32.0f), 0);
+        if (physics::bodySprite(body) == egg) body->SetTransform(b2Vec2(500 / 32.0f, 60 / 32.0f), 0);
     }
     frames(1); // ...is lost at once
     ASSERT_EQ(scene->outcome, CoverScene::kOutcomeGameOver);
@@ -369,7 +369,7 @@ TEST_P(KilledEgg, KeepsTheLevelLostWhateverBecomesOfIt)
 
     if (c.after == AfterKill::ThrownBelowTheEdge) {
         for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext())
-            if (BodySprite::of(body) == egg) body->SetTransform(b2Vec2(eggAt.x / PTM_RATIO, -100 / PTM_RATIO), 0);
+            if (physics::bodySprite(body) == egg) body->SetTransform(b2Vec2(eggAt.x / PTM_RATIO, -100 / PTM_RATIO), 0);
         frames(2);
         sinceKill += 2 / 60.0;
     } else {

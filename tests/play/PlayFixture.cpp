@@ -173,7 +173,7 @@ void PlayFixture::clearLevel(bool weightless)
         b2Body* next = body->GetNext();
         // The boundary is the oldest body, last in the list: it stays.
         if (next) {
-            if (ov::Sprite* sprite = BodySprite::of(body)) sprite->removeFromParent(true);
+            if (ov::Sprite* sprite = physics::bodySprite(body)) sprite->removeFromParent(true);
             world->DestroyBody(body);
         }
         body = next;

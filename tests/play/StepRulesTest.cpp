@@ -27,7 +27,7 @@ constexpr int kQuietStage = 4;
 b2Body* bodyOf(b2World* world, const ov::Node* sprite)
 {
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (BodySprite::of(body) == sprite) return body;
+        if (physics::bodySprite(body) == sprite) return body;
     }
     return nullptr;
 }
@@ -35,7 +35,7 @@ b2Body* bodyOf(b2World* world, const ov::Node* sprite)
 b2Body* bodyWithTag(b2World* world, int tag)
 {
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag) return body;
+        if (ov::Sprite* sprite = physics::bodySprite(body); sprite && sprite->getTag() == tag) return body;
     }
     return nullptr;
 }
@@ -44,7 +44,7 @@ int bodiesWithTag(b2World* world, int tag)
 {
     int count = 0;
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        if (ov::Sprite* sprite = BodySprite::of(body); sprite && sprite->getTag() == tag) ++count;
+        if (ov::Sprite* sprite = physics::bodySprite(body); sprite && sprite->getTag() == tag) ++count;
     }
     return count;
 }

@@ -160,7 +160,7 @@ std::vector<LevelRun::BodyState> LevelRun::bodies() const
         state.speed = body->GetLinearVelocity().Length();
         state.angularSpeed = body->GetAngularVelocity();
         state.drivenByMotor = drivenByMotor(body);
-        if (ov::Sprite* sprite = BodySprite::of(body)) {
+        if (ov::Sprite* sprite = physics::bodySprite(body)) {
             state.hasSprite = true;
             state.tag = sprite->getTag();
             if (auto* piece = dynamic_cast<TvSprite*>(sprite)) state.frameName = piece->frameName;
