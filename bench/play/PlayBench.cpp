@@ -2,6 +2,8 @@
 //
 //   BM_CrowTick/<level>      one CoverScene::tick during the crow's flight (about 30 live drops)
 //   BM_CrowBareStep/<level>  one bare b2World::Step of the same world at the same moment
+//   BM_CoverSceneFrame/<level>  one whole director frame of the play scene during the flight
+//                            (scheduler with the tick, actions, visit), before any egg is lost
 //   BM_WholeLevel            level 1 from its opening to the next scene, every frame of the director
 //                            (scheduler, actions, tick, visit); the counter step_share is the part of
 //                            the wall time spent inside the world's steps, measured in the same run
@@ -101,10 +103,10 @@ void runTo(CoverScene* scene, double* now, double time, const ov::Vec2& drop)
 int liveDrops(b2World* world);
 
 /// Opens the level and runs it into the crow's flight, to the frame with the most live drops
-/// (about 30) while the level is open: a first run finds that frame, a second, the same run
+/// (about 30) while the level is open (and, with `eggsWhole`, no egg is lost yet): a first run finds that frame, a second, the same run
 /// again, stops there. Only the tick runs from then on, so no action (nor a hit egg's loss)
 /// changes the picture.
-CoverScene* intoTheFlight(int box, int stage)
+CoverScene* intoTheFlight(int box, int stage, bool eggsWhole = false)
 {
     int bestFrame = 0;
     int bestDrops = -1;
@@ -114,7 +116,7 @@ CoverScene* intoTheFlight(int box, int stage)
         for (int frame = 1; frame < kLongestRun && scene->outcome == CoverScene::kOutcomeOpen; ++frame) {
             runTo(scene, &now, now + kFrame, kCoverAside);
             const int drops = liveDrops(scene->world.get());
-            if (scene->outcome == CoverScene::kOutcomeOpen && drops > bestDrops) {
+            if (scene->outcome == CoverScene::kOutcomeOpen && !(eggsWhole && scene->eggLost) && drops > bestDrops) {
                 bestDrops = drops;
                 bestFrame = frame;
             }
@@ -175,6 +177,20 @@ void BM_CrowBareStep(benchmark::State& state)
     for (auto _ : state) world->Step(kFrame, 8, 1);
 }
 BENCHMARK(BM_CrowBareStep)->Apply(levels);
+
+void BM_CoverSceneFrame(benchmark::State& state)
+{
+    // Whole frames run the actions too, so a hit egg's loss would end the level within them.
+    CoverScene* scene = intoTheFlight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+    if (!scene->rainStarted || scene->outcome != CoverScene::kOutcomeOpen) {
+        state.SkipWithError("no open level under the crow");
+        return;
+    }
+    flightCounters(state, scene);
+    ov::Director* director = ov::Director::getInstance();
+    for (auto _ : state) director->drawFrame(kFrame);
+}
+BENCHMARK(BM_CoverSceneFrame)->Apply(levels);
 
 void BM_WholeLevel(benchmark::State& state)
 {
