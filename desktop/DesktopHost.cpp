@@ -199,6 +199,8 @@ bool DesktopHost::setUp()
 
     Director::getInstance()->setSceneChangeObserver(
         [this](Scene* scene) { trace_.write("scene", SceneName::of(scene)); });
+    entry_->setReportObserver(
+        [this](const std::string& kind, const std::string& detail) { trace_.write(kind, detail); });
     return true;
 }
 
@@ -320,6 +322,7 @@ void DesktopHost::tearDown()
             failed_ = true;
         }
     }
+    if (entry_) entry_->setReportObserver(nullptr);
     trace_.close();
     if (trace_.hasFailed()) {
         printError("cannot write the trace to '" + options_.traceFile + "'");

@@ -7,6 +7,7 @@
 #include "app/SingletonGameState.h"
 #include "core/Log.h"
 #include "entry/HostCallbacks.h"
+#include "play/PlayReport.h"
 #include "shape/GameShape.h"
 
 void DesktopGameEntry::start(const ov::GameLaunchOptions& options)
@@ -44,6 +45,7 @@ void DesktopGameEntry::resume() { HostCallbacks::resume(); }
 void DesktopGameEntry::nativeVideoCompleted(int code) { HostCallbacks::videoCompleted(code); }
 void DesktopGameEntry::nativeSoundStatusChange(int status) { HostCallbacks::soundStatusChange(status); }
 bool DesktopGameEntry::hasEnded() const { return HostCallbacks::hasEnded(); }
+void DesktopGameEntry::setReportObserver(ReportObserver observer) { PlayReport::setObserver(std::move(observer)); }
 
 std::vector<std::string> DesktopGameEntry::requiredResources() const
 {

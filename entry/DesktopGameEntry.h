@@ -25,6 +25,7 @@ public:
     void nativeVideoCompleted(int code) override;
     void nativeSoundStatusChange(int status) override;
     bool hasEnded() const override;
+    void setReportObserver(ReportObserver observer) override;
     /// The atlases under the game's resource directory.
     std::vector<std::string> requiredResources() const override;
 };

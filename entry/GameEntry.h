@@ -5,6 +5,7 @@
 // The game library provides `ov::createGameEntry()` (CMake target `ovindo_game`); the host's loop
 // knows only this interface, so its tests drive it with entries of their own.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,12 @@ public:
     virtual void nativeSoundStatusChange(int status) = 0;
     /// True once the game asked to end (the director's end()).
     virtual bool hasEnded() const = 0;
+    /// Receives what the game reports of a level's course, whatever the sound switches say: kind
+    /// "cover" with "KIND X Y" when a cover piece is dropped, kind "outcome" with "won" or "lost".
+    using ReportObserver = std::function<void(const std::string& kind, const std::string& detail)>;
+    /// Installs `observer` for every report from now on; an empty function removes it. The
+    /// default ignores it (a game without reports).
+    virtual void setReportObserver(ReportObserver observer) { static_cast<void>(observer); }
     /// Files the game cannot show its first screen without, relative to a resource root; the host
     /// checks them before it opens a window. None by default.
     virtual std::vector<std::string> requiredResources() const { return {}; }

@@ -92,7 +92,7 @@ public:
     /// One bubble granted: it is stored and flies from the middle of the screen onto the counter.
     void buyCallBack();
     /// The flying bubble has landed: the counter shows the new count (`dt` unused).
-    void dealyChangeBubbleCount(float dt);
+    void delayChangeBubbleCount(float dt);
 
     /// The visible size, taken at init.
     ov::Size winSize;

@@ -55,10 +55,10 @@ void MenuScene::buyCallBack()
 {
     SingletonGameState::share()->setBubbleCount(1);
     const ov::Vec2 counter = bubbleCountLabel ? bubbleCountLabel->getPosition() : ov::Vec2(winSize.width / 2, 0);
-    BubbleOfferDialog::flyBubble(this, winSize, counter, [this] { dealyChangeBubbleCount(0); });
+    BubbleOfferDialog::flyBubble(this, winSize, counter, [this] { delayChangeBubbleCount(0); });
 }
 
-void MenuScene::dealyChangeBubbleCount(float)
+void MenuScene::delayChangeBubbleCount(float)
 {
     if (bubbleCountLabel) bubbleCountLabel->setString(ov::format("%d", SingletonGameState::share()->bubbleCount));
     SingletonGameState::share()->playEffect("bringProp.wav");

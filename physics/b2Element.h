@@ -39,11 +39,12 @@
 //
 // Scenery outlines are made from the picture's content size: make the picture with
 // TvSprite::createWithSpriteFrameName, compute the points in pixels relative to its centre and
-// call addBodyByPixelPoints (or addBodyByPoint with metres). `showLevel(stage)` picks the level of
-// the current box and stage from the table of levels (physics/levels/LevelTable), whose row names
+// call addBodyByPixelPoints (or addBodyByPoint with metres). `showLevel(box, stage)` picks the level
+// of that box and stage from the table of levels (physics/levels/LevelTable), whose row names
 // the level function once it is defined.
 
 #include "physics/PhysicsDefs.h"
+#include "physics/levels/LevelTable.h"
 
 #include "core/Math.h"
 #include "core/Ref.h"
@@ -190,11 +191,10 @@ public:
     void addHouse(const ov::Vec2& position);
 
     // --- cover pieces ---------------------------------------------------------------------------
-    /// Builds the cover piece the player dropped (tag of its icon) for the current box of the
-    /// game state; tags other than 17, 18, 19, 23 and 25 make nothing.
-    void addb2ByTag(const ov::Vec2& position, int tag);
-    /// As above for an explicit box (0 or 1).
-    void addb2ByTag(const ov::Vec2& position, int tag, int box);
+    /// A cover piece of `kind` at `position`: only its picture (an icon of the queue) when
+    /// spriteOnly, else the piece with its body, dropped by the player. Returns the sprite when
+    /// spriteOnly, else none; a kind the table of levels does not know makes nothing.
+    TvSprite* addCover(levels::CoverPiece kind, const ov::Vec2& position, bool spriteOnly);
 
     // --- joint machines -------------------------------------------------------------------------
     /// A cross turning on a pin; with `motor` it turns at π/3 rad/s.
@@ -223,10 +223,8 @@ public:
     void upRopeSprites();
 
     // --- levels (physics/levels/) ---------------------------------------------------------------
-    /// Builds the level of the game state's box and `stage` (1 to 20): level `stage` in box 0,
-    /// level 20 + `stage` in box 1; nothing for any other box or stage.
-    void showLevel(int stage);
-    /// Builds the level of `box` and `stage` as showLevel does for the game state's box.
+    /// Builds the level of `box` (0 or 1) and `stage` (1 to 20): level `stage` in box 0, level
+    /// 20 + `stage` in box 1; nothing for any other box or stage.
     void showLevel(int box, int stage);
     /// The level functions, one per level of the two boxes (physics/levels/); a level still to be
     /// laid out has no definition and its row in the table of levels names none.

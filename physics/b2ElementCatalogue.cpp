@@ -6,7 +6,6 @@
 #include "characters/RoleSprite.h"
 #include "physics/TvSprite.h"
 
-#include "app/SingletonGameState.h"
 
 #include "action/Actions.h"
 #include "core/Log.h"
@@ -470,35 +469,21 @@ void b2Element::addHouse(const ov::Vec2& position)
 
 // --- cover pieces ------------------------------------------------------------------------------
 
-void b2Element::addb2ByTag(const ov::Vec2& position, int tag)
+TvSprite* b2Element::addCover(levels::CoverPiece piece, const ov::Vec2& position, bool spriteOnly)
 {
-    addb2ByTag(position, tag, SingletonGameState::share()->box);
-}
-
-void b2Element::addb2ByTag(const ov::Vec2& position, int tag, int box)
-{
-    const bool firstBox = box == 0;
-    switch (tag) {
-    case TAG_WOOD_BOX:
-        if (firstBox)
-            addWoodBox(position, false);
-        else
-            addWoodBoxByName("woodBox_2.png", position, false);
-        break;
-    case TAG_BARREL:
-        if (firstBox)
-            addBarrel(position, false, TAG_BARREL);
-        else
-            addBarrelByName(position, false, TAG_BARREL, "Barrel_2.png");
-        break;
-    case TAG_DRUM: addBarrel(position, false, TAG_DRUM); break;
-    case TAG_TYRE:
-        if (firstBox)
-            addTyre(position, kCoverTyreDiameter, false);
-        else
-            addTyreByName(position, false, kBoxOneTyre);
-        break;
-    case TAG_TRIANGLE: addTriangle(position, "triangle_yellow.png", false, b2_dynamicBody); break;
-    default: break; // not a cover piece
+    using levels::CoverPiece;
+    switch (piece) {
+    case CoverPiece::WoodBox: return addWoodBox(position, spriteOnly);
+    case CoverPiece::WoodBoxNamed: return addWoodBoxByName("woodBox_2.png", position, spriteOnly);
+    case CoverPiece::BarrelNamed: return addBarrelByName(position, spriteOnly, TAG_BARREL, "Barrel_2.png");
+    case CoverPiece::Drum: return addBarrel(position, spriteOnly, TAG_DRUM);
+    case CoverPiece::Tyre: return addTyre(position, kCoverTyreDiameter, spriteOnly);
+    case CoverPiece::TyreNamed: return addTyreByName(position, spriteOnly, kBoxOneTyre);
+    // Either triangle falls once it is dropped: the static kind differs from the other only in the
+    // call its icon is made with, where a body type changes nothing.
+    case CoverPiece::TriangleStatic:
+        return addTriangle(position, "triangle_yellow.png", spriteOnly, spriteOnly ? b2_staticBody : b2_dynamicBody);
+    case CoverPiece::TriangleDynamic: return addTriangle(position, "triangle_yellow.png", spriteOnly, b2_dynamicBody);
     }
+    return nullptr; // not a cover piece
 }

@@ -10,7 +10,6 @@
 #include "bridge/VideoResult.h"
 #include "physics/PhysicsDefs.h"
 #include "physics/TvSprite.h"
-#include "physics/b2Element.h"
 #include "play/PlayConstants.h"
 #include "shape/GameShape.h"
 #include "store/TvSqlGame.h"
@@ -29,8 +28,6 @@
 #include "scene/ParticleSystem.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
-
-#include <box2d/box2d.h>
 
 #include <cstdio>
 
@@ -97,7 +94,6 @@ bool CoverScene::init()
     setAccelerometerEnabled(false);
     winSize = ov::Director::getInstance()->getVisibleSize();
 
-    createWorld();
     createScenery();
 
     initGame();
@@ -125,40 +121,9 @@ CoverScene::~CoverScene()
     videoListener_.reset();
     currentCover.reset();
     covers.clear();
-    // The builder goes first (with its ropes); then the world with every body and joint. The
-    // sprites stay with the layer, which releases them after this.
-    levelBuilder.reset();
-    world.reset();
-}
-
-void CoverScene::createWorld()
-{
-    world = std::make_unique<b2World>(b2Vec2(0, kGravity));
-    world->SetAllowSleeping(false);
-    world->SetContinuousPhysics(false);
-
-    // The boundary box: the right wall at twice the screen's width, the ceiling at twice its
-    // height, the left and bottom walls far outside (in metres).
-    const float w = winSize.width;
-    const float h = winSize.height;
-    const float left = -w;
-    const float bottom = -h;
-    const float right = 2 * w / PTM_RATIO;
-    const float top = 2 * h / PTM_RATIO;
-    b2BodyDef def;
-    def.position.Set(0, 0);
-    b2Body* ground = world->CreateBody(&def);
-    const b2Vec2 edges[4][2] = {
-        {{left, bottom}, {right, bottom}},
-        {{left, top}, {right, top}},
-        {{left, top}, {left, bottom}},
-        {{right, top}, {right, bottom}},
-    };
-    for (const auto& edge : edges) {
-        b2EdgeShape shape;
-        shape.SetTwoSided(edge[0], edge[1]);
-        ground->CreateFixture(&shape, 0.0f);
-    }
+    // The session goes with its builder, ropes, world, bodies and joints; the sprites stay with
+    // the layer, which releases them after this.
+    session_.reset();
 }
 
 void CoverScene::createScenery()
@@ -203,18 +168,13 @@ void CoverScene::initGame()
     SingletonGameState* state = SingletonGameState::share();
     const bool chinese = state->isCN();
 
-    scoreLabel = addHudLabel(ov::format("%s1002", chinese ? kChineseBlank : "SCORE:"),
+    scoreLabel = addHudLabel(ov::format("%s%d", chinese ? kChineseBlank : "SCORE:", kStartScore),
                              ov::Vec2(kScoreLabelX, kScoreLabelY), kHudLabelScale, kTagScoreLabel);
     if (chinese) addCaption("curScore_cn.png", scoreLabel, ov::Vec2(kScoreCaptionDx, kScoreCaptionDy));
 
-    outcome = kOutcomeOpen;
-    rainStarted = false;
     crowFadeTime = kCrowFadeTime;
-    score = kStartScore;
-    scoreTicks = 0;
-
-    levelBuilder = b2Element::initWithWorld(world.get(), this);
-    levelBuilder->showLevel(state->stage);
+    session_ = std::make_unique<LevelSession>(state->box, state->stage, this);
+    session_->setListener(this);
 
     const int best = TvSqlGame::sharedManager()->getBestScore(state->box, state->stage);
     ov::LabelBMFont* bestLabel =
@@ -291,7 +251,7 @@ void CoverScene::showScore()
 {
     if (scoreLabel)
         scoreLabel->setString(
-            ov::format("%s%03d", SingletonGameState::share()->isCN() ? kChineseBlank : "SCORE:", score));
+            ov::format("%s%03d", SingletonGameState::share()->isCN() ? kChineseBlank : "SCORE:", session_->score()));
 }
 
 ov::Node* CoverScene::boundaryLine() const { return getChildByTag(kTagBoundaryLine); }

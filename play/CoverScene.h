@@ -1,15 +1,18 @@
 #pragma once
-// The play scene: one level in play. The layer owns the level's physics world and its builder,
-// shows the HUD, lets the player place the level's cover pieces one by one, steps the world every
-// frame (moving every sprite onto its body, righting tipped eggs, removing spent and fallen pieces,
-// polling the contacts for drops near eggs, bombs and impacts), sends the crow with its rain after
-// the last cover, and ends the level: a loss restarts it, a win stores the score, opens the next
-// stage and moves on. Over the play it shows its overlays: the story of the very first level, the
+// The play scene: one level in play. The layer owns the level's simulation (a LevelSession: the
+// world, the builder, the step rules, the score and the outcome) and is its view: it shows the
+// HUD, lets the player place the level's cover pieces one by one and drops each into the session,
+// ticks the session every frame, sends the crow whose flight releases the rain, and turns what
+// the session tells into faces, sounds and scene changes: a loss restarts the level, a win stores
+// the score, opens the next stage and moves on. Over the play it shows its overlays: the story of the very first level, the
 // pause menu, the question whether to use an antivirus bubble and the offer of one for a video.
 // A new CoverScene is built for every start, restart and advance.
 //
 // Units: positions in design points (480 × 320, origin bottom left), 32 points per metre in the
 // world, speeds in m/s, times in seconds.
+
+#include "play/CoverSet.h"
+#include "play/session/LevelSession.h"
 
 #include "core/Math.h"
 #include "core/RefPtr.h"
@@ -18,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class b2Body;
 class b2World;
@@ -33,16 +37,17 @@ class Scene;
 class Sprite;
 } // namespace ov
 
-class CoverScene final : public ov::Layer {
+class CoverScene final : public ov::Layer, private LevelSession::Listener {
 public:
+    using Outcome = LevelSession::Outcome;
     /// `outcome` while the level is open.
-    static constexpr const char* kOutcomeOpen = "";
+    static constexpr Outcome kOutcomeOpen = Outcome::Open;
     /// `outcome` once the crow has left the screen of a level not lost.
-    static constexpr const char* kOutcomeLevelUp = "LevelUp";
+    static constexpr Outcome kOutcomeLevelUp = Outcome::Won;
     /// `outcome` once the move to the next scene has been made.
-    static constexpr const char* kOutcomeAdvanced = "Level++";
+    static constexpr Outcome kOutcomeAdvanced = Outcome::MovedOn;
     /// `outcome` once the level is lost; the step does nothing any more.
-    static constexpr const char* kOutcomeGameOver = "GameOver";
+    static constexpr Outcome kOutcomeGameOver = Outcome::Lost;
     /// The debug line of every loss.
     static constexpr const char* kGameOverLine = "GameOver+++++++++++++";
 
@@ -69,7 +74,7 @@ public:
     /// After a placement: offers the next piece after 0.6 s, or sends the crow after the last.
     void removeCurCover();
     /// Moves the offered piece by `delta` points, keeping its lower edge on or above the line.
-    void checkLoaction(const ov::Vec2& delta);
+    void checkLocation(const ov::Vec2& delta);
     /// Takes every touch; the offered piece jumps to 30 points above the finger.
     bool onTouchBegan(ov::Touch* touch, ov::Event* event) override;
     /// The offered piece follows the finger.
@@ -83,11 +88,10 @@ public:
     static void drawDashedLine(ov::DrawNode* drawNode, const ov::Vec2& from, const ov::Vec2& to, float dash);
 
     // --- the step -------------------------------------------------------------------------------
-    /// One frame of play: the score countdown, one world step of `dt` seconds, the body walk, the
-    /// contact poll, the ropes and the bubbles.
+    /// One frame of play: the score countdown (while no overlay counts it out), then the
+    /// session's tick of `dt` seconds: one world step, the body walk, the contact poll, the ropes
+    /// and the bubbles.
     void tick(float dt);
-    /// Polls the world's contacts: drops near eggs, bombs lit, lethal blasts, impact sounds.
-    void manageB2Contact();
 
     // --- crow and rain --------------------------------------------------------------------------
     /// Shows the crow at the upper left; it hovers, then flies and rains.
@@ -106,8 +110,6 @@ public:
     void LevelUpCallBack(ov::Node* node);
     /// End of a hit egg's 2.5 s: the level is lost and starts again.
     void GameOverCallBack();
-    /// A bomb's fuse has burnt down: it explodes and throws its blast.
-    void bombFinish(ov::Node* node);
     /// The explosion has ended: `node` leaves the scene.
     void bombForceFinish(ov::Node* node);
 
@@ -187,49 +189,39 @@ public:
     /// One bubble granted: it is used at once when the level allows it, and flies to the counter.
     void buyCallBack();
     /// The flying bubble has landed: the HUD counter shows the count (`dt` unused).
-    void dealyChangeBubbleCount(float dt);
+    void delayChangeBubbleCount(float dt);
 
     // --- state ----------------------------------------------------------------------------------
-    /// The level's physics world; owned. Declared before the builder so the builder goes first.
-    std::unique_ptr<b2World> world;
-    /// The level builder bound to `world` and this layer; holds the eggs and the ropes.
-    ov::RefPtr<b2Element> levelBuilder;
+    /// The level's simulation, its pieces on this layer.
+    LevelSession& session() { return *session_; }
+    /// How the level stands.
+    Outcome outcome() const { return session_->outcome(); }
     /// The visible size at init, in points.
     ov::Size winSize;
-    /// Cover pieces still to be offered, front first.
+    /// Icons of the cover pieces still to be offered, front first.
     ov::RefVector<TvSprite> covers;
+    /// The kinds of those pieces, in the same order.
+    std::vector<CoverSet::Piece> coverKinds;
     /// The piece now offered or dragged, or none.
     ov::RefPtr<TvSprite> currentCover;
+    /// The kind of the offered piece.
+    CoverSet::Piece currentKind = CoverSet::Piece::WoodBox;
     /// The last touch point, in points.
     ov::Vec2 lastTouch;
     /// Receives the guide lines every frame (a child of this layer).
     ov::DrawNode* guideNode = nullptr;
     /// The HUD score text (a child of this layer; none when its font is missing).
     ov::LabelBMFont* scoreLabel = nullptr;
-    /// The crow has faded in and the rain runs.
-    bool rainStarted = false;
-    /// The eggs are shielded by an antivirus bubble.
-    bool bubbleActive = false;
-    /// An egg was killed in this level.
-    bool eggLost = false;
-    /// The level's score.
-    int score = 0;
-    /// Frames since the last score decrement.
-    int scoreTicks = 0;
     /// 0 in play; 1 to 3 a story page; 9 a bubble dialog. The score counts down only at 0 or less.
     int overlayState = 0;
     /// Seconds the crow hovers (its fade-in) before the rain.
     float crowFadeTime = 0;
-    /// "", "LevelUp", "Level++" or "GameOver".
-    std::string outcome;
 
 private:
     CoverScene() = default;
     ~CoverScene() override;
     template <class T, class... Args> friend T* ov::createAutoreleased(Args&&...);
 
-    /// Creates the world and its boundary box.
-    void createWorld();
     /// The background, the weather and the music.
     void createScenery();
     /// The sun, the bottom strip and the boundary line.
@@ -245,25 +237,18 @@ private:
     /// Handles the result of a rewarded video.
     void onVideoClosed(ov::EventCustom* event);
 
-    /// The body rules for one body whose sprite is `sprite`; may destroy the body.
-    void stepBody(b2Body* body, ov::Sprite* sprite);
-    /// Replaces a righted egg by a fresh upright one of the same colour and bubble.
-    void rebuildEgg(b2Body* body, RoleSprite* egg);
-    /// Starts turning a tipped egg upright.
-    void startRighting(RoleSprite* egg);
-    /// Destroys the body of a spent or fallen piece and takes its sprite away (a drop splashes).
-    void removePiece(b2Body* body, ov::Sprite* sprite);
-    /// The faces, the fall-out and the win of one egg.
-    void stepEgg(b2Body* body, RoleSprite* egg);
-    /// Kills `egg`: it cries and the level is lost 2.5 s later.
-    void killEgg(RoleSprite* egg, int newTag);
-    /// The contact rules for one side of a contact.
-    void handleContactSide(ov::Sprite* sprite, b2Body* body, float speed, ov::Sprite* spriteA, ov::Sprite* spriteB,
-                           bool* skipContact);
-    /// The impact sound of `sprite` (its tag `tag`) hit at `speed` m/s.
-    void impactSound(ov::Sprite* sprite, b2Body* body, int tag, float speed);
-    /// Marks the level lost and restarts it through the orange fade (once).
-    void loseLevel();
+    // What the session tells, turned into faces, sounds, the trace and scene changes.
+    void coverPlaced(levels::CoverPiece kind, const ov::Vec2& at) override;
+    void eggHit(RoleSprite* egg) override;
+    void eggFallen(RoleSprite* egg) override;
+    void eggWins(RoleSprite* egg) override;
+    void eggRebuilt(RoleSprite* egg) override;
+    void eggLooks(RoleSprite* egg, float speed) override;
+    void blast(const ov::Vec2& at) override;
+    void impact(ov::Sprite* sprite, int tag, float speed, float vx) override;
+    void dropSpent(ov::Sprite* drop) override;
+    void won() override;
+    void lost() override;
 
     /// A story page (1 to 3) as the overlay's root, or none when its panel is missing.
     ov::Node* createIntroPage(int page);
@@ -276,4 +261,6 @@ private:
     OverlayKind openKind_ = OverlayKind::None;
     /// The video-result listener (retained while registered).
     ov::RefPtr<ov::EventListenerCustom> videoListener_;
+    /// The level's simulation; made in init, gone with the scene.
+    std::unique_ptr<LevelSession> session_;
 };

@@ -24,15 +24,15 @@ void CoverScene::checkBubble(ov::Ref* sender)
         showBuyDialog(sender);
         return;
     }
-    if (bubbleActive || eggLost) {
+    if (session_->bubbleActive() || session_->eggLost()) {
         state->playEffect("sound11.mp3");
         return;
     }
-    for (RoleSprite* egg : levelBuilder->eggs) addBubble(egg);
-    bubbleActive = true;
+    for (RoleSprite* egg : session_->builder().eggs) addBubble(egg);
+    session_->shieldEggs();
     state->playEffect("bringProp.wav");
     state->setBubbleCount(-1);
-    dealyChangeBubbleCount(0);
+    delayChangeBubbleCount(0);
 }
 
 void CoverScene::addBubble(RoleSprite* egg)
@@ -89,10 +89,10 @@ void CoverScene::buyCallBack()
     }
     ov::Node* counter = getChildByTag(kTagBubbleCount);
     BubbleOfferDialog::flyBubble(this, winSize, counter ? counter->getPosition() : ov::Vec2(kBubbleX, kBubbleCountY),
-                                 [this] { dealyChangeBubbleCount(0); });
+                                 [this] { delayChangeBubbleCount(0); });
 }
 
-void CoverScene::dealyChangeBubbleCount(float)
+void CoverScene::delayChangeBubbleCount(float)
 {
     if (auto* counter = dynamic_cast<ov::LabelBMFont*>(getChildByTag(kTagBubbleCount)))
         counter->setString(ov::format("%d", SingletonGameState::share()->bubbleCount));

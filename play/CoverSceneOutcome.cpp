@@ -1,5 +1,5 @@
-// The crow with its rain, and the end of a level: the win at the crow's exit, the callbacks that
-// move on or start again, and the explosion of a bomb.
+// The crow with its flight, whose steps release the session's rain, and the end of a level: the
+// win at the crow's exit, the callbacks that move on or start again, and the explosion of a bomb.
 
 #include "play/CoverScene.h"
 
@@ -10,6 +10,7 @@
 #include "physics/PhysicsDefs.h"
 #include "physics/b2Element.h"
 #include "play/PlayConstants.h"
+#include "play/PlayReport.h"
 #include "shape/GameShape.h"
 #include "store/TvSqlGame.h"
 
@@ -21,17 +22,9 @@
 #include "core/Random.h"
 #include "scene/Sprite.h"
 
-#include <box2d/box2d.h>
-
 #include <cmath>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-constexpr float kDegreesPerDirection = 360.0f / kBlastDirections;
-
-} // namespace
 
 // --- crow and rain -------------------------------------------------------------------------------
 
@@ -58,6 +51,7 @@ void CoverScene::startCrow()
     const ov::Size size = crow->getContentSize();
     crow->setPosition(-size.width / 2, winSize.height - size.height / 2 - kCrowTopGap);
     addChild(crow, kZHudLabel, kTagCrow);
+    session_->crowArrives();
     crow->runAction(ov::Sequence::create(ov::FadeIn::create(crowFadeTime),
                                          ov::CallFuncN::create([this](ov::Node* node) { CloudFadeInCallBack(node); }),
                                          nullptr));
@@ -66,9 +60,9 @@ void CoverScene::startCrow()
 void CoverScene::CloudFadeInCallBack(ov::Node*)
 {
     rain();
-    rainStarted = true;
+    session_->startRain();
     SingletonGameState::share()->playEffect(ov::format("cloud_%d.mp3", kCrowSoundNumber).c_str());
-    for (RoleSprite* egg : levelBuilder->eggs) egg->facePray();
+    for (RoleSprite* egg : session_->builder().eggs) egg->facePray();
 }
 
 void CoverScene::rain()
@@ -80,21 +74,20 @@ void CoverScene::rain()
     crow->runAction(ov::Sequence::create(ov::MoveTo::create(kCrowStepTime, ov::Vec2(at.x + kCrowStep, at.y)),
                                          ov::CallFuncN::create([this](ov::Node* node) { rainCallBack(node); }),
                                          nullptr));
-    levelBuilder->addRain(ov::Vec2(at.x + kDropRightDx, at.y + kDropDy), kDropDiameter);
-    levelBuilder->addRain(ov::Vec2(at.x + kDropLeftDx, at.y + kDropDy), kDropDiameter);
+    session_->rain(at);
     if (ov::Random::unit() > kCawDraw) SingletonGameState::share()->playEffect("bird-crash.mp3");
 }
 
 void CoverScene::rainCallBack(ov::Node* crow)
 {
-    if (outcome == kOutcomeGameOver) return;
+    if (outcome() == kOutcomeGameOver) return;
     const float crowWidth = crow->getContentSize().width;
-    if (crow->getPositionX() > winSize.width + crowWidth / 2) {
+    if (session_->crowHasLeft(crow->getPositionX(), crowWidth)) {
         crow->removeFromParent(true);
         levelWon();
         return;
     }
-    for (RoleSprite* egg : levelBuilder->eggs) {
+    for (RoleSprite* egg : session_->builder().eggs) {
         // Only a living egg reacts: a hit or blasted one keeps its lost face.
         if (egg->getTag() != TAG_EGG || !egg->canFunk) continue;
         const int ahead = static_cast<int>(egg->getPositionX() - crow->getPositionX());
@@ -109,25 +102,27 @@ void CoverScene::rainCallBack(ov::Node* crow)
 
 // --- outcome -------------------------------------------------------------------------------------
 
-void CoverScene::levelWon()
+void CoverScene::levelWon() { session_->win(); }
+
+void CoverScene::won()
 {
-    outcome = kOutcomeLevelUp;
     TvSqlGame* store = TvSqlGame::sharedManager();
-    const int stage = SingletonGameState::share()->stage;
-    store->saveWin(stage, score, stage < shape::kStagesPerBox ? stage + 1 : 0);
+    const int stage = session_->stage();
+    store->saveWin(stage, session_->score(), stage < shape::kStagesPerBox ? stage + 1 : 0);
+    PlayReport::outcome(true);
 }
 
 void CoverScene::LevelUpCallBack(ov::Node*)
 {
-    if (outcome == kOutcomeAdvanced) return;
-    if (outcome == kOutcomeGameOver) {
+    if (outcome() == kOutcomeAdvanced) return;
+    if (outcome() == kOutcomeGameOver) {
         // A hit egg's loss came first and its restart is already on its way: one restart is enough.
         ov::log("%s", kGameOverLine);
         return;
     }
     SingletonGameState* state = SingletonGameState::share();
     state->failCount = 0;
-    outcome = kOutcomeAdvanced;
+    session_->moveOn();
     // Winning the last stage of a box leads to the stage selection.
     if (state->stage >= shape::kStagesPerBox) {
         SceneFlow::toStageSelection();
@@ -138,30 +133,21 @@ void CoverScene::LevelUpCallBack(ov::Node*)
     __Platform::showInterstitialAd();
 }
 
-void CoverScene::GameOverCallBack() { loseLevel(); }
+void CoverScene::GameOverCallBack() { session_->lose(); }
 
-void CoverScene::loseLevel()
+void CoverScene::lost()
 {
-    if (outcome == kOutcomeGameOver) return;
     ov::log("%s", kGameOverLine);
-    outcome = kOutcomeGameOver;
+    PlayReport::outcome(false);
     SceneFlow::restartAfterLoss();
 }
 
-void CoverScene::bombFinish(ov::Node* node)
+void CoverScene::blast(const ov::Vec2& at)
 {
-    node->setTag(TAG_BLAST_SPENT);
-    const ov::Vec2 at = node->getPosition();
     if (RoleSprite* explosion = RoleSprite::createWithSpriteFrameName("bomb_fuse_00.png")) {
         explosion->setPosition(at);
         addChild(explosion, kZExplosion, TAG_BOMB);
         explosion->bombBoom(this, [this](ov::Node* done) { bombForceFinish(done); });
-    }
-    for (int i = 0; i < kBlastDirections; ++i) {
-        const float theta = ov::degreesToRadians(i * kDegreesPerDirection);
-        const ov::Vec2 direction(std::sin(theta), std::cos(theta));
-        levelBuilder->addBombForce(at + direction * kBlastOffset,
-                                   b2Vec2(direction.x * kBlastForce, direction.y * kBlastForce));
     }
     SingletonGameState::share()->playEffect("bomb.mp3");
 }

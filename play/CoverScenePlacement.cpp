@@ -5,9 +5,9 @@
 
 #include "app/SingletonGameState.h"
 #include "physics/TvSprite.h"
-#include "physics/b2Element.h"
 #include "play/CoverSet.h"
 #include "play/PlayConstants.h"
+#include "play/PlayReport.h"
 
 #include "action/Actions.h"
 #include "action/Ease.h"
@@ -28,7 +28,9 @@ const ov::Color4F kGuideColor{0, 1, 0, 0.5f};
 void CoverScene::showCurrentLevelCover()
 {
     SingletonGameState* state = SingletonGameState::share();
-    covers = CoverSet::build(*levelBuilder, state->box, state->stage);
+    CoverSet::Queue queue = CoverSet::build(session_->builder(), state->box, state->stage);
+    covers = std::move(queue.icons);
+    coverKinds = std::move(queue.kinds);
 
     float x0 = kIconGap;
     for (TvSprite* icon : covers) {
@@ -52,9 +54,11 @@ void CoverScene::addCurrentCover(float)
 {
     if (covers.empty()) return;
     ov::RefPtr<TvSprite> front(covers.front());
+    const CoverSet::Piece kind = coverKinds.front();
     TvSprite* offer = TvSprite::createWithSpriteFrameName(front->frameName);
     if (offer) {
         currentCover = offer;
+        currentKind = kind;
         offer->setScale(front->getScale());
         offer->setOpacity(0);
         addChild(offer, kZCurrentCover, front->getTag());
@@ -70,6 +74,7 @@ void CoverScene::addCurrentCover(float)
     for (TvSprite* icon : covers)
         icon->runAction(ov::MoveBy::create(kOfferMoveTime, ov::Vec2(-(frontWidth * icon->getScale() + kIconGap), 0)));
     covers.erase(0);
+    coverKinds.erase(coverKinds.begin());
     front->removeFromParent(true);
     if (!offer) {
         // The piece's picture is missing (the frame cache logged it): go on with the next one.
@@ -85,7 +90,7 @@ void CoverScene::removeCurCover()
         startCrow();
 }
 
-void CoverScene::checkLoaction(const ov::Vec2& delta)
+void CoverScene::checkLocation(const ov::Vec2& delta)
 {
     if (!currentCover) return;
     ov::Vec2 position = currentCover->getPosition() + delta;
@@ -110,7 +115,7 @@ bool CoverScene::onTouchBegan(ov::Touch* touch, ov::Event*)
         currentCover->setScale(1.0f);
         currentCover->setPosition(at.x, at.y + kTouchLift);
         const ov::Vec2 piece = currentCover->getPosition();
-        checkLoaction(ov::Vec2(at.x - piece.x, at.y - piece.y + kTouchHold));
+        checkLocation(ov::Vec2(at.x - piece.x, at.y - piece.y + kTouchHold));
     }
     return true;
 }
@@ -126,7 +131,7 @@ void CoverScene::onTouchMoved(ov::Touch* touch, ov::Event*)
         currentCover->setPosition(at.x, at.y + kTouchLift);
         currentCover->setOpacity(255);
     } else {
-        checkLoaction(at - lastTouch);
+        checkLocation(at - lastTouch);
     }
     lastTouch = at;
 }
@@ -134,16 +139,18 @@ void CoverScene::onTouchMoved(ov::Touch* touch, ov::Event*)
 void CoverScene::onTouchEnded(ov::Touch* touch, ov::Event*)
 {
     if (currentCover && currentCover->getOpacity() >= kOfferOpacity) {
-        checkLoaction(touch->getLocation() - lastTouch);
+        checkLocation(touch->getLocation() - lastTouch);
         SingletonGameState::share()->playEffect("release.mp3");
         ov::RefPtr<TvSprite> placed = currentCover;
         currentCover.reset();
-        levelBuilder->addb2ByTag(placed->getPosition(), placed->getTag());
+        session_->dropCover(currentKind, placed->getPosition());
         placed->removeFromParent(true);
         removeCurCover();
     }
     if (ov::Node* line = boundaryLine()) line->setOpacity(0);
 }
+
+void CoverScene::coverPlaced(levels::CoverPiece kind, const ov::Vec2& at) { PlayReport::cover(kind, at); }
 
 void CoverScene::visit(ov::Renderer& renderer, const ov::AffineTransform& parentToWorld, bool parentDirty)
 {

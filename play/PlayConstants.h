@@ -1,7 +1,10 @@
 #pragma once
 // The play scene's own numbers: the tags and z-orders of its nodes, the HUD layout, the timing of
-// the cover offer and of the crow, and the thresholds of the step and the contact poll. The tags
-// and z-orders of the level pieces are the builder's (physics/PhysicsDefs.h).
+// the cover offer and of the crow, and what the step's events look and sound like. The rules of
+// the simulation are the session's (play/session/SessionConstants.h), the tags and z-orders of
+// the level pieces the builder's (physics/PhysicsDefs.h).
+
+#include "play/session/SessionConstants.h"
 
 // --- node tags of the scene's own nodes ------------------------------------------------------
 /// The HUD menu (reset, pause and bubble buttons).
@@ -47,18 +50,7 @@ constexpr int kZStoryPage = 22;
 constexpr int kZBubbleQuestion = 23;
 constexpr int kZOfferDialog = 24;
 
-// --- the world -------------------------------------------------------------------------------
-/// Gravity, in m/s² (downwards).
-constexpr float kGravity = -10.0f;
-/// Velocity and position iterations of one world step.
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 1;
-
-// --- score -----------------------------------------------------------------------------------
-/// A level's score when it opens.
-constexpr int kStartScore = 1002;
-/// The score falls by one every this many frames until the rain begins.
-constexpr int kScoreFramesPerPoint = 8;
+// --- ads -------------------------------------------------------------------------------------
 /// A play scene of every this many asks the host for an interstitial ad (a power of two).
 constexpr int kPlayScenesPerAd = 8;
 /// The argument the game always passes with the interstitial request of the host class.
@@ -171,68 +163,32 @@ constexpr float kGuideRadius = 1.0f;
 /// Default line width of the guide draw node.
 constexpr float kGuideLineWidth = 2.0f;
 
-// --- the step ------------------------------------------------------------------------------------
-/// An egg slower than this (m/s) and tipped more than kTippedDegrees is turned upright.
-constexpr float kRestingSpeed = 0.01f;
-constexpr float kTippedDegrees = 6.0f;
-/// Seconds of the righting turn and of the pause after it.
-constexpr float kRightingTurnTime = 0.6f;
-constexpr float kRightingPauseTime = 1.0f;
+// --- what the step shows ----------------------------------------------------------------------------
 /// Below this speed (m/s) a resting egg may show an idle face...
 constexpr float kIdleSpeed = 0.1f;
 /// ...when a draw in [0, 1) is above this.
 constexpr double kIdleFaceDraw = 0.9;
 /// At this speed (m/s) or more a moving egg shows fear.
 constexpr float kFearSpeed = 1.0f;
-/// An egg below this height (points) has fallen out of the scene.
-constexpr float kFallOutY = -150.0f;
 /// Seconds of each frame of a drop's splash, and of its fade-out.
 constexpr float kSplashFrameTime = 0.2f;
 constexpr float kSplashFadeTime = 0.5f;
 /// Number of splash sounds to pick from.
 constexpr int kSplashSoundCount = 3;
-/// Extra push of a stopped move-joint scoop: added to its centre's x (as in the original tuning).
-constexpr float kMoveJointPush = 2000.0f;
-/// The vertical lift turns round outside these heights (points).
-constexpr float kLiftVerticalLow = 15.0f;
-constexpr float kLiftVerticalHigh = 166.0f;
-/// The horizontal lift turns round outside these x positions (points).
-constexpr float kLiftHorizontalLow = 55.0f;
-constexpr float kLiftHorizontalHigh = 392.0f;
 /// Seconds of an egg's lose action and of the scene's win action (fades that change practically nothing).
 constexpr float kOutcomeDelay = 2.5f;
 constexpr int kOutcomeFadeOpacity = 253;
 /// Number of win sounds to pick from.
 constexpr int kWinSoundCount = 3;
 
-// --- contacts ------------------------------------------------------------------------------------
-/// A drop whose centre is at most this far from an egg's centre, in x and in y (points), kills it.
-constexpr float kDropHitDistance = 19.5f;
-/// A bomb is lit by an impact faster than this (m/s).
-constexpr float kBombLightSpeed = 0.2f;
-/// A blast particle kills at more than this speed (m/s).
-constexpr float kBlastSpeed = 0.05f;
-/// Impacts faster than this (m/s) sound; the other body's speed is used for B from this speed on.
-constexpr float kImpactSpeed = 0.3f;
+// --- impact sounds -------------------------------------------------------------------------------
 /// A tyre sounds only above this impact speed (m/s).
 constexpr float kTyreSoundSpeed = 1.0f;
 /// An egg knocked sideways at this speed (m/s) or more cries out.
 constexpr float kOuchSpeed = 1.0f;
-/// Physics steps before a drop, and any other piece, may sound again.
-constexpr int kDropSoundCooldown = 200;
-constexpr int kPieceSoundCooldown = 60;
 /// Number of drop and ouch sounds to pick from.
 constexpr int kDropSoundCount = 2;
 constexpr int kOuchSoundCount = 5;
-/// The stage (in either box) whose wooden boxes never light a bomb.
-constexpr int kStageWithoutBoxFuse = 10;
-
-// --- bombs -----------------------------------------------------------------------------------------
-/// A bomb throws this many blast particles, evenly spread, the first straight up.
-constexpr int kBlastDirections = 12;
-/// Distance of the particles' birthplaces from the bomb (points) and their push (newtons).
-constexpr float kBlastOffset = 20.0f;
-constexpr float kBlastForce = 340.0f;
 
 // --- crow and rain -----------------------------------------------------------------------------------
 /// Number of wing-beat frames and seconds per frame.
@@ -245,11 +201,6 @@ constexpr float kCrowFadeTime = 2.0f;
 /// One step of the flight: distance (points) and seconds.
 constexpr float kCrowStep = 10.0f;
 constexpr float kCrowStepTime = 0.2f;
-/// The two drops of a step, relative to the crow's position before the move (points), and their size.
-constexpr float kDropRightDx = 25.0f;
-constexpr float kDropLeftDx = 5.0f;
-constexpr float kDropDy = 5.0f;
-constexpr float kDropDiameter = 10.0f;
 /// A step caws when a draw in [0, 1) is above this.
 constexpr double kCawDraw = 0.91;
 /// The crow's sound when the rain begins.

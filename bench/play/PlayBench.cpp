@@ -87,7 +87,7 @@ CoverScene* openLevel(int box, int stage)
 void runTo(CoverScene* scene, double* now, double time, const ov::Vec2& drop)
 {
     ov::Director* director = ov::Director::getInstance();
-    while (*now < time && scene->outcome != CoverScene::kOutcomeGameOver) {
+    while (*now < time && scene->outcome() != CoverScene::kOutcomeGameOver) {
         for (int i = 0; i < kMaxCovers; ++i) {
             const double tapAt = kFirstCoverTap + i * kCoverTapInterval;
             if (*now <= tapAt && tapAt < *now + kFrame) {
@@ -113,10 +113,10 @@ CoverScene* intoTheFlight(int box, int stage, bool eggsWhole = false)
     {
         CoverScene* scene = openLevel(box, stage);
         double now = 0;
-        for (int frame = 1; frame < kLongestRun && scene->outcome == CoverScene::kOutcomeOpen; ++frame) {
+        for (int frame = 1; frame < kLongestRun && scene->outcome() == CoverScene::kOutcomeOpen; ++frame) {
             runTo(scene, &now, now + kFrame, kCoverAside);
-            const int drops = liveDrops(scene->world.get());
-            if (scene->outcome == CoverScene::kOutcomeOpen && !(eggsWhole && scene->eggLost) && drops > bestDrops) {
+            const int drops = liveDrops(&scene->session().world());
+            if (scene->outcome() == CoverScene::kOutcomeOpen && !(eggsWhole && scene->session().eggLost()) && drops > bestDrops) {
                 bestDrops = drops;
                 bestFrame = frame;
             }
@@ -139,9 +139,9 @@ int liveDrops(b2World* world)
 
 void flightCounters(benchmark::State& state, CoverScene* scene)
 {
-    state.counters["drops"] = liveDrops(scene->world.get());
-    state.counters["bodies"] = scene->world->GetBodyCount();
-    state.counters["contacts"] = scene->world->GetContactCount();
+    state.counters["drops"] = liveDrops(&scene->session().world());
+    state.counters["bodies"] = scene->session().world().GetBodyCount();
+    state.counters["contacts"] = scene->session().world().GetContactCount();
 }
 
 /// The two levels measured: level 14 (box 0 stage 14) and level 23 (box 1 stage 3).
@@ -156,7 +156,7 @@ void levels(benchmark::internal::Benchmark* bench)
 void BM_CrowTick(benchmark::State& state)
 {
     CoverScene* scene = intoTheFlight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!scene->rainStarted || scene->outcome != CoverScene::kOutcomeOpen) {
+    if (!scene->session().rainStarted() || scene->outcome() != CoverScene::kOutcomeOpen) {
         state.SkipWithError("no open level under the crow");
         return;
     }
@@ -168,12 +168,12 @@ BENCHMARK(BM_CrowTick)->Apply(levels);
 void BM_CrowBareStep(benchmark::State& state)
 {
     CoverScene* scene = intoTheFlight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!scene->rainStarted || scene->outcome != CoverScene::kOutcomeOpen) {
+    if (!scene->session().rainStarted() || scene->outcome() != CoverScene::kOutcomeOpen) {
         state.SkipWithError("no open level under the crow");
         return;
     }
     flightCounters(state, scene);
-    b2World* world = scene->world.get();
+    b2World* world = &scene->session().world();
     for (auto _ : state) world->Step(kFrame, 8, 1);
 }
 BENCHMARK(BM_CrowBareStep)->Apply(levels);
@@ -182,7 +182,7 @@ void BM_CoverSceneFrame(benchmark::State& state)
 {
     // Whole frames run the actions too, so a hit egg's loss would end the level within them.
     CoverScene* scene = intoTheFlight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
-    if (!scene->rainStarted || scene->outcome != CoverScene::kOutcomeOpen) {
+    if (!scene->session().rainStarted() || scene->outcome() != CoverScene::kOutcomeOpen) {
         state.SkipWithError("no open level under the crow");
         return;
     }
@@ -208,9 +208,9 @@ void BM_WholeLevel(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         double steps = 0;
         while (!changed && now < 60) {
-            const bool stepping = scene->outcome != CoverScene::kOutcomeGameOver;
+            const bool stepping = scene->outcome() != CoverScene::kOutcomeGameOver;
             runTo(scene, &now, now + kFrame, kCoverOverTheEgg);
-            if (stepping) steps += scene->world->GetProfile().step / 1000.0; // the profile is in milliseconds
+            if (stepping) steps += scene->session().world().GetProfile().step / 1000.0; // the profile is in milliseconds
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         stepSeconds += steps;

@@ -4,8 +4,6 @@
 
 #include "physics/b2Element.h"
 
-#include "app/SingletonGameState.h"
-
 namespace levels {
 
 namespace {
@@ -71,6 +69,21 @@ const std::vector<Level> kLevels = {
 
 const std::vector<Level>& all() { return kLevels; }
 
+const char* coverName(CoverPiece kind)
+{
+    switch (kind) {
+    case CoverPiece::WoodBox: return "wood-box";
+    case CoverPiece::WoodBoxNamed: return "wood-box-2";
+    case CoverPiece::BarrelNamed: return "barrel-2";
+    case CoverPiece::Drum: return "drum";
+    case CoverPiece::Tyre: return "tyre";
+    case CoverPiece::TyreNamed: return "tyre-2";
+    case CoverPiece::TriangleStatic: return "triangle-static";
+    case CoverPiece::TriangleDynamic: return "triangle";
+    }
+    return "unknown";
+}
+
 const Level* byNumber(int number)
 {
     if (number < 1 || number > shape::kLevelCount) return nullptr;
@@ -80,8 +93,6 @@ const Level* byNumber(int number)
 const Level* find(int box, int stage) { return byNumber(shape::levelNumber(box, stage)); }
 
 } // namespace levels
-
-void b2Element::showLevel(int stage) { showLevel(SingletonGameState::share()->box, stage); }
 
 void b2Element::showLevel(int box, int stage)
 {

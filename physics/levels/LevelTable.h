@@ -25,6 +25,9 @@ enum class CoverPiece {
     TriangleDynamic, ///< a yellow triangle made with the dynamic body type
 };
 
+/// The name of a cover piece's kind as reports and traces write it ("wood-box", "tyre-2", ...).
+const char* coverName(CoverPiece kind);
+
 /// A level function: builds one layout with the level builder.
 using LevelFunction = void (b2Element::*)();
 

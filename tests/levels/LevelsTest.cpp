@@ -8,7 +8,6 @@
 #include "physics/b2Element.h"
 #include "physics/levels/LevelTable.h"
 
-#include "app/SingletonGameState.h"
 #include "assets/SpriteFrameCache.h"
 #include "characters/RoleSprite.h"
 #include "core/RefPtr.h"
@@ -73,7 +72,7 @@ TEST(LevelTable, StageKOfBoxZeroIsLevelKAndOfBoxOneLevelTwentyPlusK)
         EXPECT_EQ(shape::levelNumber(c.box, c.stage), c.level) << "box " << c.box << " stage " << c.stage;
 }
 
-TEST_F(LevelsTest, ShowLevelBuildsTheLevelOfTheGameStatesBoxAndNothingOutsideTheTable)
+TEST_F(LevelsTest, ShowLevelBuildsTheLevelOfItsBoxAndStageAndNothingOutsideTheTable)
 {
     using LevelFunction = void (b2Element::*)();
     struct Case {
@@ -95,11 +94,8 @@ TEST_F(LevelsTest, ShowLevelBuildsTheLevelOfTheGameStatesBoxAndNothingOutsideThe
         {2, 1, nullptr},
         {-1, 3, nullptr},
     };
-    SingletonGameState* state = SingletonGameState::share();
-    const int savedBox = state->box;
     for (const Case& c : cases) {
-        state->box = c.box;
-        LevelRun dispatched([&c](b2Element& builder) { builder.showLevel(c.stage); });
+        LevelRun dispatched([&c](b2Element& builder) { builder.showLevel(c.box, c.stage); });
         LevelRun direct([&c](b2Element& builder) {
             if (c.level) (builder.*c.level)();
         });
@@ -110,7 +106,6 @@ TEST_F(LevelsTest, ShowLevelBuildsTheLevelOfTheGameStatesBoxAndNothingOutsideThe
             EXPECT_EQ(dispatched.layer()->getChildrenCount(), 0u) << "box " << c.box << " stage " << c.stage;
         }
     }
-    state->box = savedBox;
 }
 
 // --- what each level is made of ----------------------------------------------------------------

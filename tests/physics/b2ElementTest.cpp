@@ -424,18 +424,18 @@ TEST_F(Catalogue, ABombCannotBeLitWhileItFadesIn)
 // --- cover pieces ----------------------------------------------------------------------------------
 
 struct CoverCase {
+    levels::CoverPiece kind;
     int tag;
-    int box;
     const char* frame;
     float radius; // 0 for pieces with a box or polygon
 };
 
 class Covers : public PieceWorld, public testing::WithParamInterface<CoverCase> {};
 
-TEST_P(Covers, TheDroppedPieceDependsOnTagAndBox)
+TEST_P(Covers, TheDroppedPieceIsTheOneOfItsKind)
 {
     const CoverCase c = GetParam();
-    builder->addb2ByTag(ov::Vec2(240, 200), c.tag, c.box);
+    EXPECT_EQ(builder->addCover(c.kind, ov::Vec2(240, 200), false), nullptr);
     b2Body* body = newestBody();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->GetType(), b2_dynamicBody);
@@ -449,16 +449,22 @@ TEST_P(Covers, TheDroppedPieceDependsOnTagAndBox)
     }
 }
 
+using levels::CoverPiece;
 INSTANTIATE_TEST_SUITE_P(
     b2Element, Covers,
-    testing::Values(CoverCase{TAG_TYRE, 0, "tyre.png", 30 / 32.0f}, CoverCase{TAG_TYRE, 1, "tyre_2.png", 25 / 32.0f},
-                    CoverCase{TAG_WOOD_BOX, 0, "woodBox.png", 0}, CoverCase{TAG_WOOD_BOX, 1, "woodBox_2.png", 0},
-                    CoverCase{TAG_BARREL, 0, "Barrel.png", 0}, CoverCase{TAG_BARREL, 1, "Barrel_2.png", 0},
-                    CoverCase{TAG_DRUM, 1, "drum.png", 0}, CoverCase{TAG_TRIANGLE, 1, "triangle_yellow.png", 0}));
+    testing::Values(CoverCase{CoverPiece::Tyre, TAG_TYRE, "tyre.png", 30 / 32.0f},
+                    CoverCase{CoverPiece::TyreNamed, TAG_TYRE, "tyre_2.png", 25 / 32.0f},
+                    CoverCase{CoverPiece::WoodBox, TAG_WOOD_BOX, "woodBox.png", 0},
+                    CoverCase{CoverPiece::WoodBoxNamed, TAG_WOOD_BOX, "woodBox_2.png", 0},
+                    CoverCase{CoverPiece::BarrelNamed, TAG_BARREL, "Barrel_2.png", 0},
+                    CoverCase{CoverPiece::Drum, TAG_DRUM, "drum.png", 0},
+                    // The static triangle of the table falls all the same once it is dropped.
+                    CoverCase{CoverPiece::TriangleStatic, TAG_TRIANGLE, "triangle_yellow.png", 0},
+                    CoverCase{CoverPiece::TriangleDynamic, TAG_TRIANGLE, "triangle_yellow.png", 0}));
 
-TEST_F(Catalogue, AnyOtherCoverTagMakesNothing)
+TEST_F(Catalogue, AKindTheTableDoesNotKnowMakesNothing)
 {
-    for (int tag : {TAG_BLOCK, TAG_EGG, 0, 99}) builder->addb2ByTag(ov::Vec2(240, 200), tag, 0);
+    builder->addCover(static_cast<levels::CoverPiece>(99), ov::Vec2(240, 200), false);
     EXPECT_EQ(world->GetBodyCount(), 0);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
 }
@@ -498,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_pair("seven", Build([](b2Element& e) { e.add7Type(ov::Vec2(240, 47), "left", false); })),
         std::make_pair("prop", Build([](b2Element& e) { e.addHouse(ov::Vec2(240, 47)); })),
         std::make_pair("sod", Build([](b2Element& e) { e.addSod(ov::Vec2(240, 47), 50, "sod_0.png"); })),
-        std::make_pair("cover", Build([](b2Element& e) { e.addb2ByTag(ov::Vec2(240, 47), TAG_TYRE, 0); })),
+        std::make_pair("cover", Build([](b2Element& e) { e.addCover(levels::CoverPiece::Tyre, ov::Vec2(240, 47), false); })),
         std::make_pair("rood", Build([](b2Element& e) { e.addRoodJoint(ov::Vec2(240, 160), true); })),
         std::make_pair("switch",
                        Build([](b2Element& e) { e.addSwitchJoint(ov::Vec2(240, 160), 5, "join_batten.png"); })),

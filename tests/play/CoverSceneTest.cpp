@@ -55,19 +55,19 @@ TEST_F(PlayFixture, OpensWithTheWorldTheHudAndTheLevelState)
     SingletonGameState::share()->box = 0;
     TvSqlGame::sharedManager()->upStageInfo(3, 640);
     open(0, 3);
-    b2World* world = scene->world.get();
+    b2World* world = &scene->session().world();
     EXPECT_EQ(world->GetGravity(), b2Vec2(0, -10));
     EXPECT_FALSE(world->GetAllowSleeping());
     EXPECT_FALSE(world->GetContinuousPhysics());
-    EXPECT_EQ(scene->score, 1002);
-    EXPECT_EQ(scene->outcome, "");
+    EXPECT_EQ(scene->session().score(), 1002);
+    EXPECT_EQ(scene->outcome(), CoverScene::kOutcomeOpen);
     EXPECT_FLOAT_EQ(scene->crowFadeTime, 2.0f);
     EXPECT_EQ(labelText(scene, 5), "SCORE:1002");
     EXPECT_EQ(labelText(scene, 8), "BEST:640");
     EXPECT_NE(scene->getChildByTag(2), nullptr);
     EXPECT_NE(scene->getChildByTag(41), nullptr);
     EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 0);
-    EXPECT_EQ(scene->levelBuilder->eggs.size(), 1u);
+    EXPECT_EQ(scene->session().builder().eggs.size(), 1u);
     EXPECT_TRUE(scene->isTouchEnabled());
 }
 
@@ -226,7 +226,7 @@ TEST_F(PlayFixture, LevelOnesBoxBridgesTheDrumsOverTheEgg)
     ASSERT_EQ(scene->covers.size(), 1u);
     const float boxWidth = scene->covers.at(0)->getTextureRect().size.width;
     std::vector<float> drumEdges;
-    for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
+    for (b2Body* body = scene->session().world().GetBodyList(); body; body = body->GetNext()) {
         ov::Sprite* sprite = physics::bodySprite(body);
         if (sprite && sprite->getTag() == TAG_DRUM) {
             const float halfWidth = sprite->getContentSize().width / 2;
@@ -280,7 +280,7 @@ TEST_P(TapPlacement, PutsThePieceThirtyPointsAboveTheFingerButNotBelowTheLine)
     EXPECT_FALSE(scene->currentCover);
     EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 0);
     EXPECT_TRUE(played("release.mp3"));
-    b2Body* box = bodyWithTag(scene->world.get(), TAG_WOOD_BOX);
+    b2Body* box = bodyWithTag(&scene->session().world(), TAG_WOOD_BOX);
     ASSERT_NE(box, nullptr);
     const float y = c.expectedY > 0 ? c.expectedY : kLine + half;
     // One frame of falling separates the release from the reading.
@@ -318,7 +318,7 @@ TEST_F(PlayFixture, DragFollowsTheFingerAndStopsOnTheLine)
     director->touchEnded(0, {230, 240});
     frames(1);
     EXPECT_FALSE(scene->currentCover);
-    ASSERT_NE(bodyWithTag(scene->world.get(), TAG_DRUM), nullptr);
+    ASSERT_NE(bodyWithTag(&scene->session().world(), TAG_DRUM), nullptr);
     // The wooden box comes 0.6 s later; no crow before it is down.
     EXPECT_EQ(scene->getChildByTag(9), nullptr);
     seconds(0.6);
@@ -338,7 +338,7 @@ TEST_F(PlayFixture, ReleasingAPieceStillFadingInAfterAnEarlyTouchDoesNothing)
     director->touchEnded(0, {240, 250});
     frames(1);
     EXPECT_TRUE(scene->currentCover);
-    EXPECT_EQ(bodyWithTag(scene->world.get(), TAG_WOOD_BOX), nullptr);
+    EXPECT_EQ(bodyWithTag(&scene->session().world(), TAG_WOOD_BOX), nullptr);
     EXPECT_FALSE(played("release.mp3"));
 }
 

@@ -47,30 +47,30 @@ TEST_P(LevelStands, UntouchedForTenSeconds)
     const levels::Level& level = *levels::byNumber(GetParam());
     if (!level.laidOut()) GTEST_SKIP() << "level " << level.number() << " has no layout yet";
     open(level.box, level.stage);
-    const size_t eggs = scene->levelBuilder->eggs.size();
+    const size_t eggs = scene->session().builder().eggs.size();
     ASSERT_GT(eggs, 0u);
-    const int bodies = bodiesWithSprites(scene->world.get());
+    const int bodies = bodiesWithSprites(&scene->session().world());
     seconds(kSettleTime);
     std::vector<ov::Vec2> settled;
-    for (RoleSprite* egg : scene->levelBuilder->eggs) settled.push_back(egg->getPosition());
+    for (RoleSprite* egg : scene->session().builder().eggs) settled.push_back(egg->getPosition());
 
     seconds(kUntouchedTime - kSettleTime);
 
-    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeOpen);
-    EXPECT_FALSE(scene->eggLost);
+    EXPECT_EQ(scene->outcome(), CoverScene::kOutcomeOpen);
+    EXPECT_FALSE(scene->session().eggLost());
     EXPECT_TRUE(sceneChanges().empty()) << "the level restarted";
-    EXPECT_EQ(bodiesWithSprites(scene->world.get()), bodies) << "a piece was removed";
-    ASSERT_EQ(scene->levelBuilder->eggs.size(), eggs);
+    EXPECT_EQ(bodiesWithSprites(&scene->session().world()), bodies) << "a piece was removed";
+    ASSERT_EQ(scene->session().builder().eggs.size(), eggs);
     // A tipped egg is replaced by an upright one at the end of the list, so each egg is matched
     // with the nearest settled place.
-    for (RoleSprite* egg : scene->levelBuilder->eggs) {
+    for (RoleSprite* egg : scene->session().builder().eggs) {
         EXPECT_EQ(egg->getTag(), TAG_EGG);
         EXPECT_GT(egg->getPositionY(), 0);
         float nearest = 1e9f;
         for (const ov::Vec2& place : settled) nearest = std::min(nearest, egg->getPosition().distance(place));
         EXPECT_LE(nearest, kEggDrift) << "egg at " << egg->getPositionX() << ", " << egg->getPositionY();
     }
-    for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
+    for (b2Body* body = scene->session().world().GetBodyList(); body; body = body->GetNext()) {
         ov::Sprite* sprite = physics::bodySprite(body);
         if (!sprite || body->GetType() != b2_dynamicBody || LevelRun::drivenByMotor(body)) continue;
         EXPECT_LT(body->GetLinearVelocity().Length(), kRestingSpeed)

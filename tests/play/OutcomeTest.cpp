@@ -136,7 +136,7 @@ TEST_P(WinStore, KeepsTheBetterScoreAndOpensTheNextStage)
         TvSqlGame::sharedManager()->upStageInfo(c.stage, *c.storedBefore);
     }
     open(1, c.stage);
-    scene->score = c.score;
+    scene->session().setScore(c.score);
     int writes = 0;
     ov::SettingsStore::getInstance()->setFlushHook([&writes](ov::SettingsStore::FlushStep step) {
         if (step == ov::SettingsStore::FlushStep::Renamed) ++writes;
@@ -145,7 +145,7 @@ TEST_P(WinStore, KeepsTheBetterScoreAndOpensTheNextStage)
     scene->levelWon();
     ov::SettingsStore::getInstance()->setFlushHook(nullptr);
     EXPECT_EQ(writes, 1) << "the record and the next stage's opening go to disk in one write";
-    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeLevelUp);
+    EXPECT_EQ(scene->outcome(), CoverScene::kOutcomeLevelUp);
     EXPECT_EQ(recordOf(1, c.stage), c.storedAfter);
     EXPECT_EQ(recordOf(1, c.stage + 1), c.nextAfter);
     EXPECT_EQ(recordOf(0, c.stage), std::nullopt);
@@ -172,19 +172,19 @@ TEST_F(PlayFixture, CrowHoversTwoSecondsThenRainsUntilItLeavesAndTheLevelIsWon)
     EXPECT_FLOAT_EQ(crow->getPositionX(), -crowWidth / 2);
 
     frames(119);
-    EXPECT_EQ(liveDrops(scene->world.get()), 0);
-    EXPECT_FALSE(scene->rainStarted);
+    EXPECT_EQ(liveDrops(&scene->session().world()), 0);
+    EXPECT_FALSE(scene->session().rainStarted());
     frames(2);
-    EXPECT_EQ(liveDrops(scene->world.get()), 2);
-    EXPECT_TRUE(scene->rainStarted);
+    EXPECT_EQ(liveDrops(&scene->session().world()), 2);
+    EXPECT_TRUE(scene->session().rainStarted());
     EXPECT_TRUE(played("cloud_3.mp3"));
     frames(12); // the first step is over: the crow is still far from the egg at the right
     EXPECT_TRUE(farEgg->canFunk);
 
-    const int scoreAtRain = scene->score;
+    const int scoreAtRain = scene->session().score();
     seconds(exitTime(crowWidth) - (121 + 12) / 60.0 - 0.1);
-    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeOpen);
-    EXPECT_EQ(scene->score, scoreAtRain);
+    EXPECT_EQ(scene->outcome(), CoverScene::kOutcomeOpen);
+    EXPECT_EQ(scene->session().score(), scoreAtRain);
     EXPECT_FALSE(egg->canFunk); // the crow has passed over it
     seconds(0.2);
     EXPECT_EQ(scene->getChildByTag(9), nullptr);
@@ -218,7 +218,7 @@ TEST_F(PlayFixture, WithoutCrowFramesNoCrowComesAndTheLevelStaysOpen)
     const auto& lines = logLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "错误：动画帧数组为空！"), lines.end());
     seconds(15);
-    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeOpen);
+    EXPECT_EQ(scene->outcome(), CoverScene::kOutcomeOpen);
 }
 
 TEST_F(PlayFixture, ALossStopsTheFlightAtTheEndOfTheStep)
@@ -230,11 +230,11 @@ TEST_F(PlayFixture, ALossStopsTheFlightAtTheEndOfTheStep)
     seconds(3.1); // halfway through a step
     ov::Node* crow = scene->getChildByTag(9);
     egg->setPosition(500, 60); // pushed out across the right edge...
-    for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext()) {
+    for (b2Body* body = scene->session().world().GetBodyList(); body; body = body->GetNext()) {
         if (physics::bodySprite(body) == egg) body->SetTransform(b2Vec2(500 / 32.0f, 60 / 32.0f), 0);
     }
     frames(1); // ...is lost at once
-    ASSERT_EQ(scene->outcome, CoverScene::kOutcomeGameOver);
+    ASSERT_EQ(scene->outcome(), CoverScene::kOutcomeGameOver);
     seconds(0.15);
     const float stoppedAt = crow->getPositionX();
     seconds(0.15);
@@ -262,13 +262,13 @@ TEST_P(LossBeforeExit, OpensTheNextStageYetRestartsThisOne)
     scene->startCrow();
     const double exit = exitTime(scene->getChildByTag(9)->getContentSize().width);
     seconds(exit - GetParam().hitBeforeExit);
-    scene->levelBuilder->addRain(hit->getPosition(), 10);
+    scene->session().builder().addRain(hit->getPosition(), 10);
     frames(2);
     ASSERT_EQ(hit->getTag(), TAG_EGG_HIT);
-    EXPECT_EQ(scene->score, 0);
+    EXPECT_EQ(scene->session().score(), 0);
 
     seconds(GetParam().hitBeforeExit + 0.1);
-    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeLevelUp);
+    EXPECT_EQ(scene->outcome(), CoverScene::kOutcomeLevelUp);
     EXPECT_EQ(survivor->getTag(), TAG_NONE);           // it has started its win
     EXPECT_EQ(recordOf(0, kQuietStage + 1), 0);        // the next stage is open...
     EXPECT_EQ(recordOf(0, kQuietStage), std::nullopt); // ...but the score 0 is not stored
@@ -294,7 +294,7 @@ TEST_F(PlayFixture, BombThrowsTwelveBlastPiecesThirtyDegreesApartFirstStraightUp
     clearLevel(true);
     ov::RefPtr<RoleSprite> bomb(addBomb({240, 100}));
     ASSERT_TRUE(bomb);
-    scene->bombFinish(bomb);
+    scene->session().bombFinish(bomb);
     EXPECT_EQ(bomb->getTag(), TAG_BLAST_SPENT);
     EXPECT_TRUE(played("bomb.mp3"));
     std::vector<ov::Vec2> blasts;
@@ -317,16 +317,16 @@ TEST_P(Blast, KillsANearEggEvenInsideABubbleAndKeepsTheScore)
 {
     open(1, kQuietStage);
     clearLevel(true);
-    scene->bubbleActive = GetParam();
+    if (GetParam()) scene->session().shieldEggs();
     RoleSprite* egg = addEgg({240, 140});
     ov::RefPtr<RoleSprite> bomb(addBomb({240, 110}));
-    scene->score = 700;
-    scene->bombFinish(bomb);
+    scene->session().setScore(700);
+    scene->session().bombFinish(bomb);
     frames(3);
     EXPECT_EQ(egg->getTag(), TAG_NONE);
     EXPECT_EQ(SingletonGameState::share()->failCount, 1);
-    EXPECT_TRUE(scene->eggLost);
-    EXPECT_EQ(scene->score, 700);
+    EXPECT_TRUE(scene->session().eggLost());
+    EXPECT_EQ(scene->session().score(), 700);
     seconds(2.6);
     EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
 }
@@ -358,17 +358,17 @@ TEST_P(KilledEgg, KeepsTheLevelLostWhateverBecomesOfIt)
     ASSERT_NE(egg, nullptr);
     if (c.blasted) {
         ov::RefPtr<RoleSprite> bomb(addBomb(eggAt - ov::Vec2(0, 30)));
-        scene->bombFinish(bomb);
+        scene->session().bombFinish(bomb);
     } else {
-        scene->levelBuilder->addRain(eggAt, 10);
+        scene->session().builder().addRain(eggAt, 10);
     }
     frames(3);
-    ASSERT_TRUE(scene->eggLost);
+    ASSERT_TRUE(scene->session().eggLost());
     ASSERT_EQ(egg->getTag(), c.blasted ? TAG_NONE : TAG_EGG_HIT);
     double sinceKill = 3 / 60.0;
 
     if (c.after == AfterKill::ThrownBelowTheEdge) {
-        for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext())
+        for (b2Body* body = scene->session().world().GetBodyList(); body; body = body->GetNext())
             if (physics::bodySprite(body) == egg) body->SetTransform(b2Vec2(eggAt.x / PTM_RATIO, -100 / PTM_RATIO), 0);
         frames(2);
         sinceKill += 2 / 60.0;
@@ -380,7 +380,7 @@ TEST_P(KilledEgg, KeepsTheLevelLostWhateverBecomesOfIt)
     }
     // Just past the 2.5 s to the loss, while the fade to the new scene still keeps this one.
     seconds(2.6 - sinceKill);
-    EXPECT_EQ(scene->outcome, CoverScene::kOutcomeGameOver);
+    EXPECT_EQ(scene->outcome(), CoverScene::kOutcomeGameOver);
     EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
 }
 

@@ -8,6 +8,7 @@
 #include "characters/RoleSprite.h"
 #include "physics/b2Element.h"
 #include "play/CoverScene.h"
+#include "play/session/SessionConstants.h"
 
 #include "platform/SettingsStore.h"
 #include "runtime/Director.h"
@@ -54,7 +55,7 @@ TEST_F(PlayFixture, LevelOneOpensWithThreeStoryPagesOverTheRunningWorld)
         seconds(1);
         EXPECT_EQ(scene->getChildByTag(3), nullptr);
         EXPECT_FALSE(ov::Director::getInstance()->isPaused());
-        EXPECT_EQ(scene->score, 1002) << "the score waits for the story";
+        EXPECT_EQ(scene->session().score(), 1002) << "the score waits for the story";
         tap(kGoOn);
     }
     EXPECT_EQ(scene->overlayState, 0);
@@ -66,7 +67,7 @@ TEST_F(PlayFixture, LevelOneOpensWithThreeStoryPagesOverTheRunningWorld)
     const std::vector<std::string> played = effects();
     EXPECT_EQ(std::count(played.begin(), played.end(), "click.mp3"), 4);
     seconds(1.1);
-    EXPECT_LT(scene->score, 1002);
+    EXPECT_LT(scene->session().score(), 1002);
 }
 
 TEST_F(PlayFixture, OnlyLevelOneShowsTheStoryAndEveryRestartShowsItAgain)
@@ -124,7 +125,7 @@ TEST_F(PlayFixture, PauseDuringTheCrowsFlightHoldsEverythingAndBackGoesOnWhereIt
     tap({240, 250}); // the box over the egg; the crow comes
     seconds(3);
     ASSERT_NE(scene->getChildByTag(9), nullptr);
-    ASSERT_TRUE(scene->rainStarted);
+    ASSERT_TRUE(scene->session().rainStarted());
     const float crowX = scene->getChildByTag(9)->getPositionX();
 
     tap(kPauseButton);
@@ -298,7 +299,7 @@ protected:
     {
         clearLevel(true);
         RoleSprite* egg = addEgg({240, 100});
-        scene->levelBuilder->addRain({240, 104}, 10);
+        scene->session().builder().addRain({240, 104}, 10);
         frames(2);
         return egg;
     }
@@ -339,10 +340,10 @@ TEST_F(BubbleFixture, TheBubbleButtonWrapsEveryEggOnceAndSpendsOneBubble)
 {
     setBubbles(3);
     open(1, 3); // six eggs
-    const size_t eggs = scene->levelBuilder->eggs.size();
+    const size_t eggs = scene->session().builder().eggs.size();
     ASSERT_GE(eggs, 3u);
     tap(kBubbleButton);
-    EXPECT_TRUE(scene->bubbleActive);
+    EXPECT_TRUE(scene->session().bubbleActive());
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 2);
     EXPECT_EQ(storedBubbles(), 2);
     EXPECT_EQ(counterText(scene), "2");
@@ -350,13 +351,13 @@ TEST_F(BubbleFixture, TheBubbleButtonWrapsEveryEggOnceAndSpendsOneBubble)
     const std::vector<ov::Node*> bubbles = eggBubbles(scene);
     ASSERT_EQ(bubbles.size(), eggs);
     for (size_t i = 0; i < eggs; ++i) {
-        RoleSprite* egg = scene->levelBuilder->eggs.at(i);
+        RoleSprite* egg = scene->session().builder().eggs.at(i);
         EXPECT_EQ(egg->bubbleSprite, bubbles[i]);
         EXPECT_EQ(bubbles[i]->getLocalZOrder(), 11);
         EXPECT_LT(bubbles[i]->getScale(), 0.85f) << "each grows from nothing";
     }
     seconds(1.5);
-    for (RoleSprite* egg : scene->levelBuilder->eggs) {
+    for (RoleSprite* egg : scene->session().builder().eggs) {
         ASSERT_NE(egg->bubbleSprite, nullptr);
         EXPECT_NEAR(egg->bubbleSprite->getScale(), 0.85f, 1e-4);
         EXPECT_EQ(egg->bubbleSprite->getPosition(), egg->getPosition()) << "each follows its egg";
@@ -373,13 +374,13 @@ TEST_F(BubbleFixture, ShieldedEggsSurviveDropsForTheRestOfTheLevel)
     setBubbles(1);
     open(0, 3);
     tap(kBubbleButton);
-    ASSERT_TRUE(scene->bubbleActive);
+    ASSERT_TRUE(scene->session().bubbleActive());
     RoleSprite* egg = dropOnAnEgg();
     seconds(3);
     EXPECT_EQ(egg->getTag(), 15);
-    EXPECT_FALSE(scene->eggLost);
+    EXPECT_FALSE(scene->session().eggLost());
     EXPECT_EQ(SingletonGameState::share()->failCount, 0);
-    EXPECT_EQ(scene->outcome, "");
+    EXPECT_EQ(scene->outcome(), CoverScene::kOutcomeOpen);
 }
 
 TEST_F(BubbleFixture, AfterALostEggTheBubbleButtonUsesNothing)
@@ -387,9 +388,9 @@ TEST_F(BubbleFixture, AfterALostEggTheBubbleButtonUsesNothing)
     setBubbles(2);
     open(0, 3);
     dropOnAnEgg();
-    ASSERT_TRUE(scene->eggLost);
+    ASSERT_TRUE(scene->session().eggLost());
     tap(kBubbleButton);
-    EXPECT_FALSE(scene->bubbleActive);
+    EXPECT_FALSE(scene->session().bubbleActive());
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 2);
     EXPECT_TRUE(eggBubbles(scene).empty());
     EXPECT_EQ(effects().back(), "sound11.mp3");
@@ -413,7 +414,7 @@ TEST_F(BubbleFixture, TheQuestionComesAfterTwoLostTriesAndNeverAfterAWin)
     EXPECT_FALSE(hudEnabled(scene));
     EXPECT_FALSE(ov::Director::getInstance()->isPaused()) << "the world runs under the question";
     seconds(1);
-    EXPECT_EQ(scene->score, 1002);
+    EXPECT_EQ(scene->session().score(), 1002);
 
     // A fall-out does not count; the question comes again on the next try.
     tap(kNoButton);
@@ -430,7 +431,7 @@ TEST_F(BubbleFixture, TheQuestionComesAfterTwoLostTriesAndNeverAfterAWin)
 
     tap(kYesButton); // yes uses a bubble at once
     expectInPlay();
-    EXPECT_TRUE(scene->bubbleActive);
+    EXPECT_TRUE(scene->session().bubbleActive());
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
     EXPECT_EQ(counterText(scene), "0");
 
@@ -454,7 +455,7 @@ TEST_F(BubbleFixture, YesWithoutBubblesOpensTheOffer)
     expectDialogOpen();
     tap(kCloseButton);
     expectInPlay();
-    EXPECT_FALSE(scene->bubbleActive);
+    EXPECT_FALSE(scene->session().bubbleActive());
 }
 
 TEST_F(BubbleFixture, EveryVideoButtonAsksForAVideoAndTheDialogWaitsForTheResult)
@@ -469,9 +470,9 @@ TEST_F(BubbleFixture, EveryVideoButtonAsksForAVideoAndTheDialogWaitsForTheResult
         EXPECT_EQ(videoRequests(), static_cast<int>(i + 1)) << "button " << i;
         expectDialogOpen();
     }
-    const float scoreBefore = static_cast<float>(scene->score);
+    const float scoreBefore = static_cast<float>(scene->session().score());
     seconds(1);
-    EXPECT_EQ(static_cast<float>(scene->score), scoreBefore) << "the world stands still under the dialog";
+    EXPECT_EQ(static_cast<float>(scene->session().score()), scoreBefore) << "the world stands still under the dialog";
     tap(kCloseButton);
     expectInPlay();
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
@@ -485,8 +486,8 @@ TEST_F(BubbleFixture, ACompletedVideoGrantsABubbleThatIsUsedAtOnce)
     tap(kVideoButtons[2]);
     VideoResult::deliver(1);
     expectInPlay();
-    EXPECT_TRUE(scene->bubbleActive);
-    EXPECT_EQ(eggBubbles(scene).size(), scene->levelBuilder->eggs.size());
+    EXPECT_TRUE(scene->session().bubbleActive());
+    EXPECT_EQ(eggBubbles(scene).size(), scene->session().builder().eggs.size());
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
     EXPECT_EQ(storedBubbles(), 0);
     EXPECT_EQ(counterText(scene), "0") << "the counter shows the same number as before the video";
@@ -514,12 +515,12 @@ TEST_P(VideoResults, GrantNothingButEveryResultClosesTheDialogAndResumes)
     tap(kVideoButtons[0]);
     VideoResult::deliver(c.code);
     expectInPlay();
-    EXPECT_FALSE(scene->bubbleActive);
+    EXPECT_FALSE(scene->session().bubbleActive());
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
     EXPECT_EQ(storedBubbles(), 0);
     EXPECT_EQ(toastText(), c.toast);
     seconds(1);
-    EXPECT_LT(scene->score, 1002) << "the play goes on";
+    EXPECT_LT(scene->session().score(), 1002) << "the play goes on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, VideoResults,
@@ -536,12 +537,12 @@ TEST_F(BubbleFixture, ResultsWithoutADialogGrantOneBubbleForEachOneAndNothingEls
     VideoResult::deliver(1); // the eggs are shielded already: this one stays in stock
     for (int code : {0, -1, 5, 2, -2, 1000}) VideoResult::deliver(code);
     expectInPlay();
-    EXPECT_TRUE(scene->bubbleActive);
+    EXPECT_TRUE(scene->session().bubbleActive());
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 1);
     EXPECT_EQ(storedBubbles(), 1);
     seconds(1);
     EXPECT_EQ(counterText(scene), "1");
-    EXPECT_EQ(eggBubbles(scene).size(), scene->levelBuilder->eggs.size());
+    EXPECT_EQ(eggBubbles(scene).size(), scene->session().builder().eggs.size());
 }
 
 TEST_F(BubbleFixture, AResultInASceneWithoutAListenerIsDropped)
@@ -588,7 +589,7 @@ TEST_P(ResultOverAnotherOverlay, LeavesThatOverlayInChargeAndKeepsTheBubbleInSto
     EXPECT_EQ(scene->overlayState, state);
     EXPECT_EQ(ov::Director::getInstance()->isPaused(), paused);
     EXPECT_FALSE(scene->isTouchEnabled());
-    EXPECT_FALSE(scene->bubbleActive);
+    EXPECT_FALSE(scene->session().bubbleActive());
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 1);
 
     // Its own button still closes it, and the play goes on.
@@ -627,12 +628,12 @@ TEST_P(OverlayWhileLeaving, NeverStopsTheWorldOfTheNextScene)
     if (c.won) {
         scene->levelWon();
         seconds(2.6); // the eggs' 2.5 s: the move to stage 4 has begun
-        ASSERT_EQ(scene->outcome, "Level++");
+        ASSERT_EQ(scene->outcome(), CoverScene::kOutcomeAdvanced);
     } else {
         clearLevel(false);
         addEgg({240, -160}); // out of the scene at once: the restart's fade begins
         frames(1);
-        ASSERT_EQ(scene->outcome, "GameOver");
+        ASSERT_EQ(scene->outcome(), CoverScene::kOutcomeGameOver);
     }
     if (c.tap == ov::Vec2(0, 0))
         pressBack();
@@ -647,7 +648,7 @@ TEST_P(OverlayWhileLeaving, NeverStopsTheWorldOfTheNextScene)
     EXPECT_NE(next, scene);
     EXPECT_FALSE(ov::Director::getInstance()->isPaused());
     seconds(1.2);
-    EXPECT_LT(next->score, 1002) << "the next level runs";
+    EXPECT_LT(next->session().score(), kStartScore) << "the next level runs";
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, OverlayWhileLeaving,

@@ -168,7 +168,7 @@ void PlayFixture::clearLevel(bool weightless)
         scene->currentCover->removeFromParent(true);
         scene->currentCover.reset();
     }
-    b2World* world = scene->world.get();
+    b2World* world = &scene->session().world();
     for (b2Body* body = world->GetBodyList(); body;) {
         b2Body* next = body->GetNext();
         // The boundary is the oldest body, last in the list: it stays.
@@ -178,20 +178,20 @@ void PlayFixture::clearLevel(bool weightless)
         }
         body = next;
     }
-    scene->levelBuilder->eggs.clear();
-    scene->levelBuilder->ropes.clear();
-    scene->levelBuilder->prismaticJoint = nullptr;
+    scene->session().builder().eggs.clear();
+    scene->session().builder().ropes.clear();
+    scene->session().builder().prismaticJoint = nullptr;
     if (weightless) world->SetGravity(b2Vec2(0, 0));
 }
 
 RoleSprite* PlayFixture::addEgg(const ov::Vec2& at)
 {
-    return scene->levelBuilder->addOrange(at, b2Element::kEggDiameter, false, EGG_COLOR_PLAIN);
+    return scene->session().builder().addOrange(at, b2Element::kEggDiameter, false, EGG_COLOR_PLAIN);
 }
 
 RoleSprite* PlayFixture::addBomb(const ov::Vec2& at)
 {
-    scene->levelBuilder->addbomb(at, b2Element::kBombDiameter, false);
+    scene->session().builder().addbomb(at, b2Element::kBombDiameter, false);
     RoleSprite* bomb = nullptr;
     for (ov::Node* child : scene->getChildren()) {
         if (child->getTag() == TAG_BOMB && child->getPosition() == at) bomb = dynamic_cast<RoleSprite*>(child);

@@ -71,16 +71,16 @@ TEST_P(DropRule, KillsOnlyWithinNineteenAndAHalfPointsBothWays)
     const DropCase c = GetParam();
     open(0, kQuietStage);
     clearLevel(true);
-    scene->bubbleActive = c.bubble;
+    if (c.bubble) scene->session().shieldEggs();
     const ov::Vec2 eggAt(240, 100);
     RoleSprite* egg = addEgg(eggAt);
     ASSERT_NE(egg, nullptr);
-    scene->levelBuilder->addRain(eggAt + ov::Vec2(c.dx, c.dy), 10);
+    scene->session().builder().addRain(eggAt + ov::Vec2(c.dx, c.dy), 10);
     frames(2);
 
     EXPECT_EQ(egg->getTag(), c.kills ? TAG_EGG_HIT : TAG_EGG);
-    EXPECT_EQ(scene->score == 0, c.kills);
-    EXPECT_EQ(scene->eggLost, c.kills);
+    EXPECT_EQ(scene->session().score() == 0, c.kills);
+    EXPECT_EQ(scene->session().eggLost(), c.kills);
     EXPECT_EQ(SingletonGameState::share()->failCount, c.kills ? 1 : 0);
     EXPECT_EQ(played("lose_0.mp3"), c.kills);
 }
@@ -98,9 +98,9 @@ TEST_F(PlayFixture, SecondEggHitWithinTheDelayCountsAgain)
     clearLevel(true);
     RoleSprite* first = addEgg({150, 100});
     RoleSprite* second = addEgg({330, 100});
-    scene->levelBuilder->addRain({150, 100}, 10);
+    scene->session().builder().addRain({150, 100}, 10);
     frames(30);
-    scene->levelBuilder->addRain({330, 100}, 10);
+    scene->session().builder().addRain({330, 100}, 10);
     frames(2);
     EXPECT_EQ(first->getTag(), TAG_EGG_HIT);
     EXPECT_EQ(second->getTag(), TAG_EGG_HIT);
@@ -131,10 +131,10 @@ TEST_P(ScoreCountdown, FallsOnePerEightFramesOnlyBeforeTheRain)
     open(0, kQuietStage);
     clearLevel(true);
     scene->overlayState = c.overlayState;
-    scene->rainStarted = c.rainStarted;
-    scene->score = c.startScore;
+    if (c.rainStarted) scene->session().startRain();
+    scene->session().setScore(c.startScore);
     frames(c.frames);
-    EXPECT_EQ(scene->score, c.expected);
+    EXPECT_EQ(scene->session().score(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, ScoreCountdown,
@@ -167,24 +167,24 @@ TEST_P(Righting, TurnsEggsTippedMoreThanSixDegreesUpright)
     const TipCase c = GetParam();
     open(0, kQuietStage);
     clearLevel(true);
-    RoleSprite* egg = scene->levelBuilder->addOrange({240, 100}, b2Element::kEggDiameter, false, EGG_COLOR_GREEN);
+    RoleSprite* egg = scene->session().builder().addOrange({240, 100}, b2Element::kEggDiameter, false, EGG_COLOR_GREEN);
     ASSERT_NE(egg, nullptr);
-    b2Body* body = bodyOf(scene->world.get(), egg);
+    b2Body* body = bodyOf(&scene->session().world(), egg);
     ASSERT_NE(body, nullptr);
     body->SetTransform(body->GetPosition(), c.degrees / -57.29578f);
     ov::RefPtr<RoleSprite> old(egg);
 
     seconds(4.0); // the turn (0.6 s), the pause (1 s) and the rebuild, with room for an idle face that interrupts it
 
-    ASSERT_EQ(scene->levelBuilder->eggs.size(), 1u);
-    RoleSprite* now = scene->levelBuilder->eggs.at(0);
+    ASSERT_EQ(scene->session().builder().eggs.size(), 1u);
+    RoleSprite* now = scene->session().builder().eggs.at(0);
     EXPECT_EQ(now != old.get(), c.righted);
     EXPECT_EQ(now->frogColor, EGG_COLOR_GREEN);
     EXPECT_NEAR(now->getPositionX(), 240, 0.01);
     if (c.righted) {
         EXPECT_EQ(old->getParent(), nullptr);
         EXPECT_NEAR(now->getRotation(), 0, 0.01);
-        EXPECT_NEAR(bodyOf(scene->world.get(), now)->GetAngle(), 0, 1e-6);
+        EXPECT_NEAR(bodyOf(&scene->session().world(), now)->GetAngle(), 0, 1e-6);
     } else {
         EXPECT_NEAR(now->getRotation(), c.degrees, 0.01);
     }
@@ -212,7 +212,7 @@ TEST_P(FallOut, LosesAtOnceOutsideTheScreenSidesOrFarBelow)
     RoleSprite* egg = addEgg(c.at);
     frames(1);
 
-    EXPECT_EQ(scene->outcome, c.lost ? CoverScene::kOutcomeGameOver : CoverScene::kOutcomeOpen);
+    EXPECT_EQ(scene->outcome(), c.lost ? CoverScene::kOutcomeGameOver : CoverScene::kOutcomeOpen);
     EXPECT_EQ(egg->getTag(), c.lost ? TAG_NONE : TAG_EGG);
     EXPECT_EQ(played("drop_00.mp3") || played("drop_01.mp3"), c.lost);
     EXPECT_EQ(sceneChanges().size(), c.lost ? 1u : 0u);
@@ -249,14 +249,14 @@ TEST_F(PlayFixture, PiecesFallenBelowTheEdgeAreRemovedButEggsStay)
 {
     open(0, kQuietStage);
     clearLevel(true);
-    TvSprite* box = scene->levelBuilder->addWoodBox({240, 100}, false);
+    TvSprite* box = scene->session().builder().addWoodBox({240, 100}, false);
     ASSERT_EQ(box, nullptr); // with a body the builder returns none
-    ASSERT_EQ(bodiesWithTag(scene->world.get(), TAG_WOOD_BOX), 1);
-    scene->levelBuilder->addWoodBox({240, -100}, false);
+    ASSERT_EQ(bodiesWithTag(&scene->session().world(), TAG_WOOD_BOX), 1);
+    scene->session().builder().addWoodBox({240, -100}, false);
     RoleSprite* egg = addEgg({240, -100});
     frames(1);
-    EXPECT_EQ(bodiesWithTag(scene->world.get(), TAG_WOOD_BOX), 1);
-    EXPECT_EQ(bodiesWithTag(scene->world.get(), TAG_EGG), 1);
+    EXPECT_EQ(bodiesWithTag(&scene->session().world(), TAG_WOOD_BOX), 1);
+    EXPECT_EQ(bodiesWithTag(&scene->session().world(), TAG_EGG), 1);
     EXPECT_NE(egg->getParent(), nullptr);
 }
 
@@ -281,7 +281,7 @@ TEST_P(BombFuse, WoodenBoxesNeverLightABombInStageTen)
     const BombCase c = GetParam();
     open(c.box, c.stage);
     clearLevel(true);
-    b2Element* builder = scene->levelBuilder.get();
+    b2Element* builder = &scene->session().builder();
     ov::RefPtr<RoleSprite> bomb(addBomb({240, 100}));
     ASSERT_TRUE(bomb);
     seconds(1.6); // the bomb's fade-in, during which nothing lights it
@@ -290,7 +290,7 @@ TEST_P(BombFuse, WoodenBoxesNeverLightABombInStageTen)
         builder->addWoodBox({240, 160}, false);
     else
         builder->addBarrel({240, 160}, false, c.hitterTag);
-    b2Body* hitter = bodyWithTag(scene->world.get(), c.hitterTag);
+    b2Body* hitter = bodyWithTag(&scene->session().world(), c.hitterTag);
     ASSERT_NE(hitter, nullptr);
     hitter->SetLinearVelocity(b2Vec2(0, -3));
     seconds(1.0);
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Play, BombFuse,
 TEST_F(PlayFixture, LiftKeepsTravellingAfterReachingTheBottomOfItsRun)
 {
     open(1, 8);
-    b2PrismaticJoint* lift = scene->levelBuilder->prismaticJoint;
+    b2PrismaticJoint* lift = scene->session().builder().prismaticJoint;
     ASSERT_NE(lift, nullptr);
     b2Body* box = lift->GetBodyB();
     int turnsAtTheBottom = 0;
@@ -329,7 +329,7 @@ TEST_F(PlayFixture, LiftKeepsTravellingAfterReachingTheBottomOfItsRun)
 TEST_F(PlayFixture, SidewaysLiftShuttlesBetweenTheEndsOfItsRun)
 {
     open(1, 17);
-    b2PrismaticJoint* lift = scene->levelBuilder->prismaticJoint;
+    b2PrismaticJoint* lift = scene->session().builder().prismaticJoint;
     ASSERT_NE(lift, nullptr);
     b2Body* box = lift->GetBodyB();
     int turnsAtTheLeft = 0;
