@@ -61,6 +61,7 @@ void CoverScene::CloudFadeInCallBack(ov::Node*)
 {
     rain();
     session_->startRain();
+    PlayReport::rain();
     SingletonGameState::share()->playEffect(ov::format("cloud_%d.mp3", kCrowSoundNumber).c_str());
     for (RoleSprite* egg : session_->builder().eggs) egg->facePray();
 }

@@ -7,6 +7,7 @@
 #include "characters/RoleSprite.h"
 #include "physics/PhysicsDefs.h"
 #include "play/PlayConstants.h"
+#include "play/PlayReport.h"
 
 #include "action/Actions.h"
 #include "action/Animation.h"
@@ -72,6 +73,7 @@ void CoverScene::dropSpent(ov::Sprite* drop)
 
 void CoverScene::eggFallen(RoleSprite*)
 {
+    PlayReport::egg(true);
     SingletonGameState::share()->playEffect(
         ov::format("drop_%02d.mp3", static_cast<int>(ov::Random::below(2))).c_str());
 }
@@ -96,6 +98,7 @@ void CoverScene::eggHit(RoleSprite* egg)
     SingletonGameState* state = SingletonGameState::share();
     state->playEffect("lose_0.mp3");
     state->failCount += 1;
+    PlayReport::egg(false);
 }
 
 void CoverScene::impact(ov::Sprite* sprite, int tag, float speed, float vx)

@@ -21,6 +21,16 @@ void PlayReport::cover(levels::CoverPiece kind, const ov::Vec2& at)
                                        static_cast<double>(at.y)));
 }
 
+void PlayReport::egg(bool fallen)
+{
+    if (observer()) observer()("egg", fallen ? "fallen" : "hit");
+}
+
+void PlayReport::rain()
+{
+    if (observer()) observer()("rain", "");
+}
+
 void PlayReport::outcome(bool won)
 {
     if (observer()) observer()("outcome", won ? "won" : "lost");

@@ -142,6 +142,14 @@ TEST(PlayScript, ALevelOpenedStraightAwayKeepsTheStoredSwitchesOff)
     ASSERT_GE(find(run, "scene CoverScene"), 0);
     EXPECT_EQ(count(run, "effect "), 0) << "a stored \"sound off\" silences every effect";
     EXPECT_EQ(count(run, "music bg_"), 0) << "a stored \"music off\" plays no stage music";
+    // What the tools judge by is told all the same: the wooden box dropped 30 points above the
+    // finger, the win when the crow has left, before the next level opens.
+    const int cover = find(run, "cover wood-box 240.0 280.0");
+    const int won = find(run, "outcome won", cover);
+    EXPECT_GE(cover, 0);
+    EXPECT_GE(won, 0);
+    EXPECT_GE(find(run, "scene CoverScene", won), 0);
+    EXPECT_EQ(count(run, "outcome lost"), 0);
     EXPECT_EQ(run.settings.at("GAMEINFOS_ISSOUND"), "0");
     EXPECT_EQ(run.settings.at("GAMEINFOS_ISMUSIC"), "0");
 }
@@ -153,6 +161,8 @@ TEST(PlayScript, LosingLevelOneStartsItAgainAndStoresNothing)
     const int lost = find(run, "effect lose_0.mp3");
     ASSERT_GE(lost, 0);
     EXPECT_GE(find(run, "log GameOver+++++++++++++", lost), 0);
+    EXPECT_GE(find(run, "outcome lost", find(run, "egg hit")), 0);
+    EXPECT_EQ(count(run, "outcome won"), 0);
     EXPECT_GE(find(run, "scene CoverScene", lost), 0);
     EXPECT_EQ(count(run, "effect win_"), 0);
     EXPECT_EQ(count(run, "host showInterstitial"), 0);

@@ -19,14 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the trace shows of a level's course.
+// What the trace shows of a level's course: the game's own reports, written whatever the sound
+// switches say.
 constexpr const char* kSceneLine = "scene ";
-constexpr const char* kLossLine = "log GameOver+++++++++++++";
-constexpr const char* kEggHitLine = "effect lose_0.mp3";
-constexpr const char* kEggFallenLine = "effect drop_0";
-constexpr const char* kWinLine = "effect win_";
-constexpr const char* kRainLine = "effect cloud_3.mp3";
-constexpr const char* kCoverPlacedLine = "effect release.mp3";
+constexpr const char* kLossLine = "outcome lost";
+constexpr const char* kWinLine = "outcome won";
+constexpr const char* kEggHitLine = "egg hit";
+constexpr const char* kEggFallenLine = "egg fallen";
+constexpr const char* kRainLine = "rain";
+constexpr const char* kCoverPlacedLine = "cover ";
 /// Bytes read from the host's trace at a time.
 constexpr size_t kReadChunk = 4096;
 
@@ -104,17 +105,17 @@ bool TraceReader::take(const std::string& line)
             result_.endTime = time;
             decided_ = true;
         }
-    } else if (startsWith(event, kLossLine)) {
+    } else if (event == kLossLine) {
         result_.end = PlayResult::End::Lost;
         result_.endTime = time;
         decided_ = true;
-    } else if (startsWith(event, kEggHitLine)) {
+    } else if (event == kEggHitLine) {
         result_.eggsHit.push_back(time);
-    } else if (startsWith(event, kEggFallenLine)) {
+    } else if (event == kEggFallenLine) {
         result_.eggsFallen.push_back(time);
-    } else if (startsWith(event, kWinLine)) {
+    } else if (event == kWinLine) {
         if (result_.winTime < 0) result_.winTime = time;
-    } else if (startsWith(event, kRainLine)) {
+    } else if (event == kRainLine) {
         if (result_.rainTime < 0) result_.rainTime = time;
     } else if (startsWith(event, kCoverPlacedLine)) {
         result_.coversPlaced += 1;

@@ -18,14 +18,14 @@ struct PlayResult {
         Failed,    ///< the host could not be run or stopped with an error
     };
     End end = End::Failed;
-    /// Covers placed (release sounds heard).
+    /// Covers placed (`cover` lines).
     int coversPlaced = 0;
     /// Game time of each egg hit by a drop or killed by a blast, in seconds.
     std::vector<double> eggsHit;
     /// Game time of each egg that fell out of the scene, in seconds.
     std::vector<double> eggsFallen;
-    /// When the rain began (-1 when it never did), the win began (-1) and the end was decided, in
-    /// seconds of game time.
+    /// When the rain began (-1 when it never did), the level was won (the crow left; -1) and the
+    /// end was decided, in seconds of game time.
     double rainTime = -1;
     double winTime = -1;
     double endTime = -1;
