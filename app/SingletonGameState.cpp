@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/SettingsStore.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -37,12 +38,15 @@ void SingletonGameState::restoreFromSettings()
         store.setIntegerForKey(kBubbleCountKey, kFirstStartBubbles);
         store.flush();
     }
-    bubbleCount = store.getIntegerForKey(kBubbleCountKey, 0);
+    // A hand-edited or damaged count beyond what the counter shows reads as its bound.
+    bubbleCount = std::clamp(store.getIntegerForKey(kBubbleCountKey, 0), kMinBubbleCount, kMaxBubbleCount);
 }
 
 void SingletonGameState::setBubbleCount(int delta)
 {
-    bubbleCount += delta;
+    // Summed wide, so that no change can overflow; the count stays within its bounds.
+    const long long sum = static_cast<long long>(bubbleCount) + delta;
+    bubbleCount = static_cast<int>(std::clamp<long long>(sum, kMinBubbleCount, kMaxBubbleCount));
     ov::SettingsStore& store = *ov::SettingsStore::getInstance();
     store.setIntegerForKey(kBubbleCountKey, bubbleCount);
     store.flush();

@@ -14,9 +14,11 @@ public:
 
     /// What creation does after setting the initial values: the first-start grant (true under
     /// "FirstInitGame", 2 under "AntivirusBubbleCount") when the store holds no true marker, then
-    /// `bubbleCount` from the store (0 when missing). Tests run it again on a fresh store.
+    /// `bubbleCount` from the store (0 when missing), brought within kMinBubbleCount to
+    /// kMaxBubbleCount. Tests run it again on a fresh store.
     void restoreFromSettings();
-    /// Adds `delta` (may be negative) to `bubbleCount` and stores the new total at once.
+    /// Adds `delta` (may be negative) to `bubbleCount` and stores the new total at once; the
+    /// total stops at kMinBubbleCount and kMaxBubbleCount.
     void setBubbleCount(int delta);
     /// True when the device language is Chinese; asked anew on every call.
     bool isCN() const;
@@ -51,6 +53,11 @@ public:
 
     /// Antivirus bubbles granted at the first start of an installation.
     static constexpr int kFirstStartBubbles = 2;
+    /// Bounds of the bubble count: the counters have room for five digits. The game only ever
+    /// goes one below zero (a caller that spends without checking); the lower bound keeps a
+    /// damaged count from wrapping round too.
+    static constexpr int kMaxBubbleCount = 99999;
+    static constexpr int kMinBubbleCount = -kMaxBubbleCount;
 
 private:
     SingletonGameState();

@@ -69,15 +69,17 @@ constexpr float kTotalTextY = 49.0f;
 constexpr float kTotalScale = 0.7f;
 constexpr const char* kScorePattern = "%s%05d";
 
-/// The box index a picture stands for (tag - 1), and the box whose records it counts: the one
-/// before it (every box for the first picture).
-int previousBoxOf(int tag) { return tag - 2 < 0 ? -1 : tag - 2; }
+/// The box a picture stands for.
+int boxOf(int tag) { return tag - 1; }
 
-/// Whether the picture with `tag` stands for a box the player may enter.
-bool boxIsOpen(int tag, int previousRecords)
+/// Whether the picture with `tag` stands for a box the player may enter: the stage selection's
+/// rule over the box before it, whose record count is logged (of every box for the first picture).
+bool boxIsOpen(int tag)
 {
-    if (tag == 1) return true;
-    return tag == 2 && previousRecords >= AllStageScene::kRecordsToOpenNextBox;
+    const int previousBox = tag - 2 < 0 ? -1 : tag - 2;
+    const menus::StageProgress previous = menus::StageProgress::read(previousBox);
+    ov::log(kCountLine, previous.recordCount());
+    return menus::StageProgress::boxIsOpen(boxOf(tag), previous);
 }
 
 } // namespace
@@ -140,9 +142,7 @@ void AllStageScene::intAllState()
         }
         const ov::Size size = picture->getContentSize();
         if (i < kBoxPictures) {
-            const int records = menus::StageProgress::read(previousBoxOf(tag)).recordCount();
-            ov::log(kCountLine, records);
-            if (i >= 1 && !boxIsOpen(tag, records)) {
+            if (!boxIsOpen(tag)) {
                 if (ov::Sprite* lock = ov::Sprite::createWithSpriteFrameName(kLockFrame)) {
                     lock->setPosition(size.width * 0.5f, size.height * 0.5f);
                     picture->addChild(lock, 0, kLockTag);
@@ -221,13 +221,11 @@ void AllStageScene::clickStage(const ov::Vec2& point)
             state->playEffect(menus::kRefusalEffect);
             continue;
         }
-        const int records = menus::StageProgress::read(previousBoxOf(tag)).recordCount();
-        ov::log(kCountLine, records);
-        if (!boxIsOpen(tag, records)) {
+        if (!boxIsOpen(tag)) {
             state->playEffect(menus::kRefusalEffect);
             return;
         }
-        state->box = tag - 1;
+        state->box = boxOf(tag);
         state->playEffect(menus::kClickEffect);
         SceneFlow::toStageSelection();
         return;

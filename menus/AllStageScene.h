@@ -1,7 +1,8 @@
 #pragma once
 // The box selection: five big pictures on a strip the player drags sideways (box 1, box 2, two
 // boxes still to come and a fifth that only refuses), each with its number and a lock or its
-// score, and the total of every box below. A short tap on an open box enters its stage selection;
+// score, and the total of every box below. Box 2 opens once every stage of box 1 is open, by the
+// stage selection's own rule. A short tap on an open box enters its stage selection;
 // a drag lets the picture nearest the middle glide to the centre. The back button and Back lead
 // to the main menu.
 
@@ -26,8 +27,6 @@ public:
     static constexpr float kTapAtMost = 5.0f;
     /// How long the strip glides to the nearest picture, in seconds.
     static constexpr float kGlideSeconds = 1.0f;
-    /// The records box 1 must hold for box 2 to open (its 20 stages open).
-    static constexpr int kRecordsToOpenNextBox = 20;
 
     /// A new scene holding one new box selection.
     static ov::Scene* scene();

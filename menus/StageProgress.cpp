@@ -62,6 +62,19 @@ bool StageProgress::isOpen(int stage) const
     return stage == shape::kFirstStage || stage <= records_ || hasRecord(stage);
 }
 
+bool StageProgress::allOpen() const
+{
+    for (int stage = shape::kFirstStage; stage < shape::kFirstStage + shape::kStagesPerBox; ++stage)
+        if (!isOpen(stage)) return false;
+    return true;
+}
+
+bool StageProgress::boxIsOpen(int box, const StageProgress& boxBefore)
+{
+    if (box == 0) return true;
+    return box > 0 && box < shape::kBoxCount && boxBefore.allOpen();
+}
+
 int StageProgress::score(int stage) const { return hasRecord(stage) ? scores_[stage - shape::kFirstStage] : 0; }
 
 } // namespace menus

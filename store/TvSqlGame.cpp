@@ -99,12 +99,7 @@ void TvSqlGame::writeFirstRunValues()
     store.flush();
 }
 
-int TvSqlGame::stageRecordCount() const
-{
-    const ov::SettingsStore& store = settings();
-    const int stored = std::clamp(store.getIntegerForKey(kCountKey, 0), 0, kMaxStageRecords);
-    return std::max(stored, recordsPresent(store, kMaxStageRecords));
-}
+int TvSqlGame::stageRecordCount() const { return recordsPresent(settings(), kMaxStageRecords); }
 
 void TvSqlGame::repairRecordCount()
 {
@@ -113,7 +108,6 @@ void TvSqlGame::repairRecordCount()
     const int stored = store.getIntegerForKey(kCountKey, kMissing);
     const bool isNumber = store.getIntegerForKey(kCountKey, 0) == stored;
     if (isNumber && stored == count) return;
-    if (stored > count && stored > kMaxStageRecords) return; // a huge count reads as a full store
     if (isNumber) {
         ov::log("progress store: record count %d does not match the records; counting %d", stored, count);
     } else if (store.hasKey(kCountKey) || count > 0) {

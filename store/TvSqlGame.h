@@ -40,9 +40,10 @@ public:
     /// initialised store it changes nothing (tests run it again on a fresh store).
     void writeFirstRunValues();
 
-    /// Most records a stored count is trusted for (and the highest record index looked for). The game writes at most 2 × 20; a hand-edited
-    /// count beyond this is read as this many, which keeps every walk short. A store this full
-    /// takes no new record (upStageInfo logs and returns false) rather than overwrite one.
+    /// The highest record index looked for, plus one. The game writes at most 2 × 20 records;
+    /// keys of a higher index (hand-edited) are passed over, which keeps every walk short. A store
+    /// whose records reach this index takes no new record (upStageInfo logs and returns false)
+    /// rather than overwrite one.
     static constexpr int kMaxStageRecords = 4096;
 
     TvSqlGame(const TvSqlGame&) = delete;
@@ -50,11 +51,12 @@ public:
 
 private:
     TvSqlGame();
-    /// The number of stage records: the stored count, or, when that is missing, not a number or
-    /// smaller than the records present say, one past the last record present; at most
-    /// kMaxStageRecords.
+    /// The number of stage records: one past the last record present (any of its three keys),
+    /// at most kMaxStageRecords. The stored count is kept equal to it but never trusted over it:
+    /// a damaged count, too small or too large, neither hides a record nor stops new ones.
     int stageRecordCount() const;
-    /// Writes the record count back when the stored one is damaged (one log line); in memory.
+    /// Writes the record count back when the stored one disagrees with the records present (one
+    /// log line); in memory.
     void repairRecordCount();
     /// upStageInfo without the flush: true when a record was added or raised.
     bool raiseRecord(int stage, int score);

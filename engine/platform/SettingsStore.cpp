@@ -22,6 +22,9 @@ constexpr int kMaxDamagedCopies = 1000;
 constexpr mode_t kFileMode = 0600;
 /// Bytes read per call while loading.
 constexpr size_t kReadChunk = 4096;
+/// The largest settings file read. A full game writes a few kilobytes; anything past this is
+/// damaged (or not ours) and is moved aside unread rather than loaded into memory.
+constexpr size_t kMaxFileBytes = size_t{4} << 20;
 /// The unique tail of a temporary file's name, as mkostemp() fills it in.
 constexpr const char* kTempUniqueTail = ".XXXXXX";
 
@@ -32,10 +35,12 @@ bool pathExists(const std::string& path)
 }
 
 /// What reading the settings file found.
-enum class ReadResult { Read, Missing, NotAFile, Unreadable };
+enum class ReadResult { Read, Missing, NotAFile, TooLarge, Unreadable };
 
-/// Reads the whole file; on failure `errorNumber` tells why. Opened without blocking, so that a
-/// FIFO or a device in its place is recognised instead of waited on.
+/// Reads the whole file, up to kMaxFileBytes; on failure `errorNumber` tells why. Opened without
+/// blocking, so that a FIFO or a device in its place is recognised instead of waited on. A file
+/// whose size is over the bound is refused before any of it is read, and so is one that grows
+/// past it while being read.
 ReadResult readFile(const std::string& path, std::string& text, int& errorNumber)
 {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -55,6 +60,10 @@ ReadResult readFile(const std::string& path, std::string& text, int& errorNumber
         ::close(fd);
         return ReadResult::NotAFile;
     }
+    if (static_cast<unsigned long long>(info.st_size) > kMaxFileBytes) {
+        ::close(fd);
+        return ReadResult::TooLarge;
+    }
     char buffer[kReadChunk];
     while (true) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -65,6 +74,11 @@ ReadResult readFile(const std::string& path, std::string& text, int& errorNumber
             return ReadResult::Unreadable;
         }
         if (n == 0) break;
+        if (text.size() + static_cast<size_t>(n) > kMaxFileBytes) {
+            ::close(fd);
+            text.clear();
+            return ReadResult::TooLarge;
+        }
         text.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
@@ -114,7 +128,13 @@ std::string SettingsStore::defaultDirectory()
     } else if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) {
         home = user->pw_dir;
     }
-    if (home.empty()) return "ovindo-data";
+    if (home.empty()) {
+        // Never a folder relative to wherever the game was started from.
+        log("settings: HOME is not set and user id %u has no home folder in the password file; there is no data "
+            "directory",
+            static_cast<unsigned>(::getuid()));
+        return "";
+    }
     return home + "/.local/share/ovindo";
 }
 
@@ -130,8 +150,8 @@ bool SettingsStore::open(const std::string& directory)
     dirty_ = false;
     warnedNoDirectory_ = false;
     inUseElsewhere_ = false;
-    keepFile_ = false;
-    warnedKeepFile_ = false;
+    readOnlyReason_.clear();
+    warnedReadOnly_ = false;
     directory_.clear();
     unlockDirectory();
     if (directory.empty()) {
@@ -145,20 +165,32 @@ bool SettingsStore::open(const std::string& directory)
             error ? error.message().c_str() : "not a directory");
         return false;
     }
-    if (!lockDirectory(directory)) return false;
+    const LockResult lock = lockDirectory(directory);
+    if (lock == LockResult::InUse) return false;
     directory_ = directory;
     load();
-    return true;
+    return lock == LockResult::Locked;
 }
 
-bool SettingsStore::lockDirectory(const std::string& directory)
+SettingsStore::LockResult SettingsStore::lockDirectory(const std::string& directory)
 {
     const std::string path = directory + "/" + kLockFileName;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+    // Whatever stands in the lock file's place (a directory, a link, a FIFO) is not waited on and
+    // not followed, and only a regular file counts as the lock.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kFileMode);
     if (fd < 0) {
-        // Without a lock file (a read-only directory) nothing can be written anyway; go on.
-        log("settings: cannot create %s (%s); going on without a lock", path.c_str(), std::strerror(errno));
-        return true;
+        const int openError = errno;
+        return withoutLock(path, openError == ELOOP ? "it is a symbolic link" : std::strerror(openError));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int statError = errno;
+        ::close(fd);
+        return withoutLock(path, std::strerror(statError));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return withoutLock(path, "it is not a regular file");
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
@@ -167,13 +199,21 @@ bool SettingsStore::lockDirectory(const std::string& directory)
         if (lockError == EWOULDBLOCK) {
             inUseElsewhere_ = true;
             log("settings: data directory %s is in use by another process; settings stay in memory", directory.c_str());
-            return false;
+            return LockResult::InUse;
         }
-        log("settings: cannot lock %s (%s); going on without a lock", path.c_str(), std::strerror(lockError));
-        return true;
+        return withoutLock(path, std::strerror(lockError));
     }
     lockFd_ = fd;
-    return true;
+    return LockResult::Locked;
+}
+
+SettingsStore::LockResult SettingsStore::withoutLock(const std::string& lockPath, const std::string& why)
+{
+    // Without the lock another process may be saving here: the file is read, but nothing in the
+    // directory is changed, so neither process can lose the other's progress.
+    readOnlyReason_ = "cannot lock " + lockPath + " (" + why + ")";
+    log("settings: %s; the saved settings are read, but changes stay in memory", readOnlyReason_.c_str());
+    return LockResult::Unlocked;
 }
 
 void SettingsStore::unlockDirectory()
@@ -207,6 +247,9 @@ void SettingsStore::load()
     case ReadResult::Read: break;
     case ReadResult::Missing: return; // a fresh installation
     case ReadResult::NotAFile: moveAside(path, std::string("not a file: ") + std::strerror(errorNumber)); return;
+    case ReadResult::TooLarge:
+        moveAside(path, "damaged, larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        return;
     case ReadResult::Unreadable:
         keepFileAsItIs(std::string("cannot be read (") + std::strerror(errorNumber) + ")");
         return;
@@ -222,6 +265,10 @@ void SettingsStore::load()
 
 void SettingsStore::moveAside(const std::string& path, const std::string& reason)
 {
+    if (lockFd_ < 0) {
+        keepFileAsItIs(reason + ", and is not moved aside without the lock");
+        return;
+    }
     std::string target = path + kDamagedSuffix;
     for (int n = 1; pathExists(target) && n <= kMaxDamagedCopies; ++n) {
         target = path + kDamagedSuffix + "." + std::to_string(n);
@@ -240,7 +287,7 @@ void SettingsStore::moveAside(const std::string& path, const std::string& reason
 
 void SettingsStore::keepFileAsItIs(const std::string& why)
 {
-    keepFile_ = true;
+    if (readOnlyReason_.empty()) readOnlyReason_ = "it could not be read";
     log("settings: %s %s; it is left as it is and settings stay in memory", getFilePath().c_str(), why.c_str());
 }
 
@@ -256,10 +303,10 @@ bool SettingsStore::flush()
         return false;
     }
     const std::string path = getFilePath();
-    if (keepFile_) {
-        if (!warnedKeepFile_) {
-            log("settings: not writing over %s, which could not be read; settings stay in memory", path.c_str());
-            warnedKeepFile_ = true;
+    if (!readOnlyReason_.empty()) {
+        if (!warnedReadOnly_) {
+            log("settings: not writing %s: %s; settings stay in memory", path.c_str(), readOnlyReason_.c_str());
+            warnedReadOnly_ = true;
         }
         return false;
     }

@@ -13,7 +13,10 @@
 //
 // One process at a time uses a data directory: open() takes an advisory lock on a lock file in
 // it, held until the next open() or the end of the process, and refuses a directory whose lock
-// another process holds (inUseElsewhere() then tells why).
+// another process holds (inUseElsewhere() then tells why). When the lock cannot be had at all
+// (the lock file is a directory, a link or a FIFO, or the directory is read-only) the saved
+// settings are read but nothing in the directory is ever changed: the store works in memory.
+// The settings file is at most a few MiB; a larger one is damaged and moved aside unread.
 
 #include "platform/SettingsFile.h"
 
@@ -46,8 +49,9 @@ public:
     static SettingsStore* getInstance();
 
     /// Chooses `directory` as the data directory (created when missing) and loads its settings
-    /// file, replacing whatever the store held. Returns false when the directory cannot be used
-    /// or another process has it open; the store then works in memory and flush() reports failure.
+    /// file, replacing whatever the store held. Returns false when the directory cannot be used,
+    /// another process has it open (nothing is read) or its lock cannot be had (the file is read);
+    /// the store then works in memory and flush() reports failure.
     bool open(const std::string& directory);
     /// True when the last open() was refused because another process holds the directory's lock.
     bool inUseElsewhere() const { return inUseElsewhere_; }
@@ -55,7 +59,8 @@ public:
     const std::string& getDirectory() const { return directory_; }
     /// Full path of the settings file, or "" before open().
     std::string getFilePath() const;
-    /// The default data directory: $XDG_DATA_HOME/ovindo, else ~/.local/share/ovindo.
+    /// The default data directory: $XDG_DATA_HOME/ovindo, else ~/.local/share/ovindo; "" (with
+    /// a log line) when there is no home folder to put it in.
     static std::string defaultDirectory();
 
     /// The boolean under `key`, or `defaultValue` when there is none.
@@ -96,8 +101,13 @@ public:
 
 private:
     SettingsStore() = default;
+    /// What taking a data directory's lock came to.
+    enum class LockResult { Locked, InUse, Unlocked };
+
     void load();
-    bool lockDirectory(const std::string& directory);
+    LockResult lockDirectory(const std::string& directory);
+    /// Logs why the lock cannot be had and makes the store read-only on disk.
+    LockResult withoutLock(const std::string& lockPath, const std::string& why);
     void unlockDirectory();
     void removeStaleTempFiles() const;
     void moveAside(const std::string& path, const std::string& reason);
@@ -110,9 +120,10 @@ private:
     bool dirty_ = false;
     bool warnedNoDirectory_ = false;
     bool inUseElsewhere_ = false;
-    /// The file on disk could not be read or moved aside: flush() must not replace it.
-    bool keepFile_ = false;
-    bool warnedKeepFile_ = false;
+    /// Why flush() must not write the directory (the file could not be read or moved aside, or
+    /// the lock could not be had); empty when it may.
+    std::string readOnlyReason_;
+    bool warnedReadOnly_ = false;
     int lockFd_ = -1;
     FlushHook flushHook_;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,6 +95,34 @@ TEST_F(SingletonGameStateTest, SetBubbleCountStoresNewTotalEvenBelowZero)
     state->setBubbleCount(-1);
     EXPECT_EQ(state->bubbleCount, -1);
     EXPECT_EQ(settings().getIntegerForKey("AntivirusBubbleCount", -99), -1);
+}
+
+// The count never wraps round: a change stops at the bounds, and a stored count beyond them (a
+// hand-edited file, or one written before the bounds) reads as the bound.
+TEST_F(SingletonGameStateTest, BubbleCountStaysWithinItsBounds)
+{
+    struct Case {
+        int stored;
+        int delta;
+        int read;  // the count after the start
+        int after; // the count (and the stored value) after the change
+    };
+    const Case cases[] = {
+        {INT_MAX, 1, 99999, 99999},  {INT_MAX, -1, 99999, 99998}, {99999, 1, 99999, 99999},
+        {99998, 5, 99998, 99999},    {INT_MIN, -1, -99999, -99999}, {0, -1, 0, -1},
+        {5, INT_MAX, 5, 99999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.delta));
+        settings().clear();
+        settings().setBoolForKey("FirstInitGame", true);
+        settings().setIntegerForKey("AntivirusBubbleCount", c.stored);
+        state->restoreFromSettings();
+        EXPECT_EQ(state->bubbleCount, c.read);
+        state->setBubbleCount(c.delta);
+        EXPECT_EQ(state->bubbleCount, c.after);
+        EXPECT_EQ(settings().getIntegerForKey("AntivirusBubbleCount", -99), c.after);
+    }
 }
 
 TEST_F(SingletonGameStateTest, EffectsFollowTheSoundSwitch)

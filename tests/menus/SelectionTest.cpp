@@ -134,6 +134,35 @@ TEST_F(SelectionTest, BoxTwoOpensWithTwentyRecordsInBoxOne)
     }
 }
 
+// Box 2 opens by the stage selection's own rule: once every stage of box 1 shows open there.
+TEST_F(SelectionTest, BoxTwoOpensWhenEveryStageOfBoxOneIsOpen)
+{
+    struct Case {
+        int firstStage, lastStage; // box 1 holds a record of each of these stages
+        const char* boxOneStages;
+        const char* locks;
+        std::vector<std::string> secondBoxTap;
+    };
+    const Case cases[] = {
+        {1, 19, "ooooooooooooooooooox", "-LLL", {"sound11.mp3"}},
+        {1, 20, "oooooooooooooooooooo", "--LL", {"click.mp3"}},
+        {2, 20, "oooooooooooooooooooo", "--LL", {"click.mp3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.firstStage) + ".." + std::to_string(c.lastStage));
+        SetUp();
+        storeRecords(0, {});
+        for (int stage = c.firstStage; stage <= c.lastStage; ++stage) TvSqlGame::sharedManager()->upStageInfo(stage, 10);
+        EXPECT_EQ(openStagesOf(openStages(0)), c.boxOneStages);
+        SingletonGameState::share()->box = 0;
+        EXPECT_EQ(locks(openBoxes()), c.locks);
+        clearSounds();
+        tap(kSecondBox);
+        EXPECT_EQ(effects(), c.secondBoxTap);
+        EXPECT_EQ(SingletonGameState::share()->box, c.secondBoxTap == std::vector<std::string>{"click.mp3"} ? 1 : 0);
+    }
+}
+
 TEST_F(SelectionTest, ATapOnTheFirstBoxOrTheOthersOrBesideThem)
 {
     struct Case {

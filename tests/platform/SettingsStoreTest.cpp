@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -264,7 +267,12 @@ int inChildProcess(const std::function<int()>& check, bool unprivileged)
         ::alarm(20); // a hang fails the test instead of stopping the suite
         constexpr uid_t kNobody = 65534;
         if (unprivileged && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(100);
-        ::_exit(check());
+        int code = 99; // an exception out of the check fails it, and the child runs no further tests
+        try {
+            code = check();
+        } catch (...) {
+        }
+        ::_exit(code);
     }
     int status = 0;
     if (::waitpid(child, &status, 0) != child) return -1;
@@ -373,6 +381,94 @@ TEST_F(SettingsStoreTest, EditorsLineEndsByteOrderMarkAndTrailingBlankLinesAreRe
     }
 }
 
+// Whatever stands in the lock file's place, the saved settings are read but nothing in the
+// directory changes, and the store says so: a second instance beside one that could not lock
+// would otherwise lose the first one's wins.
+TEST_F(SettingsStoreTest, ALockFileThatCannotBeLockedKeepsTheSettingsInMemory)
+{
+    const std::string good = "ovindo-settings 1\nint AntivirusBubbleCount=9\nend 1\n";
+    const fs::path lock = dir_ / SettingsStore::kLockFileName;
+    const fs::path elsewhere = dir_ / "elsewhere";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a directory", [&] { fs::create_directory(lock); }},
+        {"a symbolic link to a file", [&] {
+             writeText(elsewhere, "");
+             fs::create_symlink(elsewhere, lock);
+         }},
+        {"a dangling symbolic link", [&] { fs::create_symlink(dir_ / "nothing-here", lock); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(lock);
+        fs::remove(elsewhere);
+        writeText(file(), good);
+        c.make();
+        const fs::file_type lockType = fs::symlink_status(lock).type();
+        logLines_.clear();
+        EXPECT_FALSE(store()->open(dir_.string()));
+        EXPECT_FALSE(store()->inUseElsewhere());
+        EXPECT_EQ(store()->getIntegerForKey("AntivirusBubbleCount"), 9) << "the saved progress is shown";
+        ASSERT_EQ(logLines_.size(), 1u);
+        EXPECT_NE(logLines_[0].find("cannot lock"), std::string::npos) << logLines_[0];
+        EXPECT_NE(logLines_[0].find("stay in memory"), std::string::npos) << logLines_[0];
+
+        store()->setIntegerForKey("AntivirusBubbleCount", 10);
+        EXPECT_FALSE(store()->flush());
+        EXPECT_EQ(store()->getIntegerForKey("AntivirusBubbleCount"), 10) << "memory keeps working";
+        EXPECT_EQ(readText(file()), good);
+        EXPECT_EQ(tempFiles(), 0);
+        EXPECT_EQ(fs::symlink_status(lock).type(), lockType);
+        if (fs::exists(elsewhere)) {
+            EXPECT_EQ(readText(elsewhere), "");
+        }
+
+        // A damaged file is not moved aside without the lock either.
+        writeText(file(), "damaged");
+        EXPECT_FALSE(store()->open(dir_.string()));
+        EXPECT_EQ(readText(file()), "damaged");
+        EXPECT_FALSE(fs::exists(damaged()));
+        store()->open("");
+    }
+}
+
+// A settings file far larger than any game writes is damaged: it is moved aside without being
+// read, so it costs neither the memory nor the time of reading it at every start. An 8 GiB
+// sparse file under an address-space limit far below its size shows that nothing reads it whole.
+TEST_F(SettingsStoreTest, AnOversizedFileIsMovedAsideUnread)
+{
+    constexpr off_t kHuge = off_t{8} << 30;
+    {
+        std::ofstream out(file(), std::ios::binary);
+        out << "ovindo-settings 1\n";
+    }
+    ASSERT_EQ(::truncate(file().c_str(), kHuge), 0);
+    const std::string dir = dir_.string();
+    auto underALimit = [this, dir] {
+        // Room for what the process already maps (a sanitizer maps much) and a little more.
+        constexpr rlim_t kHeadroom = rlim_t{256} << 20;
+        std::ifstream statm("/proc/self/statm");
+        rlim_t pages = 0;
+        statm >> pages;
+        const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + kHeadroom;
+        const rlimit bound{limit, limit};
+        if (::setrlimit(RLIMIT_AS, &bound) != 0) return 10;
+        if (!store()->open(dir)) return 1;
+        if (!store()->keys().empty()) return 2;
+        store()->setIntegerForKey("AntivirusBubbleCount", 2);
+        return store()->flush() ? 0 : 3;
+    };
+    EXPECT_EQ(inChildProcess(underALimit, false), 0);
+    ASSERT_TRUE(fs::exists(damaged()));
+    EXPECT_EQ(fs::file_size(damaged()), static_cast<uintmax_t>(kHuge));
+    ASSERT_TRUE(store()->open(dir_.string()));
+    EXPECT_EQ(store()->getIntegerForKey("AntivirusBubbleCount"), 2) << "the game started fresh";
+}
+
 TEST_F(SettingsStoreTest, WithoutADataDirectoryFlushReportsFailure)
 {
     store()->open("");
@@ -419,6 +515,41 @@ TEST(SettingsStoreDirectory, DefaultFollowsXdgThenHome)
     } else {
         ::unsetenv("HOME");
     }
+}
+
+// Without HOME, and with a user id the password file does not know, there is nowhere to keep the
+// settings: they stay in memory, with a line saying so, rather than in a folder below wherever
+// the game was started from.
+TEST(SettingsStoreDirectory, NoHomeAndAnUnknownUserMeansNoDataDirectory)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to take a user id the password file lacks";
+    char pattern[] = "/tmp/ovindo-nohome-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path start = pattern;
+    std::vector<std::string> lines;
+    ov::LogSink previous = ov::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    const int result = inChildProcess(
+        [&start, &lines] {
+            constexpr uid_t kUnknownUser = 3999999;
+            if (::getpwuid(kUnknownUser) != nullptr) return 10;
+            ::unsetenv("HOME");
+            ::unsetenv("XDG_DATA_HOME");
+            if (::chdir(start.c_str()) != 0 || ::setuid(kUnknownUser) != 0) return 11;
+            const std::string directory = SettingsStore::defaultDirectory();
+            if (!directory.empty()) return 1;
+            if (SettingsStore::getInstance()->open(directory)) return 2;
+            SettingsStore::getInstance()->setIntegerForKey("AntivirusBubbleCount", 2);
+            if (SettingsStore::getInstance()->flush()) return 3;
+            if (lines.size() < 2 || lines[0].find("no home folder") == std::string::npos
+                || lines[1].find("stay in memory") == std::string::npos)
+                return 4;
+            return 0;
+        },
+        false);
+    ov::setLogSink(previous);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(fs::is_empty(start)) << "nothing written where the game was started";
+    fs::remove_all(start);
 }
 
 TEST(SettingsFileFormat, SerializedEntriesParseBackUnchanged)

@@ -224,7 +224,7 @@ const StoreCase kCases[] = {
     {"TooSmallCountIsRecoveredFromTheRecords",
      afterDamagedCount([] { settings().setIntegerForKey("STAGEINFOS_COUNT", 1); }),
      "2:10 3:20 | 2/10/0 3/20/0 4/30/0 count 3 logged 1"},
-    {"HandEditedHugeCountIsAFullStore",
+    {"HandEditedHugeCountIsRecountedFromTheRecords",
      [](TvSqlGame& s) {
          s.upStageInfo(2, 10);
          settings().setIntegerForKey("STAGEINFOS_COUNT", INT_MAX);
@@ -232,7 +232,19 @@ const StoreCase kCases[] = {
          const bool added = s.upStageInfo(3, 10);
          return yes(raised) + " " + yes(added) + " count " + count() + " " + pairs(s.queryStageInfo(0));
      },
-     "true false count " + std::to_string(INT_MAX) + " 2:20"},
+     "true true count 2 2:20 3:10"},
+    {"RecordsAtTheHighestIndexFillTheStore",
+     [](TvSqlGame& s) {
+         const std::string last = std::to_string(TvSqlGame::kMaxStageRecords - 1);
+         settings().setIntegerForKey("STAGEINFOS_STAGE_" + last, 2);
+         settings().setIntegerForKey("STAGEINFOS_SCORE_" + last, 10);
+         settings().setIntegerForKey("STAGEINFOS_BOXID_" + last, 0);
+         settings().setIntegerForKey("STAGEINFOS_STAGE_" + std::to_string(TvSqlGame::kMaxStageRecords), 3);
+         const bool raised = s.upStageInfo(2, 20);
+         const bool added = s.upStageInfo(4, 10);
+         return yes(raised) + " " + yes(added) + " count " + count() + " " + pairs(s.queryStageInfo(0));
+     },
+     "true false count 4096 2:20"},
     {"HandEditedScoreOfWrongTypeIsMissing",
      [](TvSqlGame& s) {
          s.upStageInfo(2, 10);
@@ -257,5 +269,48 @@ const StoreCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Store, TvSqlGameTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
+
+/// A stored record count that disagrees with the records present, in either direction.
+struct CountCase {
+    int stored;
+    int present;
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) { *out << "count " << c.stored << ", " << c.present << " records"; }
+
+class RecordCountTest : public ::testing::TestWithParam<CountCase> {
+protected:
+    void SetUp() override
+    {
+        settings().clear();
+        inBox(0);
+        TvSqlGame::sharedManager()->writeFirstRunValues();
+    }
+    void TearDown() override { ov::AutoreleasePool::instance().drain(); }
+};
+
+// Whatever the stored count says, the records present stay as they are and the next win is saved
+// right after them, with the count put right.
+TEST_P(RecordCountTest, ANewWinIsSavedAfterTheRecordsPresent)
+{
+    TvSqlGame& s = *TvSqlGame::sharedManager();
+    const CountCase c = GetParam();
+    std::string before;
+    for (int i = 0; i < c.present; ++i) {
+        s.upStageInfo(i + 1, 100 + i);
+        before += (i ? " " : "") + std::to_string(i + 1) + ":" + std::to_string(100 + i);
+    }
+    settings().setIntegerForKey("STAGEINFOS_COUNT", c.stored);
+    EXPECT_EQ(pairs(s.queryStageInfo(0)), before);
+
+    s.saveWin(10, 500, 11);
+    EXPECT_EQ(pairs(s.queryStageInfo(0)), before + " 10:500 11:0");
+    EXPECT_EQ(count(), std::to_string(c.present + 2));
+    EXPECT_EQ(record(c.present), "10/500/0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, RecordCountTest,
+                         ::testing::Values(CountCase{-5, 2}, CountCase{INT_MIN, 2}, CountCase{1000, 1},
+                                           CountCase{4096, 2}, CountCase{5000, 2}, CountCase{INT_MAX, 2}));
 
 } // namespace
