@@ -84,7 +84,8 @@ struct StoreCase {
 /// gtest names a case by its name rather than by its bytes.
 void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
 
-class TvSqlGameTest : public ::testing::TestWithParam<StoreCase> {
+/// Every case starts from a fresh installation, in box 0.
+template <class Case> class FreshStore : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {
@@ -94,6 +95,8 @@ protected:
     }
     void TearDown() override { ov::AutoreleasePool::instance().drain(); }
 };
+
+using TvSqlGameTest = FreshStore<StoreCase>;
 
 TEST_P(TvSqlGameTest, Case) { EXPECT_EQ(GetParam().run(*TvSqlGame::sharedManager()), GetParam().expected); }
 
@@ -278,16 +281,7 @@ struct CountCase {
 
 void PrintTo(const CountCase& c, std::ostream* out) { *out << "count " << c.stored << ", " << c.present << " records"; }
 
-class RecordCountTest : public ::testing::TestWithParam<CountCase> {
-protected:
-    void SetUp() override
-    {
-        settings().clear();
-        inBox(0);
-        TvSqlGame::sharedManager()->writeFirstRunValues();
-    }
-    void TearDown() override { ov::AutoreleasePool::instance().drain(); }
-};
+using RecordCountTest = FreshStore<CountCase>;
 
 // Whatever the stored count says, the records present stay as they are and the next win is saved
 // right after them, with the count put right.
