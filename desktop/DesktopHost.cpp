@@ -145,7 +145,6 @@ bool DesktopHost::setUp()
                    + "' is in use by another ovindo; close that one first, or give this one another --data-dir");
         return false;
     }
-    FileUtils::getInstance()->setWritablePath(dataDir + "/");
 
     // Audio: the mixer in a window (a silent recorder when there is no sound device), the
     // recorder headless; either way the trace sees what sounded. The recorder keeps no calls:

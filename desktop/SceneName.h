@@ -5,7 +5,6 @@
 
 namespace ov {
 
-class Node;
 class Scene;
 
 class SceneName final {
@@ -13,8 +12,6 @@ public:
     /// The class name of the first layer among `scene`'s children (else of the scene itself),
     /// without namespaces; "" for a null scene.
     static std::string of(Scene* scene);
-    /// The class name of `node`'s dynamic type, without namespaces.
-    static std::string classNameOf(const Node& node);
 
 private:
     SceneName() = delete;

@@ -64,10 +64,7 @@ JNIEXPORT void JNICALL Java_com_tavel_ovindo_OvindoActivity_nativeStart(JNIEnv* 
                                                                         jstring resourceRoot)
 {
     const std::string data = utf8(env, dataDirectory);
-    if (!data.empty()) {
-        ov::SettingsStore::getInstance()->open(data);
-        ov::FileUtils::getInstance()->setWritablePath(data + "/");
-    }
+    if (!data.empty()) ov::SettingsStore::getInstance()->open(data);
     const std::string resources = utf8(env, resourceRoot);
     if (!resources.empty()) ov::FileUtils::getInstance()->addResourceRoot(resources);
     HostCallbacks::start();

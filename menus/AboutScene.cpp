@@ -6,7 +6,6 @@
 
 #include "core/Format.h"
 #include "runtime/Director.h"
-#include "runtime/EventDispatcher.h"
 #include "scene/LabelBMFont.h"
 #include "scene/Menu.h"
 #include "scene/Scene.h"
@@ -47,12 +46,6 @@ ov::Scene* AboutScene::scene()
 }
 
 AboutScene* AboutScene::create() { return ov::createAutoreleased<AboutScene>(); }
-
-AboutScene::~AboutScene()
-{
-    if (ov::Director* director = ov::Director::getInstanceIfAlive())
-        director->getEventDispatcher()->removeEventListenersForTarget(this);
-}
 
 namespace {
 

@@ -32,7 +32,6 @@ public:
 
 private:
     AboutScene() = default;
-    ~AboutScene() override;
     template <class T, class... Args> friend T* ov::createAutoreleased(Args&&...);
 
     /// The credit lines.

@@ -10,7 +10,6 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "runtime/Director.h"
-#include "runtime/EventDispatcher.h"
 #include "runtime/Touch.h"
 #include "scene/LabelBMFont.h"
 #include "scene/Menu.h"
@@ -94,12 +93,6 @@ ov::Scene* AllStageScene::scene()
 }
 
 AllStageScene* AllStageScene::create() { return ov::createAutoreleased<AllStageScene>(); }
-
-AllStageScene::~AllStageScene()
-{
-    if (ov::Director* director = ov::Director::getInstanceIfAlive())
-        director->getEventDispatcher()->removeEventListenersForTarget(this);
-}
 
 bool AllStageScene::init()
 {

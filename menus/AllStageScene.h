@@ -65,7 +65,6 @@ public:
 
 private:
     AllStageScene() = default;
-    ~AllStageScene() override;
     template <class T, class... Args> friend T* ov::createAutoreleased(Args&&...);
 
     /// The total panel at the bottom left.

@@ -33,13 +33,6 @@ ov::Scene* Intro::scene()
 
 Intro* Intro::create() { return ov::createAutoreleased<Intro>(); }
 
-Intro::~Intro()
-{
-    if (ov::Director* director = ov::Director::getInstanceIfAlive())
-        director->getEventDispatcher()->removeEventListenersForTarget(this);
-    touchListener_.reset();
-}
-
 bool Intro::init()
 {
     if (!ov::Layer::init()) return false;

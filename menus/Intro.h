@@ -42,7 +42,6 @@ public:
 
 private:
     Intro() = default;
-    ~Intro() override;
     template <class T, class... Args> friend T* ov::createAutoreleased(Args&&...);
 
     ov::RefPtr<ov::EventListenerTouchAllAtOnce> touchListener_;

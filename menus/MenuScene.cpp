@@ -158,12 +158,6 @@ bool MenuScene::isMenuLoaded() { return menuLoaded; }
 
 void MenuScene::forgetMenuLoaded() { menuLoaded = false; }
 
-MenuScene::~MenuScene()
-{
-    if (ov::Director* director = ov::Director::getInstanceIfAlive())
-        director->getEventDispatcher()->removeEventListenersForTarget(this);
-}
-
 bool MenuScene::init()
 {
     if (!ov::Layer::init()) return false;

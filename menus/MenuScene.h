@@ -102,7 +102,6 @@ public:
 
 private:
     MenuScene() = default;
-    ~MenuScene() override;
     template <class T, class... Args> friend T* ov::createAutoreleased(Args&&...);
 
     /// Fills the bar by one percent every kStepSeconds, one loadingMove after each.

@@ -8,7 +8,6 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "runtime/Director.h"
-#include "runtime/EventDispatcher.h"
 #include "scene/LabelBMFont.h"
 #include "scene/Menu.h"
 #include "scene/Scene.h"
@@ -49,12 +48,6 @@ ov::Scene* StageScene::scene()
 }
 
 StageScene* StageScene::create() { return ov::createAutoreleased<StageScene>(); }
-
-StageScene::~StageScene()
-{
-    if (ov::Director* director = ov::Director::getInstanceIfAlive())
-        director->getEventDispatcher()->removeEventListenersForTarget(this);
-}
 
 bool StageScene::init()
 {

@@ -48,6 +48,5 @@ public:
 
 private:
     StageScene() = default;
-    ~StageScene() override;
     template <class T, class... Args> friend T* ov::createAutoreleased(Args&&...);
 };

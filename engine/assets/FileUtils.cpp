@@ -157,16 +157,4 @@ std::string FileUtils::getStringFromFile(const std::string& name, bool* ok) cons
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::string FileUtils::getWritablePath() const
-{
-    if (!writablePath_.empty()) return writablePath_;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return withSlash(xdg) + "ovindo/";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return withSlash(home) + ".local/share/ovindo/";
-    return "./";
-}
-
-void FileUtils::setWritablePath(const std::string& path) { writablePath_ = withSlash(path); }
-
 } // namespace ov

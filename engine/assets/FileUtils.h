@@ -41,11 +41,6 @@ public:
     /// The bytes of `name` as text ("" when missing).
     std::string getStringFromFile(const std::string& name, bool* ok = nullptr) const;
 
-    /// The data directory (ends with '/'): set by the host, else `$XDG_DATA_HOME/ovindo/`, else
-    /// `~/.local/share/ovindo/`.
-    std::string getWritablePath() const;
-    void setWritablePath(const std::string& path);
-
     /// Forgets remembered look-ups (after files appear or vanish).
     void purgeCachedEntries() { cache_.clear(); }
 
@@ -59,7 +54,6 @@ private:
 
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;
-    std::string writablePath_;
     mutable std::unordered_map<std::string, std::string> cache_;
 };
 

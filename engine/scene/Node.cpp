@@ -86,9 +86,11 @@ std::string Node::getClassName() const
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    const std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    // "ov::Layer" is "Layer"; a template's arguments are not part of the class's name.
+    const std::string plain = name.substr(0, name.find('<'));
+    const size_t colons = plain.rfind("::");
+    return colons == std::string::npos ? plain : plain.substr(colons + 2);
 }
 
 // --- children -----------------------------------------------------------------------------------

@@ -63,7 +63,8 @@ public:
     void setLocalZOrder(int zOrder);
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
-    /// Name of the most derived class, without namespace ("CoverScene"); override to rename.
+    /// Name of the most derived class, without namespace or template arguments ("CoverScene"); the
+    /// one place a class name is demangled.
     virtual std::string getClassName() const;
     /// Untyped user pointer; owns nothing.
     void* getUserData() const { return userData_; }

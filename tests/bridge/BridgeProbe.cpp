@@ -15,12 +15,9 @@
 
 #include <jni.h>
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 namespace {
 
@@ -109,12 +106,7 @@ JNIEXPORT jlong JNICALL Java_ovindo_test_Probe_totalFrames(JNIEnv*, jclass)
 JNIEXPORT jstring JNICALL Java_ovindo_test_Probe_runningLayer(JNIEnv* env, jclass)
 {
     ov::Node* layer = firstLayer();
-    if (!layer) return text(env, "");
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status);
-    const std::string demangled = status == 0 && name ? name : typeid(*layer).name();
-    std::free(name);
-    return text(env, demangled);
+    return text(env, layer ? layer->getClassName() : "");
 }
 
 } // extern "C"

@@ -343,10 +343,14 @@ TEST_F(SceneGraphTest, ThePoolFreesWhatNobodyRetained)
     EXPECT_EQ(ProbeNode::destroyed, 2);
 }
 
+template <typename T> class TemplateNode final : public Node {};
+
 TEST_F(SceneGraphTest, ClassNameIsTheMostDerivedType)
 {
     EXPECT_EQ(ProbeNode::create()->getClassName(), "ProbeNode");
     EXPECT_EQ(Layer::create()->getClassName(), "Layer");
+    // Neither the namespace nor a template's arguments are part of the name.
+    EXPECT_EQ(createAutoreleased<TemplateNode<Layer>>()->getClassName(), "TemplateNode");
 }
 
 } // namespace
