@@ -10,6 +10,7 @@
 #include "desktop/EntryInput.h"
 #include "desktop/ResourceCheck.h"
 #include "desktop/SceneName.h"
+#include "desktop/Script.h"
 #include "entry/GameEntry.h"
 #include "platform/AudioEngine.h"
 #include "platform/DesktopNativeBackend.h"
@@ -220,10 +221,20 @@ bool DesktopHost::execute(const ScriptCommand& command)
         entry_->keyReleased(static_cast<int>(KeyCode::Back));
         break;
     case Kind::Key:
+        if (isFullscreenKey(command.name)) {
+            backend_->toggleFullscreen(); // the host's own key, as in the window
+            break;
+        }
         entry_->keyDown(command.name);
         entry_->keyUp(command.name);
         break;
-    case Kind::KeyDown: entry_->keyDown(command.name); break;
+    case Kind::KeyDown:
+        if (isFullscreenKey(command.name)) {
+            backend_->toggleFullscreen();
+            break;
+        }
+        entry_->keyDown(command.name);
+        break;
     case Kind::KeyUp: entry_->keyUp(command.name); break;
     case Kind::Pad:
         entry_->padButtonDown(command.name);

@@ -93,6 +93,11 @@ bool parseInteger(const std::string& text, int& value)
 
 } // namespace
 
+bool isFullscreenKey(const std::string& name)
+{
+    return name.size() == 3 && (name[0] == 'F' || name[0] == 'f') && name[1] == '1' && name[2] == '1';
+}
+
 bool Script::isSafeShotName(const std::string& name)
 {
     if (name.empty() || name.size() > kMaxShotName || name[0] == '.') return false;
@@ -193,7 +198,7 @@ std::optional<std::vector<ScriptCommand>> Script::parse(const std::string& text,
             if (given == 0) return fail(word + " needs a key's name");
             std::string name = tokens[2];
             for (size_t t = 3; t < tokens.size(); ++t) name += " " + tokens[t];
-            if (keyCodeForName(name) == KeyCode::None)
+            if (keyCodeForName(name) == KeyCode::None && !isFullscreenKey(name))
                 return fail("no key the game knows is called '" + echoed(name) + "'");
             command.name = name;
             break;

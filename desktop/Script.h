@@ -10,6 +10,9 @@
 
 namespace ov {
 
+/// True for the key the host keeps for itself: F11 switches the window and the whole screen.
+bool isFullscreenKey(const std::string& name);
+
 class Script final {
 public:
     /// The commands of `text` in order, or nothing with `error` naming the first bad line

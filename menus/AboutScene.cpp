@@ -74,6 +74,7 @@ bool AboutScene::init()
         addChild(panel, kSceneryZ);
     }
     std::vector<ov::MenuItem*> items;
+    ov::MenuItem* backButton = nullptr;
     if (ov::MenuItemSprite* howToPlay = fadingButton(kHowToPlayFrame, [this](ov::Ref* sender) { howToplay(sender); })) {
         howToPlay->setScale(kHowToPlayScale);
         howToPlay->setPosition(kHowToPlayX, kHowToPlayY);
@@ -83,12 +84,14 @@ bool AboutScene::init()
         back->setPosition(kBackX, kBackY);
         back->setRotation(kBackDegrees);
         items.push_back(back);
+        backButton = back;
     }
     if (ov::Menu* menu = ov::Menu::createWithItems(items)) {
         menu->setPosition(0, 0);
         addChild(menu, kSceneryZ);
     }
     addCredits();
+    menus::addFocus(this, backButton);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "runtime/Touch.h"
 #include "scene/LabelBMFont.h"
 #include "scene/Menu.h"
+#include "scene/MenuFocus.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "shape/GameShape.h"
@@ -115,7 +116,36 @@ bool AllStageScene::init()
     }
     moveToCurbox();
     addTotalPanel();
+    addFocus();
     return true;
+}
+
+void AllStageScene::addFocus()
+{
+    const int current = SingletonGameState::share()->box + 1;
+    ov::Node* start = nullptr;
+    for (ov::Sprite* picture : boxSprites) {
+        if (picture->getTag() == current) start = picture;
+    }
+    ov::MenuFocus* focus = menus::addFocus(this, start);
+    if (!focus) return;
+    for (ov::Sprite* picture : boxSprites) {
+        // Enter chooses the picture as a tap on its middle does.
+        focus->addTarget(picture, [this, picture] { clickStage(picture->getPosition()); });
+    }
+    focus->setOnFocus([this](ov::Node* node) { glideToMiddle(node); });
+}
+
+void AllStageScene::glideToMiddle(ov::Node* focused)
+{
+    bool onStrip = false;
+    for (ov::Sprite* picture : boxSprites) onStrip = onStrip || picture == focused;
+    if (!onStrip) return;
+    const float shift = winSize.width * 0.5f - focused->getPositionX();
+    for (ov::Sprite* picture : boxSprites) {
+        picture->stopAllActions();
+        picture->runAction(ov::MoveTo::create(kFocusGlideSeconds, picture->getPosition() + ov::Vec2(shift, 0)));
+    }
 }
 
 void AllStageScene::intAllState()

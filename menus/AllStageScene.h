@@ -27,6 +27,8 @@ public:
     static constexpr float kTapAtMost = 5.0f;
     /// How long the strip glides to the nearest picture, in seconds.
     static constexpr float kGlideSeconds = 1.0f;
+    /// How long the strip glides to bring the picture the keys chose to the middle, in seconds.
+    static constexpr float kFocusGlideSeconds = 0.3f;
 
     /// A new scene holding one new box selection.
     static ov::Scene* scene();
@@ -44,6 +46,8 @@ public:
     void moveStageToPos();
     /// A tap at `point`: enters the open box under it, or refuses.
     void clickStage(const ov::Vec2& point);
+    /// Glides the strip so that `focused`, when it is one of its pictures, stands in the middle.
+    void glideToMiddle(ov::Node* focused);
     /// The back button: the main menu (no sound).
     void goMenu(ov::Ref* sender);
 
@@ -69,4 +73,6 @@ private:
 
     /// The total panel at the bottom left.
     void addTotalPanel();
+    /// The keyboard focus, on the current box; the pictures are its buttons beside back.
+    void addFocus();
 };

@@ -47,7 +47,9 @@ bool Intro::init()
     }
     menus::addWeather(this, kSceneryZ);
 
+    setKeypadEnabled(true);
     SingletonGameState* state = SingletonGameState::share();
+    beforePlay_ = state->introBeforePlay;
     if (state->introBeforePlay) {
         if (ov::MenuItemSprite* enter = menus::frameButton(kEnterFrame, kEnterPressedFrame,
                                                            [this](ov::Ref* sender) { goCoverScene(sender); })) {
@@ -66,7 +68,30 @@ bool Intro::init()
         }
         state->introBeforePlay = false;
     }
+    auto* enterMenu = getChildByTag(kEnterMenuTag);
+    menus::addFocus(this, enterMenu && !enterMenu->getChildren().empty() ? enterMenu->getChildren().at(0) : nullptr);
     return true;
+}
+
+void Intro::onKeyPressed(ov::KeyCode key, ov::Event*)
+{
+    if (key == ov::KeyCode::Enter || key == ov::KeyCode::Space) goOnPressed_ = true;
+}
+
+void Intro::onKeyReleased(ov::KeyCode key, ov::Event*)
+{
+    if (key == ov::KeyCode::Back) {
+        SingletonGameState::share()->playEffect(menus::kClickEffect);
+        if (beforePlay_)
+            SceneFlow::toStageSelection();
+        else
+            SceneFlow::toCredits();
+        return;
+    }
+    if ((key != ov::KeyCode::Enter && key != ov::KeyCode::Space) || !goOnPressed_) return;
+    goOnPressed_ = false;
+    // The enter button is the focus's to press; the plain picture goes on as a touch does.
+    if (acceptsTouches()) onTouchesEnded({}, nullptr);
 }
 
 bool Intro::acceptsTouches() const { return touchListener_ && touchListener_->isEnabled(); }

@@ -4,6 +4,7 @@
 #include "app/GameInfo.h"
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
+#include "bridge/BubbleOfferDialog.h"
 #include "bridge/VideoResult.h"
 #include "menus/MenuScenery.h"
 #include "store/TvSqlGame.h"
@@ -331,6 +332,7 @@ void MenuScene::createMenu()
         menu->setPosition(0, 0);
         addChild(menu, kMenuZ, kMenuTag);
     }
+    menus::addFocus(this, playButton_);
 }
 
 std::vector<ov::MenuItem*> MenuScene::createMenuItems()
@@ -352,6 +354,7 @@ std::vector<ov::MenuItem*> MenuScene::createMenuItems()
             ov::Sequence::create(ov::EaseBounceIn::create(ov::ScaleTo::create(kPulseSeconds, kPulseScale)),
                                  ov::ScaleTo::create(kPulseSeconds, 1.0f))));
         items.push_back(play);
+        playButton_ = play;
     }
     if (ov::MenuItemSprite* about =
             menus::frameButton(kAboutFrame, kAboutPressedFrame, [this](ov::Ref* sender) { this->about(sender); })) {
@@ -376,5 +379,11 @@ void MenuScene::about(ov::Ref*)
 
 void MenuScene::onKeyReleased(ov::KeyCode key, ov::Event*)
 {
-    if (key == ov::KeyCode::Back) ov::Director::getInstance()->end();
+    if (key != ov::KeyCode::Back) return;
+    // On a desktop Back closes the dialog that is open; only the bare menu ends the game.
+    if (getChildByTag(BubbleOfferDialog::kTag)) {
+        closeBuyBubble(nullptr);
+        return;
+    }
+    ov::Director::getInstance()->end();
 }

@@ -79,7 +79,8 @@ public:
     void play(ov::Ref* sender);
     /// The about button: "click.mp3", then the credits.
     void about(ov::Ref* sender);
-    /// Back ends the game through the director; other keys do nothing.
+    /// Back closes the bubble offer when it is open, else ends the game through the director;
+    /// other keys do nothing here (the focus takes the arrows and Enter).
     void onKeyReleased(ov::KeyCode key, ov::Event* event) override;
 
     // --- antivirus bubbles ------------------------------------------------------------------------
@@ -119,6 +120,8 @@ private:
     /// The answer to a rewarded video: a bubble for each completed one, a toast for every result.
     void onVideoClosed(ov::EventCustom* event);
 
+    /// The play button, where the keyboard focus starts (a child of the menu; not owned here).
+    ov::MenuItem* playButton_ = nullptr;
     /// The video-result listener (retained while registered).
     ov::RefPtr<ov::EventListenerCustom> videoListener_;
 };

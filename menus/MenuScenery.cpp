@@ -3,6 +3,7 @@
 #include "action/Actions.h"
 #include "core/Random.h"
 #include "runtime/Director.h"
+#include "scene/MenuFocus.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
 
@@ -20,6 +21,8 @@ constexpr float kWeatherY = 320.0f;
 /// The shine and the sun, image file and atlas frame.
 constexpr const char* kShineFile = "shine.png";
 constexpr const char* kSunFrame = "sun.png";
+/// The focus highlight stands over everything a screen shows, dialogs included.
+constexpr int kFocusZ = 1000;
 
 } // namespace
 
@@ -63,6 +66,15 @@ void addSun(ov::Node* parent, const ov::Vec2& position, int z, uint8_t opacity)
         sun->setOpacity(opacity);
         parent->addChild(sun, z);
     }
+}
+
+ov::MenuFocus* addFocus(ov::Node* layer, ov::Node* start)
+{
+    ov::MenuFocus* focus = ov::MenuFocus::create();
+    if (!focus) return nullptr;
+    focus->setStartTarget(start);
+    layer->addChild(focus, kFocusZ);
+    return focus;
 }
 
 ov::MenuItemSprite* frameButton(const std::string& normalFrame, const std::string& pressedFrame,

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace ov {
+class MenuFocus;
 class Node;
 class Sprite;
 } // namespace ov
@@ -37,6 +38,9 @@ void addWeather(ov::Node* parent, int z);
 void addSun(ov::Node* parent, const ov::Vec2& position, int z, uint8_t opacity = 255);
 /// Makes `node` turn forever by kShineDegreesPerSecond.
 void turnForever(ov::Node* node);
+/// The keyboard and controller focus of a screen, over everything on `layer`, starting on
+/// `start` (may be nullptr: the first button then).
+ov::MenuFocus* addFocus(ov::Node* layer, ov::Node* start);
 /// A button of two atlas frames (the pressed one may be empty: the normal frame stays); none
 /// (one log line from the cache) when the normal frame is missing.
 ov::MenuItemSprite* frameButton(const std::string& normalFrame, const std::string& pressedFrame,

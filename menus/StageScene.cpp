@@ -76,6 +76,7 @@ void StageScene::createMenu()
 
     float x = kFirstColumnX;
     float y = kFirstRowY;
+    ov::Node* lastOpen = nullptr;
     for (int stage = shape::kFirstStage; stage < shape::kFirstStage + shape::kStagesPerBox; ++stage) {
         const bool open = progress.isOpen(stage);
         if (open) {
@@ -94,6 +95,7 @@ void StageScene::createMenu()
                                                             [this](ov::Ref* sender) { selLevel(sender); })) {
             button->setPosition(x, y);
             menu->addChild(button, open ? kOpenOrder : kLockedOrder, stage);
+            if (open) lastOpen = button;
         }
         if (stage % kColumns == 0) {
             y -= kRowStep;
@@ -107,6 +109,7 @@ void StageScene::createMenu()
         back->setPosition(kBackButtonPosition);
         menu->addChild(back);
     }
+    menus::addFocus(this, lastOpen);
 }
 
 void StageScene::selLevel(ov::Ref* sender)

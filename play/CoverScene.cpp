@@ -111,6 +111,8 @@ bool CoverScene::init()
 
     guideNode = ov::DrawNode::create(kGuideLineWidth);
     if (guideNode) addChild(guideNode, kZWeather);
+    addKeyFocus();
+    updateKeyFocus(nullptr); // the story page may be open already
     return true;
 }
 
@@ -278,6 +280,7 @@ bool CoverScene::openOverlay(ov::Node* root, const Overlay& how)
     openKind_ = how.kind;
     if (how.stopsWorld) ov::Director::getInstance()->pause();
     addChild(root, how.z, how.tag);
+    updateKeyFocus(nullptr);
     return true;
 }
 
@@ -289,4 +292,5 @@ void CoverScene::closeOverlay(int tag)
     overlayState = 0;
     openKind_ = OverlayKind::None;
     ov::Director::getInstance()->resume();
+    updateKeyFocus(nullptr);
 }

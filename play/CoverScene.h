@@ -33,6 +33,8 @@ namespace ov {
 class DrawNode;
 class EventListenerCustom;
 class LabelBMFont;
+class MenuFocus;
+class Node;
 class Scene;
 class Sprite;
 } // namespace ov
@@ -153,8 +155,14 @@ public:
     // --- pause menu -----------------------------------------------------------------------------
     /// The HUD pause button: the world stops and the pause menu opens.
     void goToPauseMenu(ov::Ref* sender);
-    /// The Back key opens the pause menu while the play takes touches (no overlay open).
+    /// In play an arrow nudges the offered piece (kKeyStep points, finer with Shift) and, held,
+    /// moves it on; Return or Space drops it as a released drag does.
+    void onKeyPressed(ov::KeyCode key, ov::Event* event) override;
+    /// In play Back, P and Pause open the pause menu and R restarts; over an overlay Back closes
+    /// the dialog that is open (P and Pause close the pause menu too), a story page waits.
     void onKeyReleased(ov::KeyCode key, ov::Event* event) override;
+    /// The left stick moves the offered piece at up to 200 points a second.
+    void onPadAxis(ov::PadAxis axis, float value, ov::Event* event) override;
     /// Builds the pause menu (tag 3) with a cross over each switch that is off.
     void createPauseMenu();
     /// Switches the sound effects and stores the switch.
@@ -257,8 +265,31 @@ private:
     /// Adds the cross "x.png" over a switch of the pause menu at `at`, under `tag`.
     void addCross(const ov::Vec2& at, int tag);
 
+    /// The keyboard focus over the overlays' buttons, above everything; idle in play.
+    void addKeyFocus();
+    /// After an overlay opened or closed: the focus works only over one, starting on `start`
+    /// (else the overlay's first button); arrows held so far stop moving the piece.
+    void updateKeyFocus(ov::Node* start);
+    /// Moves the offered piece by `delta` points as a drag would (it stops gliding into place).
+    void nudgeCover(const ov::Vec2& delta);
+    /// Drops the offered piece where it stands, as a released drag does.
+    void dropCover();
+    /// Every frame: held arrows and the stick move the offered piece on.
+    void moveByHeldKeys(float dt);
+
     /// The kind of the overlay open now.
     OverlayKind openKind_ = OverlayKind::None;
+    /// An arrow held down, and for how long, in seconds.
+    struct HeldArrow {
+        ov::KeyCode key;
+        float seconds;
+    };
+    std::vector<HeldArrow> heldArrows_;
+    bool shiftHeld_ = false;
+    /// Where the stick stands on its two axes (-1 to 1, y downwards).
+    ov::Vec2 stick_;
+    /// A child of this layer; not owned here.
+    ov::MenuFocus* keyFocus_ = nullptr;
     /// The video-result listener (retained while registered).
     ov::RefPtr<ov::EventListenerCustom> videoListener_;
     /// The level's simulation; made in init, gone with the scene.

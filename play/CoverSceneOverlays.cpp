@@ -121,12 +121,6 @@ void CoverScene::goToPauseMenu(ov::Ref*)
     SingletonGameState::share()->playEffect("click.mp3");
 }
 
-void CoverScene::onKeyReleased(ov::KeyCode key, ov::Event*)
-{
-    // With an overlay open the play takes no touches: the Back key waits for the overlay's own buttons.
-    if (key == ov::KeyCode::Back && isTouchEnabled()) goToPauseMenu(nullptr);
-}
-
 void CoverScene::createPauseMenu()
 {
     auto item = [this](const char* normal, const char* pressed, float x, float y,
@@ -155,6 +149,7 @@ void CoverScene::createPauseMenu()
              : nullptr;
     if (menu) menu->setPosition(ov::Vec2::ZERO);
     if (!openOverlay(menu, {kTagPauseMenu, kZPauseMenu, overlayState, true, OverlayKind::PauseMenu})) return;
+    updateKeyFocus(back); // Return on the pause menu goes back to the play
     SingletonGameState* state = SingletonGameState::share();
     if (!state->soundOn) addCross({kPauseSoundX, kPauseSoundY}, kTagSoundCross);
     if (!state->musicOn) addCross({kPauseMusicX, kPauseMusicY}, kTagMusicCross);

@@ -49,6 +49,8 @@ constexpr int kZStoryPage = 22;
 /// The bubble question and the bubble offer dialog.
 constexpr int kZBubbleQuestion = 23;
 constexpr int kZOfferDialog = 24;
+/// The keyboard focus's highlight over every overlay.
+constexpr int kZKeyFocus = 30;
 
 // --- ads -------------------------------------------------------------------------------------
 /// A play scene of every this many asks the host for an interstitial ad (a power of two).

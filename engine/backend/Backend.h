@@ -40,6 +40,8 @@ public:
     virtual Renderer* renderer() = 0;
     /// True for a backend without a window.
     virtual bool isHeadless() const = 0;
+    /// Switches between a window and the whole screen (F11); nothing without a window.
+    virtual void toggleFullscreen() {}
 
     /// Where pumpEvents() hands the input (not owned; nullptr drops it).
     void setInputSink(InputSink* sink) { input_ = sink; }

@@ -23,6 +23,11 @@ enum class KeyCode : int {
     Down = 29,
     Enter = 35,
     Space = 59,
+    /// Either Shift key: held, it makes moves finer.
+    Shift = 60,
+    P = 61,
+    R = 62,
+    Pause = 63,
 };
 
 /// The buttons of a game controller, laid out as the usual pad (A at the bottom of the four).

@@ -25,6 +25,11 @@ constexpr KeyName kKeys[] = {
     {"Return", KeyCode::Enter},
     {"Keypad Enter", KeyCode::Enter},
     {"Space", KeyCode::Space},
+    {"Left Shift", KeyCode::Shift},
+    {"Right Shift", KeyCode::Shift},
+    {"P", KeyCode::P},
+    {"R", KeyCode::R},
+    {"Pause", KeyCode::Pause},
 };
 
 /// In the order of PadButton.
@@ -84,6 +89,28 @@ std::optional<PadAxis> padAxisForName(std::string_view name)
         if (sameName(name, kAxes[i])) return static_cast<PadAxis>(i);
     }
     return std::nullopt;
+}
+
+KeyCode keyCodeForPadButton(PadButton button)
+{
+    switch (button) {
+    case PadButton::A: return KeyCode::Enter;
+    case PadButton::B:
+    case PadButton::Back: return KeyCode::Back;
+    case PadButton::Start: return KeyCode::Pause;
+    case PadButton::LeftShoulder:
+    case PadButton::RightShoulder: return KeyCode::Shift;
+    case PadButton::DpadUp: return KeyCode::Up;
+    case PadButton::DpadDown: return KeyCode::Down;
+    case PadButton::DpadLeft: return KeyCode::Left;
+    case PadButton::DpadRight: return KeyCode::Right;
+    case PadButton::X:
+    case PadButton::Y:
+    case PadButton::Guide:
+    case PadButton::LeftStick:
+    case PadButton::RightStick: return KeyCode::None;
+    }
+    return KeyCode::None;
 }
 
 const char* padButtonName(PadButton button) { return kButtons[static_cast<size_t>(button)]; }

@@ -17,6 +17,9 @@ KeyCode keyCodeForName(std::string_view name);
 std::optional<PadButton> padButtonForName(std::string_view name);
 /// The controller axis called `name`, or nothing.
 std::optional<PadAxis> padAxisForName(std::string_view name);
+/// The key a controller button stands for on screens that take keys: the d-pad the arrows, `a`
+/// Enter, `b` and `back` Back, `start` Pause, the shoulders Shift; None for the others.
+KeyCode keyCodeForPadButton(PadButton button);
 /// The short name of `button` / `axis` ("a", "leftx").
 const char* padButtonName(PadButton button);
 const char* padAxisName(PadAxis axis);

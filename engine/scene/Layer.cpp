@@ -2,6 +2,7 @@
 
 #include "runtime/Director.h"
 #include "runtime/EventDispatcher.h"
+#include "runtime/InputNames.h"
 
 namespace ov {
 
@@ -12,6 +13,7 @@ Layer::~Layer()
     if (Director* director = Director::getInstanceIfAlive()) {
         director->getEventDispatcher()->removeEventListener(touchListener_);
         director->getEventDispatcher()->removeEventListener(keyboardListener_);
+        director->getEventDispatcher()->removeEventListener(controllerListener_);
     }
 }
 
@@ -62,6 +64,8 @@ void Layer::setKeypadEnabled(bool enabled)
     if (!enabled) {
         dispatcher->removeEventListener(keyboardListener_);
         keyboardListener_ = nullptr;
+        dispatcher->removeEventListener(controllerListener_);
+        controllerListener_ = nullptr;
         return;
     }
     auto* listener = EventListenerKeyboard::create();
@@ -69,6 +73,18 @@ void Layer::setKeypadEnabled(bool enabled)
     listener->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
     dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
     keyboardListener_ = listener;
+
+    // A controller's buttons are the keys they stand for; a button with no key goes nowhere.
+    auto* pad = EventListenerController::create();
+    pad->onButtonPressed = [this](PadButton button, Event* event) {
+        if (KeyCode key = keyCodeForPadButton(button); key != KeyCode::None) onKeyPressed(key, event);
+    };
+    pad->onButtonReleased = [this](PadButton button, Event* event) {
+        if (KeyCode key = keyCodeForPadButton(button); key != KeyCode::None) onKeyReleased(key, event);
+    };
+    pad->onAxisMoved = [this](PadAxis axis, float value, Event* event) { onPadAxis(axis, value, event); };
+    dispatcher->addEventListenerWithSceneGraphPriority(pad, this);
+    controllerListener_ = pad;
 }
 
 bool Layer::onTouchBegan(Touch*, Event*) { return true; }
@@ -82,5 +98,7 @@ void Layer::onTouchCancelled(Touch*, Event*) {}
 void Layer::onKeyPressed(KeyCode, Event*) {}
 
 void Layer::onKeyReleased(KeyCode, Event*) {}
+
+void Layer::onPadAxis(PadAxis, float, Event*) {}
 
 } // namespace ov

@@ -9,6 +9,7 @@
 
 namespace ov {
 
+class EventListenerController;
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Touch;
@@ -26,7 +27,8 @@ public:
     /// effect the next time touches are enabled.
     void setSwallowsTouches(bool swallows);
     bool isSwallowsTouches() const { return swallowsTouches_; }
-    /// Turns the layer's keyboard listener on or off.
+    /// Turns the layer's keyboard listener on or off, and with it a controller listener: the
+    /// buttons come as the keys they stand for (keyCodeForPadButton), the stick as onPadAxis.
     void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const;
     /// Kept for the game's set-up calls; there is no accelerometer.
@@ -39,6 +41,8 @@ public:
     virtual void onTouchCancelled(Touch* touch, Event* event);
     virtual void onKeyPressed(KeyCode key, Event* event);
     virtual void onKeyReleased(KeyCode key, Event* event);
+    /// A controller axis moved to `value` (sticks -1…1, right and down positive).
+    virtual void onPadAxis(PadAxis axis, float value, Event* event);
 
 protected:
     Layer() = default;
@@ -48,6 +52,7 @@ protected:
 private:
     RefPtr<EventListenerTouchOneByOne> touchListener_;
     RefPtr<EventListenerKeyboard> keyboardListener_;
+    RefPtr<EventListenerController> controllerListener_;
     bool swallowsTouches_ = true;
 };
 

@@ -46,7 +46,7 @@ public:
     bool isHeadless() const override { return false; }
 
     /// Switches between the window and the whole desktop (what F11 does).
-    void toggleFullscreen();
+    void toggleFullscreen() override;
     bool isFullscreen() const { return fullscreen_; }
     /// The window (nullptr before install()); not owned by the caller. For tests that drive it.
     SDL_Window* sdlWindow() const { return window_; }
