@@ -42,7 +42,9 @@ void AdsHost::install(DesktopNativeBackend& backend, CallObserver observer)
 void AdsHost::requestVideo()
 {
     // The result never comes inside the game's own call: at the earliest between frames,
-    // after the input that asked for it has been handled.
+    // after the input that asked for it has been handled. One video plays at a time: a request
+    // while one is under way starts nothing (a real ad network shows no second ad over the first).
+    if (!pending_.empty()) return;
     switch (mode_) {
     case AdsMode::Complete: pending_.push_back({now_ + kVideoLength, kWatched}); break;
     case AdsMode::Fail: pending_.push_back({now_, kFailed}); break;

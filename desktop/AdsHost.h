@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's stand-in for the app's ad host: the static methods the game calls, registered
-// on the desktop native backend, and the video results they report back later.
+// on the desktop native backend, and the video results they report back later. It plays one
+// video at a time: a request while a result is still to come is ignored.
 
 #include "desktop/AdsMode.h"
 

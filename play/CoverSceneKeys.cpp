@@ -84,8 +84,10 @@ void CoverScene::nudgeCover(const ov::Vec2& delta)
 
 void CoverScene::dropCover()
 {
-    if (!currentCover || currentCover->getOpacity() < kOfferOpacity) return;
-    // Exactly a released drag that did not move at the end.
+    if (!currentCover) return;
+    // As a tap does: the piece is taken where it stands (a touch's start shows it whole), then
+    // released exactly as a drag that did not move at the end.
+    nudgeCover(ov::Vec2::ZERO);
     lastTouch = currentCover->getPosition();
     ov::Touch release(0, lastTouch);
     onTouchEnded(&release, nullptr);

@@ -77,24 +77,26 @@ TEST(AdsHost, AbsentModeRegistersNoClass)
     EXPECT_FALSE(backend.findStaticMethod("com/tavel/ovindo/Ovindo", "showChartBoostAd", "(I)V"));
 }
 
-TEST(AdsHost, TwoRequestsGiveTwoResultsInOrder)
+TEST(AdsHost, PlaysOneVideoAtATime)
 {
+    // Four quick presses while a video plays give one result; a press after it gives another.
     ov::DesktopNativeBackend backend;
     AdsHost ads(AdsMode::Complete);
     ads.install(backend, nullptr);
-    ads.setTime(1.0);
-    backend.callStaticVoidMethod("ads/AdsMgr", "showVideo", "()V", {});
-    ads.setTime(1.5);
-    backend.callStaticVoidMethod("ads/AdsMgr", "showVideo", "()V", {});
+    for (double t : {1.0, 1.1, 1.2, 1.5}) {
+        ads.setTime(t);
+        backend.callStaticVoidMethod("ads/AdsMgr", "showVideo", "()V", {});
+    }
     std::vector<int> delivered;
     ads.deliverDue(2.9, [&](int code) { delivered.push_back(code); });
     EXPECT_TRUE(delivered.empty());
     ads.deliverDue(3.0, [&](int code) { delivered.push_back(code); });
-    EXPECT_EQ(delivered.size(), 1u);
-    EXPECT_TRUE(ads.hasPending());
-    ads.deliverDue(3.5, [&](int code) { delivered.push_back(code); });
-    EXPECT_EQ(delivered, (std::vector<int>{1, 1}));
+    EXPECT_EQ(delivered, (std::vector<int>{1}));
     EXPECT_FALSE(ads.hasPending());
+    ads.setTime(3.5);
+    backend.callStaticVoidMethod("ads/AdsMgr", "showVideo", "()V", {});
+    ads.deliverDue(5.5, [&](int code) { delivered.push_back(code); });
+    EXPECT_EQ(delivered, (std::vector<int>{1, 1}));
 }
 
 } // namespace

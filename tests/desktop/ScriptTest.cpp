@@ -57,7 +57,8 @@ TEST(Script, ReadsKeysAndControllerByName)
 {
     std::string error;
     auto commands = Script::parse("0 key Escape\n1 keydown Keypad   Enter\n1 keyup left\n2 pad a\n2 paddown dpleft\n"
-                                  "2 padup START\n3 axis leftx -0.25\n3 axis lefty 1\n",
+                                  "2 padup START\n3 axis leftx -0.25\n3 axis lefty 1\n4 keydown Left Shift\n4 key P\n"
+                                  "4 key r\n5 key F11\n",
                                   error);
     ASSERT_TRUE(commands.has_value()) << error;
     struct Expected {
@@ -70,6 +71,8 @@ TEST(Script, ReadsKeysAndControllerByName)
         {ScriptCommand::Kind::KeyUp, "left", 0},      {ScriptCommand::Kind::Pad, "a", 0},
         {ScriptCommand::Kind::PadDown, "dpleft", 0},  {ScriptCommand::Kind::PadUp, "START", 0},
         {ScriptCommand::Kind::Axis, "leftx", -0.25f}, {ScriptCommand::Kind::Axis, "lefty", 1},
+        {ScriptCommand::Kind::KeyDown, "Left Shift", 0}, {ScriptCommand::Kind::Key, "P", 0},
+        {ScriptCommand::Kind::Key, "r", 0},           {ScriptCommand::Kind::Key, "F11", 0}, // the host's own
     };
     ASSERT_EQ(commands->size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {

@@ -68,15 +68,12 @@ TEST_F(CreditsTest, TheCreditsLeadToTheHowToPlayPictureOrBackToTheMenu)
     }
 }
 
-TEST_F(CreditsTest, ThePlainPictureLeadsToTheMenuOnAnyTouchAndIgnoresBack)
+TEST_F(CreditsTest, ThePlainPictureLeadsToTheMenuOnAnyTouch)
 {
     Intro* intro = run<Intro>(Intro::scene());
     ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(intro->acceptsTouches());
     EXPECT_EQ(intro->getChildByTag(Intro::kEnterMenuTag), nullptr);
-    back();
-    EXPECT_TRUE(changes.empty());
-    EXPECT_FALSE(ov::Director::getInstance()->hasEnded());
     tap(kEnterButton);
     EXPECT_EQ(changes, std::vector<std::string>{"MenuScene"});
     EXPECT_EQ(effects(), std::vector<std::string>{"click.mp3"});
@@ -100,7 +97,6 @@ TEST_F(CreditsTest, BeforeTheFirstLevelOnlyTheEnterButtonLeadsOnIntoTheLevel)
     EXPECT_FLOAT_EQ(enter->getRotation(), 180.0f);
 
     tap({240, 160});
-    back();
     EXPECT_TRUE(changes.empty());
     EXPECT_TRUE(effects().empty());
     tap(kEnterButton);

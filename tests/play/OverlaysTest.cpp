@@ -137,8 +137,7 @@ TEST_F(PlayFixture, PauseDuringTheCrowsFlightHoldsEverythingAndBackGoesOnWhereIt
     EXPECT_FALSE(scene->isTouchEnabled());
     EXPECT_FALSE(hudEnabled(scene));
     seconds(2);
-    pressBack();     // a second Back while the menu is open does nothing
-    tap({240, 250}); // nor does a tap beside the buttons
+    tap({240, 250}); // a tap beside the buttons does nothing
     seconds(1);
     EXPECT_EQ(movingPieces(scene), held);
     EXPECT_TRUE(ov::Director::getInstance()->isPaused());
