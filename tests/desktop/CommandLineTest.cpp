@@ -110,6 +110,10 @@ TEST(CommandLine, UsageListsEveryFlag)
                              "--dump-settings", "--shots", "--frames", "--ads", "--window", "--fullscreen", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
+    for (const char* command : {"<t> key NAME", "keydown NAME", "keyup NAME", "<t> pad BUTTON", "paddown", "padup",
+                                "<t> axis AXIS"}) {
+        EXPECT_NE(usage.find(command), std::string::npos) << command;
+    }
 }
 
 } // namespace
