@@ -296,8 +296,11 @@ TEST_F(EventsTest, ControllerListenersGetButtonsAndAxes)
     director->padAxisMoved(PadAxis::LeftX, -0.5f);
     director->padAxisMoved(PadAxis::LeftY, 7);
     director->padAxisMoved(PadAxis::LeftY, std::nanf(""));
-    EXPECT_EQ(log, (Log{"first down a", "second down a", "first up dpleft", "second up dpleft", "first leftx -0.500000",
-                        "second leftx -0.500000", "first lefty 1.000000", "second lefty 1.000000"}));
+    // The fixture's layers, whose keys are on, hear the d-pad's release as the Left key (26) in
+    // their drawing order among the listeners; `a` reaches them as Enter, which they do not note.
+    EXPECT_EQ(log, (Log{"first down a", "second down a", "front key 26", "first up dpleft", "back key 26",
+                        "second up dpleft", "first leftx -0.500000", "second leftx -0.500000", "first lefty 1.000000",
+                        "second lefty 1.000000"}));
 }
 
 } // namespace

@@ -119,9 +119,9 @@ TEST_F(PlayFixture, AHeldArrowOrTheStickMovesThePieceOnAtUpTo200PointsASecondAnd
     EXPECT_FLOAT_EQ(scene->currentCover->getPositionX() - offered.x, held) << "it stops when let go";
 
     // The stick half way down moves it at 100 points a second, down to the line and no further.
-    ov::Director::getInstance()->axisMoved(ov::ControllerAxis::LeftY, 0.6f);
+    ov::Director::getInstance()->padAxisMoved(ov::PadAxis::LeftY, 0.6f);
     seconds(3);
-    ov::Director::getInstance()->axisMoved(ov::ControllerAxis::LeftY, 0);
+    ov::Director::getInstance()->padAxisMoved(ov::PadAxis::LeftY, 0);
     const float lowest = 176 + scene->currentCover->getContentSize().height / 2;
     EXPECT_FLOAT_EQ(scene->currentCover->getPositionY(), lowest);
     EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 255) << "the line shows";
