@@ -1,5 +1,6 @@
 #include "runtime/EventListener.h"
 
+#include "runtime/InputNames.h"
 #include "runtime/Touch.h"
 
 #include <algorithm>
@@ -31,6 +32,21 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create()
 EventListenerKeyboard* EventListenerKeyboard::create() { return createAutoreleased<EventListenerKeyboard>(); }
 
 EventListenerController* EventListenerController::create() { return createAutoreleased<EventListenerController>(); }
+
+EventListenerController* EventListenerController::createAsKeys(std::function<void(KeyCode, Event*)> pressed,
+                                                               std::function<void(KeyCode, Event*)> released,
+                                                               std::function<void(PadAxis, float, Event*)> axis)
+{
+    EventListenerController* listener = create();
+    listener->onButtonPressed = [pressed = std::move(pressed)](PadButton button, Event* event) {
+        if (KeyCode key = keyCodeForPadButton(button); key != KeyCode::None && pressed) pressed(key, event);
+    };
+    listener->onButtonReleased = [released = std::move(released)](PadButton button, Event* event) {
+        if (KeyCode key = keyCodeForPadButton(button); key != KeyCode::None && released) released(key, event);
+    };
+    listener->onAxisMoved = std::move(axis);
+    return listener;
+}
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
                                                  std::function<void(EventCustom*)> callback)

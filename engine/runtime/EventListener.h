@@ -110,6 +110,11 @@ private:
 class EventListenerController final : public EventListener {
 public:
     static EventListenerController* create();
+    /// A listener that hands each button on as the key it stands for (keyCodeForPadButton; a
+    /// button with no key goes nowhere) and each axis to `axis`.
+    static EventListenerController* createAsKeys(std::function<void(KeyCode, Event*)> pressed,
+                                                 std::function<void(KeyCode, Event*)> released,
+                                                 std::function<void(PadAxis, float, Event*)> axis);
     bool init() { return true; }
     bool checkAvailable() const override { return onButtonPressed || onButtonReleased || onAxisMoved; }
 

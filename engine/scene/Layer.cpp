@@ -2,7 +2,6 @@
 
 #include "runtime/Director.h"
 #include "runtime/EventDispatcher.h"
-#include "runtime/InputNames.h"
 
 namespace ov {
 
@@ -75,14 +74,10 @@ void Layer::setKeypadEnabled(bool enabled)
     keyboardListener_ = listener;
 
     // A controller's buttons are the keys they stand for; a button with no key goes nowhere.
-    auto* pad = EventListenerController::create();
-    pad->onButtonPressed = [this](PadButton button, Event* event) {
-        if (KeyCode key = keyCodeForPadButton(button); key != KeyCode::None) onKeyPressed(key, event);
-    };
-    pad->onButtonReleased = [this](PadButton button, Event* event) {
-        if (KeyCode key = keyCodeForPadButton(button); key != KeyCode::None) onKeyReleased(key, event);
-    };
-    pad->onAxisMoved = [this](PadAxis axis, float value, Event* event) { onPadAxis(axis, value, event); };
+    auto* pad = EventListenerController::createAsKeys(
+        [this](KeyCode key, Event* event) { onKeyPressed(key, event); },
+        [this](KeyCode key, Event* event) { onKeyReleased(key, event); },
+        [this](PadAxis axis, float value, Event* event) { onPadAxis(axis, value, event); });
     dispatcher->addEventListenerWithSceneGraphPriority(pad, this);
     controllerListener_ = pad;
 }

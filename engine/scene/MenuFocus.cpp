@@ -3,7 +3,6 @@
 #include "runtime/Director.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/EventListener.h"
-#include "runtime/InputNames.h"
 #include "scene/DrawNode.h"
 #include "scene/Menu.h"
 #include "scene/MenuItem.h"
@@ -79,14 +78,10 @@ bool MenuFocus::init()
     keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
     keyListener_ = keys;
-    auto* pad = EventListenerController::create();
-    pad->onButtonPressed = [this](PadButton button, Event* event) {
-        if (KeyCode key = keyCodeForPadButton(button); key != KeyCode::None) onKeyPressed(key, event);
-    };
-    pad->onButtonReleased = [this](PadButton button, Event* event) {
-        if (KeyCode key = keyCodeForPadButton(button); key != KeyCode::None) onKeyReleased(key, event);
-    };
-    pad->onAxisMoved = [this](PadAxis axis, float value, Event* event) { onPadAxis(axis, value, event); };
+    auto* pad = EventListenerController::createAsKeys(
+        [this](KeyCode key, Event* event) { onKeyPressed(key, event); },
+        [this](KeyCode key, Event* event) { onKeyReleased(key, event); },
+        [this](PadAxis axis, float value, Event* event) { onPadAxis(axis, value, event); });
     dispatcher->addEventListenerWithSceneGraphPriority(pad, this);
     padListener_ = pad;
     // A touch hides the highlight and goes on to whatever it touches.
