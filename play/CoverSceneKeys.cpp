@@ -79,7 +79,7 @@ void CoverScene::nudgeCover(const ov::Vec2& delta)
     // As a touch does: the piece stops gliding into place and stands at its full size.
     currentCover->stopAllActions();
     currentCover->setScale(1.0f);
-    checkLoaction(delta);
+    checkLocation(delta);
 }
 
 void CoverScene::dropCover()
