@@ -250,7 +250,7 @@ private:
     void eggHit(RoleSprite* egg) override;
     void eggFallen(RoleSprite* egg) override;
     void eggWins(RoleSprite* egg) override;
-    void eggRebuilt(RoleSprite* egg) override;
+    void eggRebuilt(RoleSprite* old, RoleSprite* fresh) override;
     void eggLooks(RoleSprite* egg, float speed) override;
     void blast(const ov::Vec2& at) override;
     void impact(ov::Sprite* sprite, int tag, float speed, float vx) override;

@@ -59,9 +59,9 @@ void CoverScene::eggLooks(RoleSprite* egg, float speed)
     if (!egg->isAnimating && speed >= kFearSpeed) egg->faceFear();
 }
 
-void CoverScene::eggRebuilt(RoleSprite* egg)
+void CoverScene::eggRebuilt(RoleSprite*, RoleSprite* fresh)
 {
-    if (session_->rainStarted()) egg->facePray();
+    if (session_->rainStarted()) fresh->facePray();
 }
 
 void CoverScene::dropSpent(ov::Sprite* drop)

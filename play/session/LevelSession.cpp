@@ -10,6 +10,7 @@
 #include "action/Actions.h"
 #include "runtime/ActionManager.h"
 #include "runtime/Director.h"
+#include "core/Ref.h"
 #include "scene/Node.h"
 #include "scene/Sprite.h"
 
@@ -44,11 +45,12 @@ void LevelSession::Listener::coverPlaced(levels::CoverPiece, const ov::Vec2&) {}
 void LevelSession::Listener::eggHit(RoleSprite*) {}
 void LevelSession::Listener::eggFallen(RoleSprite*) {}
 void LevelSession::Listener::eggWins(RoleSprite*) {}
-void LevelSession::Listener::eggRebuilt(RoleSprite*) {}
+void LevelSession::Listener::eggRebuilt(RoleSprite*, RoleSprite*) {}
 void LevelSession::Listener::eggLooks(RoleSprite*, float) {}
 void LevelSession::Listener::bombLit(RoleSprite*) {}
 void LevelSession::Listener::blast(const ov::Vec2&) {}
 void LevelSession::Listener::impact(ov::Sprite*, int, float, float) {}
+void LevelSession::Listener::pieceRemoved(ov::Sprite*) {}
 void LevelSession::Listener::dropSpent(ov::Sprite* drop) { drop->removeFromParent(true); }
 void LevelSession::Listener::won() {}
 void LevelSession::Listener::lost() {}
@@ -56,20 +58,31 @@ void LevelSession::Listener::lost() {}
 // --- set-up --------------------------------------------------------------------------------------
 
 LevelSession::LevelSession(int box, int stage, ov::Node* layer)
-    : box_(box), stage_(stage), screen_(ov::Director::getInstance()->getVisibleSize()), score_(kStartScore)
+    : box_(box), stage_(stage), screen_(ov::Director::getInstance()->getVisibleSize()), layer_(layer),
+      score_(kStartScore)
 {
-    if (!layer) {
+    build([box, stage](b2Element& builder) { builder.showLevel(box, stage); });
+    if (const levels::Level* level = levels::find(box_, stage_)) coversLeft_ = level->covers;
+}
+
+LevelSession::LevelSession(const Layout& layout, ov::Node* layer)
+    : box_(0), stage_(0), screen_(ov::Director::getInstance()->getVisibleSize()), layer_(layer), score_(kStartScore)
+{
+    build(layout);
+}
+
+void LevelSession::build(const Layout& layout)
+{
+    if (!layer_) {
         ownLayer_ = ov::Node::create();
-        layer = ownLayer_.get();
+        layer_ = ownLayer_.get();
     }
-    layer_ = layer;
     world_ = std::make_unique<b2World>(b2Vec2(0, kGravity));
     world_->SetAllowSleeping(false);
     world_->SetContinuousPhysics(false);
     createBoundary();
     builder_ = b2Element::initWithWorld(world_.get(), layer_);
-    builder_->showLevel(box_, stage_);
-    if (const levels::Level* level = levels::find(box_, stage_)) coversLeft_ = level->covers;
+    layout(*builder_);
 }
 
 LevelSession::~LevelSession()
@@ -91,6 +104,7 @@ void LevelSession::createBoundary()
     b2BodyDef def;
     def.position.Set(0, 0);
     b2Body* ground = world_->CreateBody(&def);
+    boundary_ = ground;
     const b2Vec2 edges[4][2] = {
         {{left, bottom}, {right, bottom}},
         {{left, top}, {right, top}},
@@ -104,11 +118,14 @@ void LevelSession::createBoundary()
     }
 }
 
-void LevelSession::advanceActions(float dt)
+void LevelSession::runFrame(float dt)
 {
     ov::ActionManager* actions = ov::Director::getInstance()->getActionManager();
     actions->beginFrame();
+    countDown();
+    tick(dt);
     actions->update(dt);
+    ov::AutoreleasePool::instance().drain();
 }
 
 // --- the step ------------------------------------------------------------------------------------
@@ -212,9 +229,12 @@ void LevelSession::rebuildEgg(b2Body* body, RoleSprite* egg)
     builder_->eggs.eraseObject(egg);
     egg->removeFromParent(true);
     RoleSprite* fresh = builder_->addOrange(position, b2Element::kEggDiameter, false, colour);
-    if (!fresh) return;
+    if (!fresh) {
+        listener_->pieceRemoved(egg);
+        return;
+    }
     fresh->bubbleSprite = bubble;
-    listener_->eggRebuilt(fresh);
+    listener_->eggRebuilt(egg, fresh);
 }
 
 void LevelSession::startRighting(RoleSprite* egg)
@@ -234,6 +254,7 @@ void LevelSession::startRighting(RoleSprite* egg)
 
 void LevelSession::removePiece(b2Body* body, ov::Sprite* sprite)
 {
+    listener_->pieceRemoved(sprite);
     world_->DestroyBody(body);
     if (sprite->getTag() == TAG_DROP_SPENT)
         listener_->dropSpent(sprite);

@@ -11,7 +11,7 @@
 // A session needs no running director or scene: the pieces' sprites go onto the layer it is
 // given, or onto a node of its own. Its timed rules (a drop's lifetime, a blast's, a bomb's fuse,
 // an egg's righting) are actions on those sprites, so whoever drives a session without a scene
-// steps the engine's actions between ticks (see `advanceActions`).
+// runs its frames with `runFrame`, which steps the engine's actions after the tick.
 //
 // Units: positions in design points (480 × 320, origin bottom left), 32 points per metre in the
 // world, speeds in m/s, times in seconds.
@@ -21,6 +21,7 @@
 #include "core/Math.h"
 #include "core/RefPtr.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,8 +60,9 @@ public:
         virtual void eggFallen(RoleSprite* egg);
         /// `egg` takes part in the win (its tag is now TAG_NONE).
         virtual void eggWins(RoleSprite* egg);
-        /// A righted egg was replaced by `egg`, a fresh upright one.
-        virtual void eggRebuilt(RoleSprite* egg);
+        /// The righted egg `old` was replaced by `fresh`, an upright one of the same colour and
+        /// bubble (`old` is off the layer and its body gone).
+        virtual void eggRebuilt(RoleSprite* old, RoleSprite* fresh);
         /// `egg` moves at `speed` while the level is open and no crow is out (its idle faces).
         virtual void eggLooks(RoleSprite* egg, float speed);
         /// `bomb`'s fuse was lit; it blows up when the fuse has burnt down.
@@ -70,6 +72,9 @@ public:
         /// `sprite` (of `tag`) was hit at `speed` m/s, its own velocity along x being `vx`;
         /// told once per sound cooldown of the sprite.
         virtual void impact(ov::Sprite* sprite, int tag, float speed, float vx);
+        /// `sprite`'s body is about to go: a spent drop or blast, a fallen piece, or an egg whose
+        /// upright replacement could not be made.
+        virtual void pieceRemoved(ov::Sprite* sprite);
         /// A spent drop's body is gone; by default its sprite goes too, a view may splash it first
         /// and take it away itself.
         virtual void dropSpent(ov::Sprite* drop);
@@ -83,6 +88,10 @@ public:
     /// `layer` (not owned; it must outlive the session), or on a node of the session's own when
     /// none is given. A box or stage without a level gives an empty world with its boundary.
     LevelSession(int box, int stage, ov::Node* layer = nullptr);
+    /// Builds whatever `layout` makes with the builder instead of a level of the table (stage 0,
+    /// no covers), for trying a layout out.
+    using Layout = std::function<void(b2Element&)>;
+    explicit LevelSession(const Layout& layout, ov::Node* layer = nullptr);
     ~LevelSession();
     LevelSession(const LevelSession&) = delete;
     LevelSession& operator=(const LevelSession&) = delete;
@@ -101,9 +110,11 @@ public:
     /// every kScoreFramesPerPoint frames until the rain begins, never below 0. True when the score
     /// changed.
     bool countDown();
-    /// Steps the engine's actions by `dt`, for a driver that ticks a session without a running
-    /// director (the play scene's frame does it itself).
-    static void advanceActions(float dt);
+    /// One frame of `dt` seconds without a director, in the order of the play scene's frame: the
+    /// frame opens for the engine's actions, the score counts down, the session ticks, the actions
+    /// step (drops and blasts age, fuses burn, eggs turn upright) and the autorelease pool drains.
+    /// For drivers without a scene (the level runner, a solver); never while a director runs frames.
+    void runFrame(float dt);
 
     /// Drops a cover piece of `kind` at `at`: a kind the level has no piece of left is ignored
     /// (false); a point off the screen's sides lands on the nearest side. True when it was dropped.
@@ -141,6 +152,8 @@ public:
     int stage() const { return stage_; }
     /// The screen the level is laid out on, in points.
     const ov::Size& screen() const { return screen_; }
+    /// The boundary box's body (no sprite), made before the level.
+    const b2Body* boundary() const { return boundary_; }
     b2World& world() { return *world_; }
     const b2World& world() const { return *world_; }
     /// The builder, with the level's eggs and ropes.
@@ -149,6 +162,7 @@ public:
     ov::Node* layer() const { return layer_; }
 
 private:
+    void build(const Layout& layout);
     void createBoundary();
     void stepBody(b2Body* body, ov::Sprite* sprite);
     void rebuildEgg(b2Body* body, RoleSprite* egg);
@@ -169,6 +183,7 @@ private:
     /// Declared before the builder, so the builder (with its ropes) goes first.
     std::unique_ptr<b2World> world_;
     ov::RefPtr<b2Element> builder_;
+    b2Body* boundary_ = nullptr;
     std::vector<levels::CoverPiece> coversLeft_;
 
     Outcome outcome_ = Outcome::Open;

@@ -1,8 +1,10 @@
 #include "tools/levelcheck/LevelRun.h"
 
+#include "characters/RoleSprite.h"
 #include "physics/BodySprite.h"
 #include "physics/PhysicsDefs.h"
 #include "physics/TvSprite.h"
+#include "play/session/SessionConstants.h"
 
 #include "assets/ContentScale.h"
 #include "assets/FileUtils.h"
@@ -20,12 +22,6 @@
 
 namespace {
 
-/// Gravity of the play scene's world, in m/s².
-constexpr float kGravity = -10.0f;
-/// Width of the screen, in points: an egg beyond either side has fallen out.
-constexpr float kScreenWidth = 480.0f;
-/// An egg this far below the screen (points) has fallen out.
-constexpr float kEggFallDepth = -150.0f;
 /// The game's two sprite-frame atlases.
 constexpr const char* kAtlases[] = {"tex-img.plist", "img-box2.plist"};
 /// The sub-folder of the resource root the game's files are in.
@@ -112,63 +108,111 @@ int LevelRun::registerFramesFromSizeTable(const std::string& sizeTable)
     return registered;
 }
 
-LevelRun::LevelRun(int box, int stage) : LevelRun([box, stage](b2Element& level) { level.showLevel(box, stage); }) {}
+LevelRun::LevelRun(int box, int stage) : session_(std::make_unique<LevelSession>(box, stage))
+{
+    recordBodies();
+}
 
 LevelRun::LevelRun(const std::function<void(b2Element&)>& build)
-    : world_(std::make_unique<b2World>(b2Vec2(0, kGravity))), layer_(ov::Node::create())
+    : session_(std::make_unique<LevelSession>(LevelSession::Layout(build)))
 {
-    world_->SetAllowSleeping(false);
-    world_->SetContinuousPhysics(false);
-    builder_ = b2Element::initWithWorld(world_.get(), layer_.get());
-    build(*builder_);
+    recordBodies();
+}
 
+void LevelRun::recordBodies()
+{
+    session_->setListener(this);
     // The world lists the newest body first.
-    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
-        created_.emplace_back(body, ov::Vec2(body->GetPosition().x * PTM_RATIO, body->GetPosition().y * PTM_RATIO));
-    std::reverse(created_.begin(), created_.end());
+    for (b2Body* body = world().GetBodyList(); body; body = body->GetNext()) {
+        if (body == session_->boundary()) continue;
+        Made made;
+        made.body = body;
+        made.start = ov::Vec2(body->GetPosition().x * PTM_RATIO, body->GetPosition().y * PTM_RATIO);
+        made.type = body->GetType();
+        if (ov::Sprite* sprite = physics::bodySprite(body)) {
+            made.sprite = sprite;
+            if (auto* piece = dynamic_cast<TvSprite*>(sprite)) made.frameName = piece->frameName;
+        }
+        made_.push_back(made);
+    }
+    std::reverse(made_.begin(), made_.end());
     ov::AutoreleasePool::instance().drain();
 }
 
 LevelRun::~LevelRun()
 {
-    builder_ = nullptr;
-    world_.reset();
-    layer_ = nullptr;
+    session_.reset();
+    made_.clear();
     ov::AutoreleasePool::instance().drain();
+}
+
+LevelRun::Made* LevelRun::madeWith(const ov::Sprite* sprite)
+{
+    for (Made& made : made_) {
+        if (made.body && made.sprite.get() == sprite) return &made;
+    }
+    return nullptr;
+}
+
+void LevelRun::eggRebuilt(RoleSprite* old, RoleSprite* fresh)
+{
+    Made* made = madeWith(old);
+    if (!made) return;
+    // The upright egg's body is the newest in the world.
+    b2Body* body = world().GetBodyList();
+    made->sprite = fresh;
+    made->lastSeen = fresh->getPosition();
+    made->body = body && physics::bodySprite(body) == fresh ? body : nullptr;
+}
+
+void LevelRun::pieceRemoved(ov::Sprite* sprite)
+{
+    if (Made* made = madeWith(sprite)) {
+        made->lastSeen = sprite->getPosition();
+        made->body = nullptr;
+    }
 }
 
 void LevelRun::run(float seconds)
 {
     const long frames = std::lround(seconds / kFrameTime);
     for (long i = 0; i < frames; ++i) {
-        world_->Step(kFrameTime, kVelocityIterations, kPositionIterations);
-        builder_->upRopephysics(kFrameTime);
+        session_->runFrame(kFrameTime);
         ++frames_;
     }
 }
 
 std::vector<LevelRun::BodyState> LevelRun::bodies() const
 {
+    const float screenWidth = session_->screen().width;
     std::vector<BodyState> states;
-    states.reserve(created_.size());
-    for (const auto& [body, start] : created_) {
+    states.reserve(made_.size());
+    for (const Made& made : made_) {
         BodyState state;
         state.index = int(states.size());
-        state.type = body->GetType();
-        state.start = start;
+        state.type = made.type;
+        state.start = made.start;
+        state.frameName = made.frameName;
+        if (made.sprite) {
+            state.hasSprite = true;
+            state.tag = made.sprite->getTag();
+            const ov::Size size = made.sprite->getContentSize();
+            state.halfExtent = std::max(size.width, size.height) / 2;
+        }
+        if (!made.body) {
+            state.removed = true;
+            state.fellOut = true;
+            state.position = made.lastSeen;
+            states.push_back(state);
+            continue;
+        }
+        const b2Body* body = made.body;
         state.position = ov::Vec2(body->GetPosition().x * PTM_RATIO, body->GetPosition().y * PTM_RATIO);
         state.speed = body->GetLinearVelocity().Length();
         state.angularSpeed = body->GetAngularVelocity();
         state.drivenByMotor = drivenByMotor(body);
-        if (ov::Sprite* sprite = physics::bodySprite(body)) {
-            state.hasSprite = true;
-            state.tag = sprite->getTag();
-            if (auto* piece = dynamic_cast<TvSprite*>(sprite)) state.frameName = piece->frameName;
-            const ov::Size size = sprite->getContentSize();
-            state.halfExtent = std::max(size.width, size.height) / 2;
-        }
         if (state.tag == TAG_EGG)
-            state.fellOut = state.position.x < 0 || state.position.x > kScreenWidth || state.position.y < kEggFallDepth;
+            state.fellOut = state.position.x < 0 || state.position.x > screenWidth || state.position.y < kFallOutY;
         else if (state.hasSprite)
             state.fellOut = state.position.y < -state.halfExtent;
         states.push_back(state);

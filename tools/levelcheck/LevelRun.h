@@ -1,9 +1,11 @@
 #pragma once
-// One level built headless in a bare world of its own and stepped the way the play scene steps
-// it (gravity (0, -10), no sleeping, no continuous collision, one Step(1/60 s, 8, 1) a frame), so
-// its layout can be watched body by body: does it stand, does anything fall out?
+// One level built headless in a level session of its own and run frame by frame as the play
+// scene runs it (the same world, boundary and step rules: one world step of 1/60 s a frame, the
+// body walk, the contact poll, the ropes, then the actions), without a crow or covers, so its
+// layout can be watched body by body: does it stand, does anything fall out?
 
 #include "physics/b2Element.h"
+#include "play/session/LevelSession.h"
 
 #include "core/FrameTime.h"
 #include "core/Math.h"
@@ -20,13 +22,10 @@ namespace ov {
 class Node;
 } // namespace ov
 
-class LevelRun final {
+class LevelRun final : private LevelSession::Listener {
 public:
     /// Length of one frame, in seconds.
     static constexpr float kFrameTime = ov::kFrameDelta;
-    /// Velocity and position iterations of the play scene's step.
-    static constexpr int kVelocityIterations = 8;
-    static constexpr int kPositionIterations = 1;
 
     /// What one body is doing.
     struct BodyState {
@@ -53,8 +52,11 @@ public:
         /// Whether a joint's motor drives it (a turning cross, a lift): such machines never rest.
         bool drivenByMotor = false;
         /// Whether the play scene would count it gone: an egg off the screen's sides or more than
-        /// 150 points below it, any other piece more than half its size below the lower edge.
+        /// 150 points below it, any other piece more than half its size below the lower edge (or
+        /// already taken away by the step).
         bool fellOut = false;
+        /// Whether the step has taken it away (its position is where it was last seen).
+        bool removed = false;
         /// Distance from the start, in points.
         float moved() const;
     };
@@ -80,28 +82,45 @@ public:
     LevelRun(int box, int stage);
     /// Builds whatever `build` makes with the builder.
     explicit LevelRun(const std::function<void(b2Element&)>& build);
-    ~LevelRun();
+    ~LevelRun() override;
     LevelRun(const LevelRun&) = delete;
     LevelRun& operator=(const LevelRun&) = delete;
 
-    /// Steps the world for `seconds` (whole frames, rounded to the nearest).
+    /// Runs the level for `seconds` (whole frames, rounded to the nearest).
     void run(float seconds);
     /// Seconds stepped so far.
     float elapsed() const { return float(frames_) * kFrameTime; }
     /// Every body, in creation order.
     std::vector<BodyState> bodies() const;
     /// The builder, with its eggs and ropes.
-    b2Element& builder() { return *builder_; }
+    b2Element& builder() { return session_->builder(); }
     /// The world.
-    b2World& world() { return *world_; }
+    b2World& world() { return session_->world(); }
+    /// The session the level runs in.
+    LevelSession& session() { return *session_; }
     /// The layer every sprite of the level is on.
-    ov::Node* layer() const { return layer_.get(); }
+    ov::Node* layer() const { return session_->layer(); }
 
 private:
-    std::unique_ptr<b2World> world_;
-    ov::RefPtr<ov::Node> layer_;
-    ov::RefPtr<b2Element> builder_;
-    /// Bodies in creation order with where each started.
-    std::vector<std::pair<b2Body*, ov::Vec2>> created_;
+    /// One body of the level as it was made; a righted egg's entry follows its upright
+    /// replacement.
+    struct Made {
+        b2Body* body = nullptr;        ///< none once removed
+        ov::RefPtr<ov::Sprite> sprite; ///< none for a body without a picture
+        ov::Vec2 start;                ///< points
+        ov::Vec2 lastSeen;             ///< points, once removed
+        std::string frameName;
+        b2BodyType type = b2_staticBody;
+    };
+
+    /// Notes every body the build made (the boundary left out) and listens to the session.
+    void recordBodies();
+    void eggRebuilt(RoleSprite* old, RoleSprite* fresh) override;
+    void pieceRemoved(ov::Sprite* sprite) override;
+    Made* madeWith(const ov::Sprite* sprite);
+
+    std::unique_ptr<LevelSession> session_;
+    /// Bodies in creation order, the boundary left out.
+    std::vector<Made> made_;
     long frames_ = 0;
 };
