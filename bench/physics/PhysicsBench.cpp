@@ -1,18 +1,22 @@
 // The per-frame rope step and the building of a machine level, each beside one bare world step of
-// the same world, over the game's real atlases. A frame at 60 Hz lasts 16.7 ms; both must be a
-// negligible share of it.
+// the same world, over the game's real atlases. Every level is set up as the game sets it up, in a
+// level session (its world never lets a body sleep). A frame at 60 Hz lasts 16.7 ms; both must be
+// a negligible share of it.
 //
 //   RopeStep/TwoRopes         one upRopephysics of level 32 (two ropes)
-//   WorldStep/Level32         one b2World::Step of level 32's world (settled: mostly asleep)
+//   WorldStep/Level32         one b2World::Step of level 32's settled world
 //   WorldStep/Level32Awake    the same with every body woken first (the wake-up is not timed)
-//   BuildLevel/Level14        building level 14 (76 bricks, a turning cross) into a fresh world
+//   BuildLevel/Level14        building level 14 (76 bricks, a turning cross) in a fresh session
 //   WorldStep/Level14         one b2World::Step of level 14's world, and ...Awake as above
 
 #include "physics/b2Element.h"
+#include "play/session/LevelSession.h"
+#include "play/session/SessionConstants.h"
 
 #include "assets/ContentScale.h"
 #include "assets/FileUtils.h"
 #include "assets/SpriteFrameCache.h"
+#include "core/FrameTime.h"
 #include "core/Ref.h"
 #include "core/RefPtr.h"
 #include "runtime/Director.h"
@@ -26,9 +30,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 1;
+constexpr float kFrame = ov::kFrameDelta;
 /// Frames a level is stepped before it is measured, so that it is settling rather than falling.
 constexpr int kSettleFrames = 60;
 
@@ -49,7 +51,7 @@ bool loadAtlases()
     return loaded;
 }
 
-/// One level in a world of its own, on a layer of a running scene.
+/// One level in a session of its own, on a layer of a running scene.
 struct Level {
     Level(int box, int stage)
     {
@@ -58,25 +60,26 @@ struct Level {
         ov::Director::getInstance()->runWithScene(scene);
         layer = ov::Node::create();
         scene->addChild(layer.get());
-        world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
-        builder = b2Element::initWithWorld(world.get(), layer.get());
-        builder->showLevel(box, stage);
+        session = std::make_unique<LevelSession>(box, stage, layer.get());
+        world = &session->world();
+        builder = &session->builder();
     }
 
     ~Level()
     {
-        builder.reset();
+        session.reset();
         layer->removeFromParent();
         layer.reset();
-        world.reset();
         ov::Director::getInstance()->reset();
     }
 
+    /// One bare world step.
     void step() { world->Step(kFrame, kVelocityIterations, kPositionIterations); }
 
     ov::RefPtr<ov::Node> layer;
-    std::unique_ptr<b2World> world;
-    ov::RefPtr<b2Element> builder;
+    std::unique_ptr<LevelSession> session;
+    b2World* world = nullptr;
+    b2Element* builder = nullptr;
 };
 
 bool ready(benchmark::State& state)
@@ -133,15 +136,12 @@ void BuildLevel(benchmark::State& state)
     for (auto _ : state) {
         ov::RefPtr<ov::Node> layer(ov::Node::create());
         scene->addChild(layer.get());
-        auto world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
-        ov::RefPtr<b2Element> builder = b2Element::initWithWorld(world.get(), layer.get());
-        builder->showLevel(kMachineBox, kMachineStage);
-        bodies = world->GetBodyCount();
+        auto session = std::make_unique<LevelSession>(kMachineBox, kMachineStage, layer.get());
+        bodies = session->world().GetBodyCount();
         state.PauseTiming();
-        builder.reset();
+        session.reset();
         layer->removeFromParent();
         layer.reset();
-        world.reset();
         ov::AutoreleasePool::instance().drain();
         state.ResumeTiming();
     }
