@@ -2,55 +2,37 @@
 
 #include "app/SingletonGameState.h"
 #include "core/Log.h"
-#include "core/Value.h"
 #include "shape/GameShape.h"
 #include "store/TvSqlGame.h"
 
 namespace {
 
-/// queryGameInfo lists box, stage, sound and music, in this order.
-enum GameInfoField { kInfoBox, kInfoStage, kInfoSound, kInfoMusic, kInfoFieldCount };
-
-int fieldOf(const ov::Array* info, GameInfoField field)
-{
-    return static_cast<const ov::String*>(info->objectAt(field))->intValue();
-}
-
-/// The stored record, or none when it does not have its four fields.
-const ov::Array* storedInfo()
-{
-    const ov::Array* info = TvSqlGame::sharedManager()->queryGameInfo();
-    return info && info->count() == kInfoFieldCount ? info : nullptr;
-}
-
-void restoreSwitches(const ov::Array& info)
+void restoreSwitches(const GameRecord& record)
 {
     SingletonGameState* state = SingletonGameState::share();
-    state->soundOn = fieldOf(&info, kInfoSound) != 0;
-    state->musicOn = fieldOf(&info, kInfoMusic) != 0;
+    state->soundOn = record.soundOn;
+    state->musicOn = record.musicOn;
 }
 
 } // namespace
 
 void restoreGameInfo()
 {
-    const ov::Array* info = storedInfo();
-    if (!info) return;
+    const std::optional<GameRecord> record = TvSqlGame::sharedManager()->queryGameInfo();
+    if (!record) return;
     SingletonGameState* state = SingletonGameState::share();
-    const int box = fieldOf(info, kInfoBox);
-    const int stage = fieldOf(info, kInfoStage);
     // A hand-edited position outside the game keeps the state's own (box 0, stage 1).
-    if (shape::isStage(box, stage)) {
-        state->box = box;
-        state->stage = stage;
+    if (shape::isStage(record->box, record->stage)) {
+        state->box = record->box;
+        state->stage = record->stage;
     } else {
-        ov::log("stored position box %d stage %d is not in the game; using box %d stage %d", box, stage, state->box,
-                state->stage);
+        ov::log("stored position box %d stage %d is not in the game; using box %d stage %d", record->box,
+                record->stage, state->box, state->stage);
     }
-    restoreSwitches(*info);
+    restoreSwitches(*record);
 }
 
 void restoreSoundSwitches()
 {
-    if (const ov::Array* info = storedInfo()) restoreSwitches(*info);
+    if (const std::optional<GameRecord> record = TvSqlGame::sharedManager()->queryGameInfo()) restoreSwitches(*record);
 }

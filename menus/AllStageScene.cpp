@@ -76,7 +76,7 @@ int boxOf(int tag) { return tag - 1; }
 /// rule over the box before it, whose record count is logged (of every box for the first picture).
 bool boxIsOpen(int tag)
 {
-    const int previousBox = tag - 2 < 0 ? -1 : tag - 2;
+    const int previousBox = tag - 2 < 0 ? TvSqlGame::kAny : tag - 2;
     const menus::StageProgress previous = menus::StageProgress::read(previousBox);
     ov::log(kCountLine, previous.recordCount());
     return menus::StageProgress::boxIsOpen(boxOf(tag), previous);
@@ -261,7 +261,7 @@ void AllStageScene::addTotalPanel()
     if (!panel) return;
     const bool chinese = SingletonGameState::share()->isCN();
     const float middle = panel->getContentSize().width * 0.5f;
-    const int total = TvSqlGame::sharedManager()->getTotalScore(-1);
+    const int total = TvSqlGame::sharedManager()->getTotalScore(TvSqlGame::kAny);
     if (ov::LabelBMFont* label = ov::LabelBMFont::create(
             ov::format(kScorePattern, chinese ? kTotalPrefixChinese : kTotalPrefix, total), menus::kNumberFont)) {
         label->setPosition(middle, kTotalTextY);

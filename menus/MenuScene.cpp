@@ -309,7 +309,7 @@ void MenuScene::createMenu()
         menus::turnForever(bubble);
         addChild(bubble, kMarksZ);
     }
-    const int total = TvSqlGame::sharedManager()->getTotalScore(-1);
+    const int total = TvSqlGame::sharedManager()->getTotalScore(TvSqlGame::kAny);
     if (ov::LabelBMFont* score = ov::LabelBMFont::create(ov::format(kTotalScorePattern, total), menus::kNumberFont)) {
         score->setPosition(kTotalScorePosition);
         score->setScale(kTotalScoreScale);

@@ -109,7 +109,7 @@ void CoverScene::won()
 {
     TvSqlGame* store = TvSqlGame::sharedManager();
     const int stage = session_->stage();
-    store->saveWin(stage, session_->score(), stage < shape::kStagesPerBox ? stage + 1 : 0);
+    store->saveWin(session_->box(), stage, session_->score(), stage < shape::kStagesPerBox ? stage + 1 : 0);
     PlayReport::outcome(true);
 }
 

@@ -1,6 +1,5 @@
 #include "store/TvSqlGame.h"
 
-#include "app/SingletonGameState.h"
 #include "core/Log.h"
 #include "platform/SettingsStore.h"
 
@@ -22,8 +21,7 @@ const char* const kRecordBoxKey = "STAGEINFOS_BOXID_";
 
 /// Read default that stands for "no such key".
 constexpr int kMissing = -1;
-/// Stands for "every box" / "keep the stored value" in the arguments.
-constexpr int kAny = -1;
+constexpr int kAny = TvSqlGame::kAny;
 
 constexpr int kFirstBox = 0;
 constexpr int kFirstStage = 1;
@@ -33,10 +31,8 @@ constexpr int kIncompleteFallback = 1;
 
 std::string recordKey(const char* prefix, int index) { return prefix + std::to_string(index); }
 
-ov::String* decimal(int value) { return ov::String::create(std::to_string(value)); }
-
 /// The four game-info values as stored, kMissing where a key is absent.
-struct GameInfo {
+struct StoredGameInfo {
     int box;
     int stage;
     int sound;
@@ -45,7 +41,7 @@ struct GameInfo {
     bool complete() const { return box != kMissing && stage != kMissing && sound != kMissing && music != kMissing; }
 };
 
-GameInfo readGameInfo(ov::SettingsStore& store)
+StoredGameInfo readGameInfo(ov::SettingsStore& store)
 {
     return {store.getIntegerForKey(kBoxKey, kMissing), store.getIntegerForKey(kStageKey, kMissing),
             store.getIntegerForKey(kSoundKey, kMissing), store.getIntegerForKey(kMusicKey, kMissing)};
@@ -116,35 +112,26 @@ void TvSqlGame::repairRecordCount()
     store.setIntegerForKey(kCountKey, count);
 }
 
-ov::Array* TvSqlGame::queryGameInfo() const
+std::optional<GameRecord> TvSqlGame::queryGameInfo() const
 {
-    ov::Array* list = ov::Array::create();
-    const GameInfo info = readGameInfo(settings());
-    if (info.complete()) {
-        list->addObject(decimal(info.box));
-        list->addObject(decimal(info.stage));
-        list->addObject(decimal(info.sound));
-        list->addObject(decimal(info.music));
-    }
-    return list;
+    const StoredGameInfo info = readGameInfo(settings());
+    if (!info.complete()) return std::nullopt;
+    return GameRecord{info.box, info.stage, info.sound != 0, info.music != 0};
 }
 
-ov::Array* TvSqlGame::queryStageInfo(int box) const
+std::vector<StageRecord> TvSqlGame::queryStageInfo(int box) const
 {
     ov::SettingsStore& store = settings();
-    ov::Array* list = ov::Array::create();
+    std::vector<StageRecord> records;
     const int count = stageRecordCount();
     for (int i = 0; i < count; ++i) {
         const int stage = store.getIntegerForKey(recordKey(kRecordStageKey, i), kMissing);
         const int score = store.getIntegerForKey(recordKey(kRecordScoreKey, i), kMissing);
         const int recordBox = store.getIntegerForKey(recordKey(kRecordBoxKey, i), kMissing);
         if (!boxMatches(box, recordBox) || stage == kMissing || score == kMissing) continue;
-        ov::Array* pair = ov::Array::create();
-        pair->addObject(decimal(stage));
-        pair->addObject(decimal(score));
-        list->addObject(pair);
+        records.push_back({stage, score});
     }
-    return list;
+    return records;
 }
 
 int TvSqlGame::getTotalScore(int box) const
@@ -178,8 +165,8 @@ int TvSqlGame::getBestScore(int box, int stage) const
 bool TvSqlGame::upGameInfo(int box, int stage, int sound, int music)
 {
     ov::SettingsStore& store = settings();
-    const GameInfo stored = readGameInfo(store);
-    GameInfo fallback{box, kIncompleteFallback, kIncompleteFallback, kIncompleteFallback};
+    const StoredGameInfo stored = readGameInfo(store);
+    StoredGameInfo fallback{box, kIncompleteFallback, kIncompleteFallback, kIncompleteFallback};
     if (stored.complete()) {
         fallback = stored;
         if (box == kAny) box = stored.box;
@@ -195,25 +182,24 @@ bool TvSqlGame::upGameInfo(int box, int stage, int sound, int music)
     return true;
 }
 
-bool TvSqlGame::upStageInfo(int stage, int score)
+bool TvSqlGame::upStageInfo(int box, int stage, int score)
 {
-    const bool changed = raiseRecord(stage, score);
+    const bool changed = raiseRecord(box, stage, score);
     settings().flush();
     return changed;
 }
 
-void TvSqlGame::saveWin(int stage, int score, int nextStage)
+void TvSqlGame::saveWin(int box, int stage, int score, int nextStage)
 {
-    if (score >= 1) raiseRecord(stage, score);
-    if (nextStage != 0) raiseRecord(nextStage, 0);
+    if (score >= 1) raiseRecord(box, stage, score);
+    if (nextStage != 0) raiseRecord(box, nextStage, 0);
     settings().flush();
 }
 
-bool TvSqlGame::raiseRecord(int stage, int score)
+bool TvSqlGame::raiseRecord(int box, int stage, int score)
 {
     ov::SettingsStore& store = settings();
     repairRecordCount();
-    const int box = SingletonGameState::share()->box;
     const int count = stageRecordCount();
     for (int i = 0; i < count; ++i) {
         const int recordStage = store.getIntegerForKey(recordKey(kRecordStageKey, i), kMissing);

@@ -221,7 +221,7 @@ void MenuFixture::storeRecords(int box, const std::vector<int>& scores)
     SingletonGameState* state = SingletonGameState::share();
     state->box = box;
     state->stage = 1;
-    for (size_t i = 0; i < scores.size(); ++i) store->upStageInfo(static_cast<int>(i) + 1, scores[i]);
+    for (size_t i = 0; i < scores.size(); ++i) store->upStageInfo(box, static_cast<int>(i) + 1, scores[i]);
 }
 
 void MenuFixture::storePosition(int box, int stage, int sound, int music)

@@ -152,7 +152,7 @@ TEST_F(SelectionTest, BoxTwoOpensWhenEveryStageOfBoxOneIsOpen)
         SCOPED_TRACE(std::to_string(c.firstStage) + ".." + std::to_string(c.lastStage));
         SetUp();
         storeRecords(0, {});
-        for (int stage = c.firstStage; stage <= c.lastStage; ++stage) TvSqlGame::sharedManager()->upStageInfo(stage, 10);
+        for (int stage = c.firstStage; stage <= c.lastStage; ++stage) TvSqlGame::sharedManager()->upStageInfo(0, stage, 10);
         EXPECT_EQ(openStagesOf(openStages(0)), c.boxOneStages);
         SingletonGameState::share()->box = 0;
         EXPECT_EQ(locks(openBoxes()), c.locks);
@@ -286,9 +286,8 @@ TEST_F(SelectionTest, StagesOpenWithTheRecordsOfTheirBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         storeRecords(0, c.box0);
-        SingletonGameState::share()->box = 1;
         for (size_t i = 0; i < c.box1.size(); ++i)
-            TvSqlGame::sharedManager()->upStageInfo(static_cast<int>(i) + 1, c.box1[i]);
+            TvSqlGame::sharedManager()->upStageInfo(1, static_cast<int>(i) + 1, c.box1[i]);
         StageScene* stages = openStages(c.box);
         ASSERT_NE(stages, nullptr);
         EXPECT_EQ(openStagesOf(stages), c.open);

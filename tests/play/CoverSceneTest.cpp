@@ -52,8 +52,7 @@ std::string labelText(CoverScene* scene, int tag)
 
 TEST_F(PlayFixture, OpensWithTheWorldTheHudAndTheLevelState)
 {
-    SingletonGameState::share()->box = 0;
-    TvSqlGame::sharedManager()->upStageInfo(3, 640);
+    TvSqlGame::sharedManager()->upStageInfo(0, 3, 640);
     open(0, 3);
     b2World* world = &scene->session().world();
     EXPECT_EQ(world->GetGravity(), b2Vec2(0, -10));

@@ -13,7 +13,6 @@
 #include "store/TvSqlGame.h"
 
 #include "assets/SpriteFrameCache.h"
-#include "core/Value.h"
 
 #include <box2d/box2d.h>
 
@@ -30,12 +29,8 @@ constexpr int kQuietStage = 4;
 /// The stored score of (box, stage), or nothing when the stage has no record.
 std::optional<int> recordOf(int box, int stage)
 {
-    ov::Array* records = TvSqlGame::sharedManager()->queryStageInfo(box);
-    for (size_t i = 0; i < records->count(); ++i) {
-        auto* pair = static_cast<ov::Array*>(records->objectAt(i));
-        if (static_cast<ov::String*>(pair->objectAt(0))->intValue() == stage)
-            return static_cast<ov::String*>(pair->objectAt(1))->intValue();
-    }
+    for (const StageRecord& record : TvSqlGame::sharedManager()->queryStageInfo(box))
+        if (record.stage == stage) return record.score;
     return std::nullopt;
 }
 
@@ -132,8 +127,7 @@ TEST_P(WinStore, KeepsTheBetterScoreAndOpensTheNextStage)
 {
     const StoreCase& c = GetParam();
     if (c.storedBefore) {
-        SingletonGameState::share()->box = 1;
-        TvSqlGame::sharedManager()->upStageInfo(c.stage, *c.storedBefore);
+        TvSqlGame::sharedManager()->upStageInfo(1, c.stage, *c.storedBefore);
     }
     open(1, c.stage);
     scene->session().setScore(c.score);

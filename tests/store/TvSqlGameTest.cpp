@@ -2,41 +2,36 @@
 // from a fresh installation and compares one observation, written as text.
 
 #include "store/TvSqlGame.h"
-#include "app/SingletonGameState.h"
 #include "core/Log.h"
-#include "core/Ref.h"
-#include "core/Value.h"
 #include "platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 ov::SettingsStore& settings() { return *ov::SettingsStore::getInstance(); }
 
-/// "a b c" from a list of texts.
-std::string texts(const ov::Array* list)
+/// "box stage sound music" from the game record (the switches as 1 or 0), "" without one.
+std::string texts(const std::optional<GameRecord>& record)
 {
-    std::string out;
-    for (size_t i = 0; i < list->count(); ++i)
-        out += (i ? " " : "") + static_cast<const ov::String*>(list->objectAt(i))->text();
-    return out;
+    if (!record) return "";
+    return std::to_string(record->box) + " " + std::to_string(record->stage) + " " + (record->soundOn ? "1" : "0")
+           + " " + (record->musicOn ? "1" : "0");
 }
 
 /// "stage:score stage:score" from queryStageInfo.
-std::string pairs(const ov::Array* list)
+std::string pairs(const std::vector<StageRecord>& records)
 {
     std::string out;
-    for (size_t i = 0; i < list->count(); ++i) {
-        const auto* pair = static_cast<const ov::Array*>(list->objectAt(i));
-        out += (i ? " " : "") + static_cast<const ov::String*>(pair->objectAt(0))->text() + ":"
-               + static_cast<const ov::String*>(pair->objectAt(1))->text();
-    }
+    for (size_t i = 0; i < records.size(); ++i)
+        out += (i ? " " : "") + std::to_string(records[i].stage) + ":" + std::to_string(records[i].score);
     return out;
 }
 
@@ -52,14 +47,12 @@ std::string record(int i)
 
 std::string count() { return std::to_string(settings().getIntegerForKey("STAGEINFOS_COUNT", -99)); }
 
-void inBox(int box) { SingletonGameState::share()->box = box; }
-
 /// Two records, then `damage` to their count, then a third record: the first two must stay.
 std::function<std::string(TvSqlGame&)> afterDamagedCount(std::function<void()> damage)
 {
     return [damage](TvSqlGame& s) {
-        s.upStageInfo(2, 10);
-        s.upStageInfo(3, 20);
+        s.upStageInfo(0, 2, 10);
+        s.upStageInfo(0, 3, 20);
         damage();
         const std::string listed = pairs(s.queryStageInfo(-1));
         int logged = 0;
@@ -67,7 +60,7 @@ std::function<std::string(TvSqlGame&)> afterDamagedCount(std::function<void()> d
             if (line.find("record count") != std::string::npos && line.find("counting 2") != std::string::npos)
                 ++logged;
         });
-        s.upStageInfo(4, 30);
+        s.upStageInfo(0, 4, 30);
         ov::setLogSink(previous);
         return listed + " | " + record(0) + " " + record(1) + " " + record(2) + " count " + count() + " logged "
                + std::to_string(logged);
@@ -84,16 +77,14 @@ struct StoreCase {
 /// gtest names a case by its name rather than by its bytes.
 void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
 
-/// Every case starts from a fresh installation, in box 0.
+/// Every case starts from a fresh installation.
 template <class Case> class FreshStore : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {
         settings().clear();
-        inBox(0);
         TvSqlGame::sharedManager()->writeFirstRunValues();
     }
-    void TearDown() override { ov::AutoreleasePool::instance().drain(); }
 };
 
 using TvSqlGameTest = FreshStore<StoreCase>;
@@ -110,55 +101,53 @@ const StoreCase kCases[] = {
      "[] 0 0 count 0"},
     {"NewScoreAppendsRecordAtEnd",
      [](TvSqlGame& s) {
-         s.upStageInfo(7, 0);
-         const bool added = s.upStageInfo(3, 500);
+         s.upStageInfo(0, 7, 0);
+         const bool added = s.upStageInfo(0, 3, 500);
          return yes(added) + " count " + count() + " " + record(1);
      },
      "true count 2 3/500/0"},
     {"LowerScoreKeptHigherRaised",
      [](TvSqlGame& s) {
-         s.upStageInfo(3, 500);
-         const bool lower = s.upStageInfo(3, 400);
+         s.upStageInfo(0, 3, 500);
+         const bool lower = s.upStageInfo(0, 3, 400);
          const int kept = s.getBestScore(0, 3);
-         const bool higher = s.upStageInfo(3, 600);
+         const bool higher = s.upStageInfo(0, 3, 600);
          return yes(lower) + " " + std::to_string(kept) + " " + yes(higher) + " " + std::to_string(s.getBestScore(0, 3))
                 + " count " + count();
      },
      "false 500 true 600 count 1"},
     {"EqualScoreIsNoChange",
      [](TvSqlGame& s) {
-         s.upStageInfo(3, 500);
-         return yes(s.upStageInfo(3, 500));
+         s.upStageInfo(0, 3, 500);
+         return yes(s.upStageInfo(0, 3, 500));
      },
      "false"},
     {"OpeningScoredStageChangesNothing",
      [](TvSqlGame& s) {
-         s.upStageInfo(4, 300);
-         const bool changed = s.upStageInfo(4, 0);
+         s.upStageInfo(0, 4, 300);
+         const bool changed = s.upStageInfo(0, 4, 0);
          return yes(changed) + " " + record(0) + " count " + count();
      },
      "false 4/300/0 count 1"},
     {"OpeningNewStageWritesScoreZero",
      [](TvSqlGame& s) {
-         const bool added = s.upStageInfo(4, 0);
+         const bool added = s.upStageInfo(0, 4, 0);
          return yes(added) + " " + pairs(s.queryStageInfo(0));
      },
      "true 4:0"},
     {"SameStageInTwoBoxesIsTwoRecords",
      [](TvSqlGame& s) {
-         s.upStageInfo(5, 100);
-         inBox(1);
-         const bool added = s.upStageInfo(5, 200);
+         s.upStageInfo(0, 5, 100);
+         const bool added = s.upStageInfo(1, 5, 200);
          return yes(added) + " count " + count() + " " + std::to_string(s.getBestScore(0, 5)) + " "
                 + std::to_string(s.getBestScore(1, 5));
      },
      "true count 2 100 200"},
     {"ListingOfOneBoxTotalOfAll",
      [](TvSqlGame& s) {
-         s.upStageInfo(2, 10);
-         inBox(1);
-         s.upStageInfo(3, 20);
-         s.upStageInfo(4, 0);
+         s.upStageInfo(0, 2, 10);
+         s.upStageInfo(1, 3, 20);
+         s.upStageInfo(1, 4, 0);
          return pairs(s.queryStageInfo(1)) + " | " + pairs(s.queryStageInfo(-1)) + " | "
                 + std::to_string(s.getTotalScore(0)) + " " + std::to_string(s.getTotalScore(1)) + " "
                 + std::to_string(s.getTotalScore(-1));
@@ -166,10 +155,8 @@ const StoreCase kCases[] = {
      "3:20 4:0 | 2:10 3:20 4:0 | 10 20 30"},
     {"BestScoreOfAnyBoxIsFirstInRecordOrder",
      [](TvSqlGame& s) {
-         inBox(1);
-         s.upStageInfo(6, 70);
-         inBox(0);
-         s.upStageInfo(6, 90);
+         s.upStageInfo(1, 6, 70);
+         s.upStageInfo(0, 6, 90);
          return std::to_string(s.getBestScore(-1, 6));
      },
      "70"},
@@ -194,15 +181,15 @@ const StoreCase kCases[] = {
     {"FirstRunKeepsAnInitialisedStore",
      [](TvSqlGame& s) {
          s.upGameInfo(1, 7, 0, 0);
-         s.upStageInfo(2, 5);
+         s.upStageInfo(0, 2, 5);
          s.writeFirstRunValues();
          return texts(s.queryGameInfo()) + " count " + count();
      },
      "1 7 0 0 count 1"},
     {"RecordWithoutScoreIsLeftOut",
      [](TvSqlGame& s) {
-         s.upStageInfo(2, 10);
-         s.upStageInfo(3, 20);
+         s.upStageInfo(0, 2, 10);
+         s.upStageInfo(0, 3, 20);
          settings().removeKey("STAGEINFOS_SCORE_0");
          return pairs(s.queryStageInfo(-1)) + " " + std::to_string(s.getTotalScore(-1)) + " "
                 + std::to_string(s.getBestScore(0, 2));
@@ -212,7 +199,7 @@ const StoreCase kCases[] = {
      [](TvSqlGame& s) {
          settings().setIntegerForKey("STAGEINFOS_COUNT", -7);
          const std::string listed = "[" + pairs(s.queryStageInfo(-1)) + "]";
-         const bool added = s.upStageInfo(2, 10);
+         const bool added = s.upStageInfo(0, 2, 10);
          return listed + " " + yes(added) + " " + record(0) + " count " + count();
      },
      "[] true 2/10/0 count 1"},
@@ -229,10 +216,10 @@ const StoreCase kCases[] = {
      "2:10 3:20 | 2/10/0 3/20/0 4/30/0 count 3 logged 1"},
     {"HandEditedHugeCountIsRecountedFromTheRecords",
      [](TvSqlGame& s) {
-         s.upStageInfo(2, 10);
+         s.upStageInfo(0, 2, 10);
          settings().setIntegerForKey("STAGEINFOS_COUNT", INT_MAX);
-         const bool raised = s.upStageInfo(2, 20);
-         const bool added = s.upStageInfo(3, 10);
+         const bool raised = s.upStageInfo(0, 2, 20);
+         const bool added = s.upStageInfo(0, 3, 10);
          return yes(raised) + " " + yes(added) + " count " + count() + " " + pairs(s.queryStageInfo(0));
      },
      "true true count 2 2:20 3:10"},
@@ -243,22 +230,22 @@ const StoreCase kCases[] = {
          settings().setIntegerForKey("STAGEINFOS_SCORE_" + last, 10);
          settings().setIntegerForKey("STAGEINFOS_BOXID_" + last, 0);
          settings().setIntegerForKey("STAGEINFOS_STAGE_" + std::to_string(TvSqlGame::kMaxStageRecords), 3);
-         const bool raised = s.upStageInfo(2, 20);
-         const bool added = s.upStageInfo(4, 10);
+         const bool raised = s.upStageInfo(0, 2, 20);
+         const bool added = s.upStageInfo(0, 4, 10);
          return yes(raised) + " " + yes(added) + " count " + count() + " " + pairs(s.queryStageInfo(0));
      },
      "true false count 4096 2:20"},
     {"HandEditedScoreOfWrongTypeIsMissing",
      [](TvSqlGame& s) {
-         s.upStageInfo(2, 10);
+         s.upStageInfo(0, 2, 10);
          settings().setStringForKey("STAGEINFOS_SCORE_0", "lots");
          return "[" + pairs(s.queryStageInfo(-1)) + "] " + std::to_string(s.getTotalScore(-1));
      },
      "[] 0"},
     {"HandEditedHugeScoresSaturateTheTotal",
      [](TvSqlGame& s) {
-         s.upStageInfo(2, INT_MAX);
-         s.upStageInfo(3, INT_MAX);
+         s.upStageInfo(0, 2, INT_MAX);
+         s.upStageInfo(0, 3, INT_MAX);
          return std::to_string(s.getTotalScore(-1));
      },
      std::to_string(INT_MAX)},
@@ -291,13 +278,13 @@ TEST_P(RecordCountTest, ANewWinIsSavedAfterTheRecordsPresent)
     const CountCase c = GetParam();
     std::string before;
     for (int i = 0; i < c.present; ++i) {
-        s.upStageInfo(i + 1, 100 + i);
+        s.upStageInfo(0, i + 1, 100 + i);
         before += (i ? " " : "") + std::to_string(i + 1) + ":" + std::to_string(100 + i);
     }
     settings().setIntegerForKey("STAGEINFOS_COUNT", c.stored);
     EXPECT_EQ(pairs(s.queryStageInfo(0)), before);
 
-    s.saveWin(10, 500, 11);
+    s.saveWin(0, 10, 500, 11);
     EXPECT_EQ(pairs(s.queryStageInfo(0)), before + " 10:500 11:0");
     EXPECT_EQ(count(), std::to_string(c.present + 2));
     EXPECT_EQ(record(c.present), "10/500/0");
