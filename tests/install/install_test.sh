@@ -18,6 +18,7 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+source "$(dirname "$0")/first_screen.sh"
 
 # Runs the installed program with a data directory of its own; stdout, stderr and the exit code
 # land in $work/out, $work/err and $status.
@@ -42,18 +43,8 @@ runs)
   [ "$status" -eq 0 ] && [ "$(cat "$work/out")" = "ovindo $version" ] ||
     fail "--version printed '$(cat "$work/out")' (exit $status), not 'ovindo $version'"
 
-  # The same headless run from the prefix and from the build tree draws the same picture, so the
-  # installed program found every file it reads; no variable tells it where they are. The shot is
-  # of the main menu once its loading (which also reads and writes the stored progress) is done.
-  printf '5.5 shot start\n' >"$work/script"
-  run_installed --headless --script "$work/script" --shots "$work/installed" --trace "$work/trace"
-  [ "$status" -eq 0 ] || fail "the installed program exited with $status: $(cat "$work/err")"
-  "$build/desktop/ovindo" --headless --data-dir "$work/built-data" --script "$work/script" \
-    --shots "$work/built" >/dev/null 2>&1 || fail "the build tree's program failed"
-  cmp -s "$work/installed/start.png" "$work/built/start.png" ||
-    fail "the installed program's first screen differs from the build tree's"
-  grep -q '^0.000 scene ' "$work/trace" || fail "the trace shows no first scene"
-  [ -f "$work/xdg/ovindo/settings.txt" ] || fail "the settings are not under \$XDG_DATA_HOME/ovindo"
+  # The same headless run from the prefix and from the build tree draws the same picture.
+  same_first_screen "$installed" "$build/desktop/ovindo" "$work"
 
   # The manual page documents every flag that --help lists.
   run_installed --help

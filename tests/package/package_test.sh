@@ -26,6 +26,7 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+source "$(dirname "$0")/../install/first_screen.sh"
 the_package() {
   local found
   found=$(find "$out" -maxdepth 1 -name 'ovindo_*.deb')
@@ -131,16 +132,7 @@ runs)
 
   # The unpacked game draws the same first screen as the build tree's, so it found every file it
   # reads in its own prefix; with that folder gone it names it and stops.
-  printf '5.5 shot start\n' >"$work/script"
-  run env XDG_DATA_HOME="$work/xdg" "$game" --headless --script "$work/script" --shots "$work/unpacked" \
-    --trace "$work/trace"
-  [ "$status" -eq 0 ] || fail "the unpacked game exited with $status: $(cat "$work/stderr")"
-  "$out/release/desktop/ovindo" --headless --data-dir "$work/built-data" --script "$work/script" \
-    --shots "$work/built" >/dev/null 2>&1 || fail "the build tree's program failed"
-  cmp -s "$work/unpacked/start.png" "$work/built/start.png" ||
-    fail "the unpacked game's first screen differs from the build tree's"
-  grep -q '^0.000 scene ' "$work/trace" || fail "the trace shows no first scene"
-  [ -f "$work/xdg/ovindo/settings.txt" ] || fail "the settings are not under \$XDG_DATA_HOME/ovindo"
+  same_first_screen "$game" "$out/release/desktop/ovindo" "$work"
 
   data=$work/root/usr/share/games/ovindo
   mv "$data" "$work/put-aside"
