@@ -3,9 +3,15 @@
 #include "characters/RoleSprite.h"
 #include "physics/TvSprite.h"
 
+#include <typeinfo>
+
 int* physics::soundCooldown(ov::Sprite* sprite)
 {
-    if (auto* piece = dynamic_cast<TvSprite*>(sprite)) return &piece->soundCooldown;
-    if (auto* role = dynamic_cast<RoleSprite*>(sprite)) return &role->soundCooldown;
+    // Both classes are final, so comparing the exact type says as much as a dynamic_cast at a
+    // fraction of its cost: the step asks for every body in every frame.
+    if (!sprite) return nullptr;
+    const std::type_info& type = typeid(*sprite);
+    if (type == typeid(TvSprite)) return &static_cast<TvSprite*>(sprite)->soundCooldown;
+    if (type == typeid(RoleSprite)) return &static_cast<RoleSprite*>(sprite)->soundCooldown;
     return nullptr;
 }

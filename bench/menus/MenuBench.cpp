@@ -23,6 +23,7 @@
 #include "backend/sdl/SdlTextureLoader.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "core/RefPtr.h"
 #include "platform/AudioEngine.h"
 #include "platform/RecordingAudioBackend.h"
 #include "platform/SettingsStore.h"
@@ -163,9 +164,14 @@ void BM_PlayFrame14(benchmark::State& state)
     game->box = 0;
     game->stage = 14;
     game->failCount = 0;
-    runScene(&CoverScene::scene);
+    ov::RefPtr<ov::Node> play(runScene(&CoverScene::scene));
     frames(kWarmFrames);
     for (auto _ : state) ov::Director::getInstance()->drawFrame(kFrame);
+    // Untouched, the level stays open in its scene all along.
+    auto* level = dynamic_cast<CoverScene*>(play.get());
+    if (!level || ov::Director::getInstance()->getRunningScene() != level->getParent()
+        || level->outcome() != CoverScene::kOutcomeOpen)
+        state.SkipWithError("level 14 did not stay open");
 }
 BENCHMARK(BM_PlayFrame14)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 

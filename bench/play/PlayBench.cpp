@@ -1,14 +1,19 @@
 // The play scene's cost next to the physics it runs.
 //
 //   BM_CrowTick/<level>      one CoverScene::tick during the crow's flight (about 30 live drops)
+//   BM_SessionTick/<level>   one LevelSession::tick of the same level at the same moment
 //   BM_CrowBareStep/<level>  one bare b2World::Step of the same world at the same moment
 //   BM_CoverSceneFrame/<level>  one whole director frame of the play scene during the flight
 //                            (scheduler with the tick, actions, visit), before any egg is lost
-//   BM_WholeLevel            level 1 from its opening to the next scene, every frame of the director
-//                            (scheduler, actions, tick, visit); the counter step_share is the part of
-//                            the wall time spent inside the world's steps, measured in the same run
+//   BM_WholeLevel            level 1 from its opening (its three story pages tapped through, the
+//                            wooden box dropped over the egg) to the next level, every frame of the
+//                            director (scheduler, actions, tick, visit); the counter step_share is
+//                            the part of the wall time spent inside the world's steps, measured in
+//                            the same run
 //
-// Ratios to report: CrowTick / CrowBareStep per level, and 1 / step_share for the whole level.
+// Every run that plays a level checks how it ended: the flights are open levels under the crow,
+// the whole level is won. Ratios to report: SessionTick / CrowBareStep and CrowTick / CrowBareStep
+// per level, and 1 / step_share for the whole level.
 
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
@@ -18,6 +23,7 @@
 
 #include "assets/FileUtils.h"
 #include "assets/SpriteFrameCache.h"
+#include "core/FrameTime.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "platform/AudioEngine.h"
@@ -38,7 +44,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = ov::kFrameDelta;
 constexpr uint32_t kSeed = 11;
 /// Frames of a level looked through for the moment with the most live drops (30 s).
 constexpr int kLongestRun = 30 * 60;
@@ -48,6 +54,15 @@ const ov::Vec2 kCoverAside(20, 250);
 constexpr double kFirstCoverTap = 1.2;
 constexpr double kCoverTapInterval = 0.8;
 constexpr int kMaxCovers = 8;
+/// Level 1's story: three pages, each closed by its go-on button, a second apart from 1 s on; its
+/// one cover follows at 4 s.
+const ov::Vec2 kStoryGoOn(342, 70);
+constexpr double kFirstStoryTap = 1.0;
+constexpr double kStoryTapInterval = 1.0;
+constexpr int kStoryPages = 3;
+constexpr double kCoverAfterStory = 4.0;
+/// Longest a whole level 1 may take to win: the story, the crow's flight and the win's 2.5 s.
+constexpr double kWholeLevelLimit = 30.0;
 
 void setUpOnce()
 {
@@ -165,6 +180,19 @@ void BM_CrowTick(benchmark::State& state)
 }
 BENCHMARK(BM_CrowTick)->Apply(levels);
 
+void BM_SessionTick(benchmark::State& state)
+{
+    CoverScene* scene = intoTheFlight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!scene->session().rainStarted() || scene->outcome() != CoverScene::kOutcomeOpen) {
+        state.SkipWithError("no open level under the crow");
+        return;
+    }
+    flightCounters(state, scene);
+    LevelSession& session = scene->session();
+    for (auto _ : state) session.tick(kFrame);
+}
+BENCHMARK(BM_SessionTick)->Apply(levels);
+
 void BM_CrowBareStep(benchmark::State& state)
 {
     CoverScene* scene = intoTheFlight(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -192,11 +220,21 @@ void BM_CoverSceneFrame(benchmark::State& state)
 }
 BENCHMARK(BM_CoverSceneFrame)->Apply(levels);
 
+/// Taps `at` in the frame that begins at `now` when `tapAt` falls within it.
+void tapIfDue(double now, double tapAt, const ov::Vec2& at)
+{
+    if (now <= tapAt && tapAt < now + kFrame) {
+        ov::Director::getInstance()->touchBegan(0, at);
+        ov::Director::getInstance()->touchEnded(0, at);
+    }
+}
+
 void BM_WholeLevel(benchmark::State& state)
 {
     double wallSeconds = 0;
     double stepSeconds = 0;
     double simulatedSeconds = 0;
+    bool won = true;
     for (auto _ : state) {
         state.PauseTiming();
         CoverScene* scene = openLevel(0, 1);
@@ -207,25 +245,35 @@ void BM_WholeLevel(benchmark::State& state)
 
         const auto start = std::chrono::steady_clock::now();
         double steps = 0;
-        while (!changed && now < 60) {
+        while (!changed && now < kWholeLevelLimit) {
+            for (int page = 0; page < kStoryPages; ++page)
+                tapIfDue(now, kFirstStoryTap + page * kStoryTapInterval, kStoryGoOn);
+            tapIfDue(now, kCoverAfterStory, kCoverOverTheEgg);
             const bool stepping = scene->outcome() != CoverScene::kOutcomeGameOver;
-            runTo(scene, &now, now + kFrame, kCoverOverTheEgg);
-            if (stepping) steps += scene->session().world().GetProfile().step / 1000.0; // the profile is in milliseconds
+            ov::Director::getInstance()->drawFrame(kFrame);
+            now += kFrame;
+            if (stepping) steps += scene->session().world().GetProfile().step / 1000.0; // in milliseconds
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         stepSeconds += steps;
         simulatedSeconds += now;
 
         state.PauseTiming();
+        // The win moves the game on to stage 2 and opens the next play scene.
+        won = won && changed && SingletonGameState::share()->stage == 2;
         ov::Director::getInstance()->setSceneChangeObserver(nullptr);
         ov::Director::getInstance()->reset();
         state.ResumeTiming();
+    }
+    if (!won) {
+        state.SkipWithError("level 1 was not won");
+        return;
     }
     state.counters["step_share"] = stepSeconds / wallSeconds;
     state.counters["run_over_steps"] = wallSeconds / stepSeconds;
     state.counters["sim_s_per_wall_s"] = simulatedSeconds / wallSeconds;
     state.counters["sim_s"] = simulatedSeconds / static_cast<double>(state.iterations());
-    state.counters["won"] = SingletonGameState::share()->stage == 2 ? 1 : 0;
+    state.counters["won"] = won ? 1 : 0;
 }
 BENCHMARK(BM_WholeLevel)->Iterations(3)->Unit(benchmark::kMillisecond);
 

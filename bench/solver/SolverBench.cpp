@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -51,12 +52,30 @@ void BM_BareHeadlessRun(benchmark::State& state)
     const fs::path dir = workDir("bare");
     fs::create_directories(dir / "data");
     std::ofstream(dir / "play.script") << kScript;
+    const fs::path trace = dir / "trace.txt";
     const std::string command = std::string("\"") + OVINDO_HOST + "\" --headless --data-dir \""
                                 + (dir / "data").string() + "\" --play " + std::to_string(kBox) + " "
                                 + std::to_string(kStage) + " --script \"" + (dir / "play.script").string()
-                                + "\" --frames " + std::to_string(kFrames) + " > /dev/null 2>&1";
+                                + "\" --frames " + std::to_string(kFrames) + " --trace \"" + trace.string()
+                                + "\" > /dev/null 2>&1";
     for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) state.SkipWithError("the host failed");
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("the host failed");
+            break;
+        }
+        // The run is the same play as the try: it must have lost the level too.
+        state.PauseTiming();
+        std::string text;
+        TraceReader reader;
+        if (readScriptFile(trace.string(), text)) {
+            std::istringstream lines(text);
+            for (std::string line; std::getline(lines, line);) reader.take(line);
+        }
+        state.ResumeTiming();
+        if (reader.result().end != PlayResult::End::Lost) {
+            state.SkipWithError("the bare run was not lost");
+            break;
+        }
     }
     fs::remove_all(dir);
 }

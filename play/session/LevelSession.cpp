@@ -165,8 +165,10 @@ void LevelSession::stepBody(b2Body* body, ov::Sprite* sprite)
 {
     if (int* cooldown = physics::soundCooldown(sprite)) *cooldown = *cooldown - 1 < 1 ? 0 : *cooldown - 1;
 
+    // A piece at rest keeps its picture's transform from the last visit: only a change is stored.
     const b2Vec2 at = body->GetPosition();
-    sprite->setPosition(at.x * PTM_RATIO, at.y * PTM_RATIO);
+    const ov::Vec2 position(at.x * PTM_RATIO, at.y * PTM_RATIO);
+    if (position != sprite->getPosition()) sprite->setPosition(position);
 
     RoleSprite* egg = isEgg(sprite) ? dynamic_cast<RoleSprite*>(sprite) : nullptr;
     if (egg && egg->needsRebuild) {
@@ -178,7 +180,8 @@ void LevelSession::stepBody(b2Body* body, ov::Sprite* sprite)
     if (egg && speed <= kRestingSpeed && std::fabs(egg->getRotation()) > kTippedDegrees) {
         if (!egg->isRighting) startRighting(egg);
     } else if (!(egg && egg->isRighting)) {
-        sprite->setRotation(body->GetAngle() * kRadiansToClockwiseDegrees);
+        const float rotation = body->GetAngle() * kRadiansToClockwiseDegrees;
+        if (rotation != sprite->getRotation()) sprite->setRotation(rotation);
     }
 
     const int tag = sprite->getTag();
@@ -350,8 +353,9 @@ void LevelSession::handleContactSide(ov::Sprite* sprite, b2Body* body, float spe
 
 void LevelSession::impact(ov::Sprite* sprite, b2Body* body, int tag, float speed)
 {
+    if (speed <= kImpactSpeed) return;
     int* cooldown = physics::soundCooldown(sprite);
-    if (!cooldown || speed <= kImpactSpeed || *cooldown != 0) return;
+    if (!cooldown || *cooldown != 0) return;
     *cooldown = sprite->getTag() == TAG_DROP ? kDropSoundCooldown : kPieceSoundCooldown;
     listener_->impact(sprite, tag, speed, body->GetLinearVelocity().x);
 }
