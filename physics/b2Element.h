@@ -45,6 +45,7 @@
 
 #include "physics/PhysicsDefs.h"
 #include "physics/levels/LevelTable.h"
+#include "shape/Outlines.h"
 
 #include "core/Math.h"
 #include "core/Ref.h"
@@ -307,6 +308,12 @@ private:
 
     /// Points in pixels relative to a picture's centre, made from its size w × h.
     using Outline = std::function<std::vector<ov::Vec2>(float w, float h)>;
+    /// One of the outlines a picture and its body share (shape/Outlines.h).
+    using SharedOutline = shape::Outline<float> (*)(float w, float h);
+    /// A body along the whole of `outline`, from its point `first` round to the same point.
+    static Outline closedOutline(SharedOutline outline, size_t first = 0);
+    /// A body along `count` points of `outline` from its point `first` on (its top, say).
+    static Outline outlineRun(SharedOutline outline, size_t first, size_t count);
 
     /// Half of a pixel length in metres, worked out in double precision and narrowed.
     static float halfExtent(double pixels);

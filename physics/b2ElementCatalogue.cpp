@@ -6,7 +6,6 @@
 #include "characters/RoleSprite.h"
 #include "physics/TvSprite.h"
 
-
 #include "action/Actions.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -140,6 +139,16 @@ TvSprite* b2Element::addPolygonPiece(const std::string& frameName, int tag, cons
     b2Body* body = createBodyAt(sprite, bodyType);
     addPolygonFixture(body, outline(size.width, size.height), density, friction, 0.0f);
     return nullptr;
+}
+
+b2Element::Outline b2Element::closedOutline(SharedOutline outline, size_t first)
+{
+    return [outline, first](float w, float h) { return shape::closed<ov::Vec2>(outline(w, h), first); };
+}
+
+b2Element::Outline b2Element::outlineRun(SharedOutline outline, size_t first, size_t count)
+{
+    return [outline, first, count](float w, float h) { return shape::chain<ov::Vec2>(outline(w, h), first, count); };
 }
 
 void b2Element::addOutlineProp(const std::string& frameName, const ov::Vec2& position, float density, float friction,
@@ -411,49 +420,28 @@ TvSprite* b2Element::add7Type(const ov::Vec2& position, const std::string& side,
 void b2Element::addImg_8L_8R(const ov::Vec2& position, int side)
 {
     if (side == TAG_TRIPOD_LEFT) {
-        addOutlineProp("img-8L.png", position, kPropDensity, kPropFriction, [](float w, float h) {
-            return std::vector<ov::Vec2>{
-                {-w / 2, h / 2}, {w / 2 - 23, h / 2}, {w / 2 - 23, h / 2 - 48}, {w / 2, h / 2 - 48}};
-        });
+        addOutlineProp("img-8L.png", position, kPropDensity, kPropFriction,
+                       outlineRun(shape::stepLeftOutline<float>, 0, 4));
     } else {
-        addOutlineProp("img-8R.png", position, kPropDensity, kPropFriction, [](float w, float h) {
-            return std::vector<ov::Vec2>{
-                {w / 2, h / 2}, {-w / 2 + 23, h / 2}, {-w / 2 + 23, h / 2 - 48}, {-w / 2, h / 2 - 48}};
-        });
+        addOutlineProp("img-8R.png", position, kPropDensity, kPropFriction,
+                       outlineRun(shape::stepRightOutline<float>, 0, 4));
     }
 }
 
 void b2Element::addImg_9(const ov::Vec2& position, int /*ignored*/)
 {
-    addOutlineProp("img-9.png", position, kPropDensity, kPropFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{{-w / 2, h / 2},      {-w / 2, -h / 2},     {w / 2, -h / 2},
-                                     {w / 2, -h / 2 + 47}, {-w / 2 + 75, h / 2}, {-w / 2, h / 2}};
-    });
+    addOutlineProp("img-9.png", position, kPropDensity, kPropFriction, closedOutline(shape::rampOutline<float>));
 }
 
 void b2Element::addImg_22(const ov::Vec2& position)
 {
-    addOutlineProp("img-22.png", position, kPropDensity, kShelfPropFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{{w / 2, h / 2 - 1},      {w / 2 - 10, h / 2 - 1}, {w / 2 - 10, h / 2 - 9},
-                                     {w / 2 - 25, h / 2 - 9}, {w / 2 - 25, h / 2 - 1}, {w / 2 - 33, h / 2 - 1},
-                                     {w / 2 - 33, h / 2 - 9}, {-w / 2, h / 2 - 9}};
-    });
+    addOutlineProp("img-22.png", position, kPropDensity, kShelfPropFriction,
+                   outlineRun(shape::studShelfOutline<float>, 0, 8));
 }
 
 void b2Element::addImg_24(const ov::Vec2& position)
 {
-    addOutlineProp("img-24.png", position, kPropDensity, kPropFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{{w / 2, h / 2},
-                                     {-w / 2 + 81, h / 2},
-                                     {-w / 2 + 4, h / 2 - 27},
-                                     {-w / 2 + 4, h / 2 - 44},
-                                     {-w / 2 + 15, h / 2 - 44},
-                                     {-w / 2 + 15, h / 2 - 37},
-                                     {-w / 2 + 73, -h / 2 + 44},
-                                     {-w / 2 + 83, -h / 2},
-                                     {w / 2, -h / 2},
-                                     {w / 2, h / 2}};
-    });
+    addOutlineProp("img-24.png", position, kPropDensity, kPropFriction, closedOutline(shape::hillOutline<float>));
 }
 
 void b2Element::addHouse(const ov::Vec2& position)

@@ -27,25 +27,7 @@ void b2Element::showLevel23()
                     kShelfRestitution);
 
     // The tub: a wall on the left, a step, the pit, a notch for the bomb and a ledge on the right.
-    addScenery(*this, "img-3.png", ov::Vec2(240, 76), 2.0f, 0.1f, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {-w / 2, h / 2},
-            {-w / 2, -h / 2},
-            {w / 2, -h / 2},
-            {w / 2, 17},
-            {w / 2 - 8, 17},
-            {w / 2 - 8, 11},
-            {w / 2 - 26, 11},
-            {w / 2 - 26, 17},
-            {w / 2 - 36, 17},
-            {w / 2 - 36, -h / 2 + 38},
-            {-w / 2 + 48, -h / 2 + 38},
-            {-w / 2 + 48, 17},
-            {-w / 2 + 29, 17},
-            {-w / 2 + 29, h / 2},
-            {-w / 2, h / 2},
-        };
-    });
+    addScenery(*this, "img-3.png", ov::Vec2(240, 76), 2.0f, 0.1f, closedOutline(shape::tubOutline<float>));
 
     addbomb(ov::Vec2(313, 98), kBombDiameter, false);
     addBall(ov::Vec2(156, 171), kBallDiameter, false, b2_dynamicBody, "ball.png");

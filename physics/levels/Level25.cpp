@@ -9,13 +9,7 @@ void b2Element::showLevel25()
 {
     // The trough: up its outer left side, over the left pillar, down to the floor, across it,
     // over the right pillar and down its outer right side.
-    addScenery(*this, "img-6.png", ov::Vec2(240, 70), 1.0f, 0.2f, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {-w / 2, -h / 2},          {-w / 2, h / 2},     {-w / 2 + 30, h / 2}, {-w / 2 + 30, -h / 2 + 30},
-            {w / 2 - 30, -h / 2 + 30}, {w / 2 - 30, h / 2}, {w / 2, h / 2},       {w / 2, -h / 2},
-            {-w / 2, -h / 2},
-        };
-    });
+    addScenery(*this, "img-6.png", ov::Vec2(240, 70), 1.0f, 0.2f, closedOutline(shape::pitOutline<float>, 7));
 
     addOrange(ov::Vec2(200, 53.5f), kEggDiameter, false, EGG_COLOR_PLAIN);
     addOrange(ov::Vec2(280, 53.5f), kEggDiameter, false, EGG_COLOR_GREEN);

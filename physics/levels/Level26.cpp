@@ -16,20 +16,9 @@ void b2Element::showLevel26()
     // Each pillar's outline runs up its outer side, into and out of its slot and down its inner
     // side; the right pillar is 30 points lower.
     const ov::Vec2 pillars(240, 90);
-    const auto pillarsSize = addScenery(*this, "img-7.png", pillars, 1.0f, kStoneFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {-w / 2, -h / 2},         {-w / 2, h / 2},           {-w / 2 + 8, h / 2},
-            {-w / 2 + 8, h / 2 - 40}, {-w / 2 + 44, h / 2 - 40}, {-w / 2 + 44, h / 2},
-            {-w / 2 + 52, h / 2},     {-w / 2 + 52, -h / 2},     {-w / 2, -h / 2},
-        };
-    });
-    addOutline(*this, pillarsSize, pillars, 1.0f, kStoneFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {w / 2 - 52, -h / 2},     {w / 2 - 52, h / 2 - 30}, {w / 2 - 44, h / 2 - 30},
-            {w / 2 - 44, h / 2 - 70}, {w / 2 - 8, h / 2 - 70},  {w / 2 - 8, h / 2 - 30},
-            {w / 2, h / 2 - 30},      {w / 2, -h / 2},          {w / 2 - 52, -h / 2},
-        };
-    });
+    const auto pillarsSize =
+        addScenery(*this, "img-7.png", pillars, 1.0f, kStoneFriction, closedOutline(shape::leftPillarOutline<float>));
+    addOutline(*this, pillarsSize, pillars, 1.0f, kStoneFriction, closedOutline(shape::rightPillarOutline<float>));
 
     addBlock(ov::Vec2(182, 161), false, kBrick, kUpright);
     addBlock(ov::Vec2(298, 131), false, kBrick, kUpright);

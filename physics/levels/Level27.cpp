@@ -22,18 +22,10 @@ void b2Element::showLevel27()
 
     // Each block's outline runs up its outer side, along its top, down into the step facing the
     // middle and across the step's floor to the inner edge.
-    addScenery(*this, "img-8L.png", ov::Vec2(167.5f, 65.5f), 1.0f, kStoneFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {-w / 2, -h / 2},         {-w / 2, h / 2},     {w / 2 - 23, h / 2},
-            {w / 2 - 23, h / 2 - 48}, {w / 2, h / 2 - 48}, {w / 2, -h / 2},
-        };
-    });
-    addScenery(*this, "img-8R.png", ov::Vec2(312.5f, 65.5f), 1.0f, kStoneFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {w / 2, -h / 2},           {w / 2, h / 2},       {-w / 2 + 23, h / 2},
-            {-w / 2 + 23, h / 2 - 48}, {-w / 2, h / 2 - 48}, {-w / 2, -h / 2},
-        };
-    });
+    addScenery(*this, "img-8L.png", ov::Vec2(167.5f, 65.5f), 1.0f, kStoneFriction,
+               outlineRun(shape::stepLeftOutline<float>, 5, 6));
+    addScenery(*this, "img-8R.png", ov::Vec2(312.5f, 65.5f), 1.0f, kStoneFriction,
+               outlineRun(shape::stepRightOutline<float>, 5, 6));
 
     // The brackets stand on their legs at the tops of the steps, their arms and braces reaching
     // out over the blocks.

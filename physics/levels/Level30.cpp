@@ -25,16 +25,9 @@ void b2Element::showLevel30()
     // The blocks: the taller on the left, the lower on the right, each outline up one side, over
     // the top and down the other.
     const ov::Vec2 blocks(240, 85.5f);
-    const auto blocksSize = addScenery(*this, "img-11.png", blocks, 1.0f, kStoneFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {-w / 2, -h / 2}, {-w / 2, h / 2}, {-w / 2 + 70, h / 2}, {-w / 2 + 70, -h / 2}, {-w / 2, -h / 2},
-        };
-    });
-    addOutline(*this, blocksSize, blocks, 1.0f, kStoneFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {w / 2 - 70, -h / 2}, {w / 2 - 70, h / 2 - 40}, {w / 2, h / 2 - 40}, {w / 2, -h / 2}, {w / 2 - 70, -h / 2},
-        };
-    });
+    const auto blocksSize =
+        addScenery(*this, "img-11.png", blocks, 1.0f, kStoneFriction, closedOutline(shape::leftBlockOutline<float>, 3));
+    addOutline(*this, blocksSize, blocks, 1.0f, kStoneFriction, closedOutline(shape::rightBlockOutline<float>, 3));
     addScenery(*this, "wall-11.png", ov::Vec2(365, 115.5f), 1.0f, kStoneFriction, [](float w, float h) {
         return std::vector<ov::Vec2>{
             {-w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, -h / 2}, {-w / 2, -h / 2},

@@ -29,18 +29,10 @@ void b2Element::showLevel32()
     addOrange(ov::Vec2(385, 226), kEggDiameter, false, EGG_COLOR_GREEN);
 
     // Shelves with a step at their inner ends, where the bombs lie.
-    addScenery(*this, "img-14-L.png", ov::Vec2(125, 164), 1.0f, kOutlineFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {w / 2, h / 2 - 8}, {w / 2 - 16, h / 2 - 8}, {w / 2 - 16, h / 2},
-            {-w / 2, h / 2},    {-w / 2, -h / 2},        {w / 2, -h / 2},
-        };
-    });
-    addScenery(*this, "img-14-R.png", ov::Vec2(355, 164), 1.0f, kOutlineFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {w / 2, h / 2},      {-w / 2 + 16, h / 2}, {-w / 2 + 16, h / 2 - 8},
-            {-w / 2, h / 2 - 8}, {-w / 2, -h / 2},     {w / 2, -h / 2},
-        };
-    });
+    addScenery(*this, "img-14-L.png", ov::Vec2(125, 164), 1.0f, kOutlineFriction,
+               outlineRun(shape::beamLeftOutline<float>, 0, 6));
+    addScenery(*this, "img-14-R.png", ov::Vec2(355, 164), 1.0f, kOutlineFriction,
+               outlineRun(shape::beamRightOutline<float>, 0, 6));
 
     addBlock(ov::Vec2(214, 164), false, kBrick, kFlat);
     addBlock(ov::Vec2(266, 164), false, kBrick, kFlat);
@@ -56,18 +48,10 @@ void b2Element::showLevel32()
     addBodyByPixelPoints(ov::Vec2(290, 46), 1.0f, kOutlineFriction, post, nullptr);
 
     // Braces from the screen's sides down to the ground.
-    addScenery(*this, "img-14-2L.png", ov::Vec2(54, 120), 1.0f, kOutlineFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {-w / 2 + 16, h / 2}, {-w / 2, h / 2},           {-w / 2, h / 2 - 73}, {w / 2 - 17, -h / 2},
-            {w / 2, -h / 2},      {-w / 2 + 16, h / 2 - 66}, {-w / 2 + 16, h / 2},
-        };
-    });
-    addScenery(*this, "img-14-2R.png", ov::Vec2(426, 120), 1.0f, kOutlineFriction, [](float w, float h) {
-        return std::vector<ov::Vec2>{
-            {w / 2, h / 2},        {w / 2 - 16, h / 2}, {w / 2 - 16, h / 2 - 66}, {-w / 2, -h / 2},
-            {-w / 2 + 16, -h / 2}, {w / 2, h / 2 - 73}, {w / 2, h / 2},
-        };
-    });
+    addScenery(*this, "img-14-2L.png", ov::Vec2(54, 120), 1.0f, kOutlineFriction,
+               closedOutline(shape::strutLeftOutline<float>));
+    addScenery(*this, "img-14-2R.png", ov::Vec2(426, 120), 1.0f, kOutlineFriction,
+               closedOutline(shape::strutRightOutline<float>));
 
     addSod(ov::Vec2(240, 20), 66, "sod_0.png");
     addSod(ov::Vec2(147, 20), 129, "sod_0.png");

@@ -4,6 +4,8 @@
 #include "ArtRegistry.h"
 #include "Materials.h"
 
+#include "shape/Outlines.h"
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -13,6 +15,9 @@ namespace resgen {
 namespace {
 
 using Pts = std::vector<std::pair<double, double>>;
+
+// The polygon of a solid outline the picture shares with its body.
+Pts drawn(const shape::Outline<double>& outline) { return shape::corners<std::pair<double, double>>(outline); }
 
 // Adds a polygon given in y-up points relative to the picture's centre.
 void poly(cairo_t* cr, double w, double h, const Pts& pts)
@@ -217,28 +222,12 @@ void bracket(cairo_t* cr, double w, double h, bool flip)
 void registerScenery(ArtRegistry& r)
 {
     r.add("img-3.png", [](cairo_t* cr, double w, double h) {
-        const Pts pts = {{-w / 2, h / 2},
-                         {-w / 2, -h / 2},
-                         {w / 2, -h / 2},
-                         {w / 2, 17},
-                         {w / 2 - 8, 17},
-                         {w / 2 - 8, 11},
-                         {w / 2 - 26, 11},
-                         {w / 2 - 26, 17},
-                         {w / 2 - 36, 17},
-                         {w / 2 - 36, -h / 2 + 38},
-                         {-w / 2 + 48, -h / 2 + 38},
-                         {-w / 2 + 48, 17},
-                         {-w / 2 + 29, 17},
-                         {-w / 2 + 29, h / 2}};
-        stone(cr, w, h, pts, 1001);
+        stone(cr, w, h, drawn(shape::tubOutline(w, h)), 1001);
         grassEdge(cr, w, h, -w / 2, -w / 2 + 29, h / 2, 1002);
         grassEdge(cr, w, h, -w / 2 + 29, -w / 2 + 48, 17, 1003);
     });
     r.add("img-9.png", [](cairo_t* cr, double w, double h) {
-        const Pts pts = {
-            {-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, -h / 2 + 47}, {-w / 2 + 75, h / 2}};
-        stone(cr, w, h, pts, 1011);
+        stone(cr, w, h, drawn(shape::rampOutline(w, h)), 1011);
         grassEdge(cr, w, h, -w / 2, -w / 2 + 75, h / 2, 1012);
     });
     r.add("elevator.png", [](cairo_t* cr, double w, double h) { elevator(cr, w, h); });
@@ -307,80 +296,27 @@ void registerScenery(ArtRegistry& r)
                  hex(0xd09050), 1035);
     });
     r.add("img-14-L.png", [](cairo_t* cr, double w, double h) {
-        woodPoly(cr, w, h,
-                 {{w / 2, h / 2 - 8},
-                  {w / 2 - 16, h / 2 - 8},
-                  {w / 2 - 16, h / 2},
-                  {-w / 2, h / 2},
-                  {-w / 2, -h / 2},
-                  {w / 2, -h / 2}},
-                 hex(0xc88848), 1041);
+        woodPoly(cr, w, h, drawn(shape::beamLeftOutline(w, h)), hex(0xc88848), 1041);
     });
     r.add("img-14-R.png", [](cairo_t* cr, double w, double h) {
-        woodPoly(cr, w, h,
-                 {{w / 2, h / 2},
-                  {-w / 2 + 16, h / 2},
-                  {-w / 2 + 16, h / 2 - 8},
-                  {-w / 2, h / 2 - 8},
-                  {-w / 2, -h / 2},
-                  {w / 2, -h / 2}},
-                 hex(0xc88848), 1042);
+        woodPoly(cr, w, h, drawn(shape::beamRightOutline(w, h)), hex(0xc88848), 1042);
     });
     r.add("img-14-2L.png", [](cairo_t* cr, double w, double h) {
-        woodPoly(cr, w, h,
-                 {{-w / 2 + 16, h / 2},
-                  {-w / 2, h / 2},
-                  {-w / 2, h / 2 - 73},
-                  {w / 2 - 17, -h / 2},
-                  {w / 2, -h / 2},
-                  {-w / 2 + 16, h / 2 - 66}},
-                 hex(0xa86c3c), 1043);
+        woodPoly(cr, w, h, drawn(shape::strutLeftOutline(w, h)), hex(0xa86c3c), 1043);
     });
     r.add("img-14-2R.png", [](cairo_t* cr, double w, double h) {
-        woodPoly(cr, w, h,
-                 {{w / 2, h / 2},
-                  {w / 2 - 16, h / 2},
-                  {w / 2 - 16, h / 2 - 66},
-                  {-w / 2, -h / 2},
-                  {-w / 2 + 16, -h / 2},
-                  {w / 2, h / 2 - 73}},
-                 hex(0xa86c3c), 1044);
+        woodPoly(cr, w, h, drawn(shape::strutRightOutline(w, h)), hex(0xa86c3c), 1044);
     });
     r.add("img-8L.png", [](cairo_t* cr, double w, double h) {
-        stone(cr, w, h,
-              {{-w / 2, h / 2},
-               {w / 2 - 23, h / 2},
-               {w / 2 - 23, h / 2 - 48},
-               {w / 2, h / 2 - 48},
-               {w / 2, -h / 2},
-               {-w / 2, -h / 2}},
-              1051);
+        stone(cr, w, h, drawn(shape::stepLeftOutline(w, h)), 1051);
         grassEdge(cr, w, h, -w / 2, w / 2 - 23, h / 2, 1052);
     });
     r.add("img-8R.png", [](cairo_t* cr, double w, double h) {
-        stone(cr, w, h,
-              {{w / 2, h / 2},
-               {-w / 2 + 23, h / 2},
-               {-w / 2 + 23, h / 2 - 48},
-               {-w / 2, h / 2 - 48},
-               {-w / 2, -h / 2},
-               {w / 2, -h / 2}},
-              1053);
+        stone(cr, w, h, drawn(shape::stepRightOutline(w, h)), 1053);
         grassEdge(cr, w, h, -w / 2 + 23, w / 2, h / 2, 1054);
     });
     r.add("img-22.png", [](cairo_t* cr, double w, double h) {
-        metalPoly(cr, w, h,
-                  {{w / 2, h / 2 - 1},
-                   {w / 2 - 10, h / 2 - 1},
-                   {w / 2 - 10, h / 2 - 9},
-                   {w / 2 - 25, h / 2 - 9},
-                   {w / 2 - 25, h / 2 - 1},
-                   {w / 2 - 33, h / 2 - 1},
-                   {w / 2 - 33, h / 2 - 9},
-                   {-w / 2, h / 2 - 9},
-                   {-w / 2, -h / 2},
-                   {w / 2, -h / 2}},
-                  hex(0x8898b0));
+        metalPoly(cr, w, h, drawn(shape::studShelfOutline(w, h)), hex(0x8898b0));
         rivets(cr, 0, 0, 0, 1);
         for (double x = 6; x < w - 36; x += 10) {
             ellipse(cr, x, h - 6, 1, 1);
@@ -389,17 +325,7 @@ void registerScenery(ArtRegistry& r)
         }
     });
     r.add("img-24.png", [](cairo_t* cr, double w, double h) {
-        stone(cr, w, h,
-              {{w / 2, h / 2},
-               {-w / 2 + 81, h / 2},
-               {-w / 2 + 4, h / 2 - 27},
-               {-w / 2 + 4, h / 2 - 44},
-               {-w / 2 + 15, h / 2 - 44},
-               {-w / 2 + 15, h / 2 - 37},
-               {-w / 2 + 73, -h / 2 + 44},
-               {-w / 2 + 83, -h / 2},
-               {w / 2, -h / 2}},
-              1061);
+        stone(cr, w, h, drawn(shape::hillOutline(w, h)), 1061);
         grassEdge(cr, w, h, -w / 2 + 81, w / 2, h / 2, 1062);
     });
     r.add("house.png", [](cairo_t* cr, double w, double h) { house(cr, w, h); });
@@ -412,42 +338,15 @@ void registerScenery(ArtRegistry& r)
         woodBoard(cr, 0.5, 0.5, w - 1, 12, hex(0xc88848), 1071, 2);
     });
     r.add("img-6.png", [](cairo_t* cr, double w, double h) {
-        stone(cr, w, h,
-              {{-w / 2, h / 2},
-               {-w / 2 + 30, h / 2},
-               {-w / 2 + 30, -h / 2 + 30},
-               {w / 2 - 30, -h / 2 + 30},
-               {w / 2 - 30, h / 2},
-               {w / 2, h / 2},
-               {w / 2, -h / 2},
-               {-w / 2, -h / 2}},
-              1081);
+        stone(cr, w, h, drawn(shape::pitOutline(w, h)), 1081);
         grassEdge(cr, w, h, -w / 2, -w / 2 + 30, h / 2, 1082);
         grassEdge(cr, w, h, w / 2 - 30, w / 2, h / 2, 1083);
     });
     r.add("img-7.png", [](cairo_t* cr, double w, double h) {
         // Two pillars, the right one 30 lower, each with a slot in its top just wide enough for
         // an egg.
-        stone(cr, w, h,
-              {{-w / 2, -h / 2},
-               {-w / 2, h / 2},
-               {-w / 2 + 8, h / 2},
-               {-w / 2 + 8, h / 2 - 40},
-               {-w / 2 + 44, h / 2 - 40},
-               {-w / 2 + 44, h / 2},
-               {-w / 2 + 52, h / 2},
-               {-w / 2 + 52, -h / 2}},
-              1091);
-        stone(cr, w, h,
-              {{w / 2 - 52, -h / 2},
-               {w / 2 - 52, h / 2 - 30},
-               {w / 2 - 44, h / 2 - 30},
-               {w / 2 - 44, h / 2 - 70},
-               {w / 2 - 8, h / 2 - 70},
-               {w / 2 - 8, h / 2 - 30},
-               {w / 2, h / 2 - 30},
-               {w / 2, -h / 2}},
-              1092);
+        stone(cr, w, h, drawn(shape::leftPillarOutline(w, h)), 1091);
+        stone(cr, w, h, drawn(shape::rightPillarOutline(w, h)), 1092);
         grassEdge(cr, w, h, -w / 2, -w / 2 + 8, h / 2, 1093);
         grassEdge(cr, w, h, -w / 2 + 44, -w / 2 + 52, h / 2, 1095);
         grassEdge(cr, w, h, w / 2 - 52, w / 2 - 44, h / 2 - 30, 1094);
@@ -456,8 +355,8 @@ void registerScenery(ArtRegistry& r)
     r.add("bracket.png", [](cairo_t* cr, double w, double h) { bracket(cr, w, h, false); });
     r.add("bracket-2.png", [](cairo_t* cr, double w, double h) { bracket(cr, w, h, true); });
     r.add("img-11.png", [](cairo_t* cr, double w, double h) {
-        stone(cr, w, h, {{-w / 2, h / 2}, {-w / 2 + 70, h / 2}, {-w / 2 + 70, -h / 2}, {-w / 2, -h / 2}}, 1101);
-        stone(cr, w, h, {{w / 2 - 70, h / 2 - 40}, {w / 2, h / 2 - 40}, {w / 2, -h / 2}, {w / 2 - 70, -h / 2}}, 1102);
+        stone(cr, w, h, drawn(shape::leftBlockOutline(w, h)), 1101);
+        stone(cr, w, h, drawn(shape::rightBlockOutline(w, h)), 1102);
         grassEdge(cr, w, h, -w / 2, -w / 2 + 70, h / 2, 1103);
         grassEdge(cr, w, h, w / 2 - 70, w / 2, h / 2 - 40, 1104);
     });

@@ -1,0 +1,180 @@
+#pragma once
+// The outlines of the scenery pictures that are solid, written once. The level builder lays a
+// body's edges along them and the resource generator draws the pictures through the same points,
+// so what the player sees is what the eggs stand on, and neither can change without the other.
+//
+// An outline is a closed polygon in pixels from the picture's centre, y up, worked out from the
+// picture's width and height. The builder computes it in float (as the world is built), the
+// generator in double (as it draws); the points are the same numbers either way. A body takes a
+// run of an outline's points (`chain`): all of them and back to the first for a closed body, or
+// only its top for a prop whose sides and foot are never touched. This header includes nothing of
+// the game or the engine, so the generator reads it without linking either.
+
+#include <cstddef>
+#include <vector>
+
+namespace shape {
+
+template <class T> struct OutlinePoint {
+    T x;
+    T y;
+};
+
+template <class T> using Outline = std::vector<OutlinePoint<T>>;
+
+/// `count` points of `outline` from its point `first` on, going on from its last point to its first,
+/// as points of type P (built from x and y): the chain of edges a body lays along the outline.
+/// `closed(outline, first)` walks the whole outline back to where it started.
+template <class P, class T> std::vector<P> chain(const Outline<T>& outline, size_t first, size_t count)
+{
+    std::vector<P> points;
+    if (outline.empty()) return points;
+    points.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const OutlinePoint<T>& p = outline[(first + i) % outline.size()];
+        points.push_back(P{p.x, p.y});
+    }
+    return points;
+}
+
+/// The whole of `outline` from its point `first` round to the same point again.
+template <class P, class T> std::vector<P> closed(const Outline<T>& outline, size_t first = 0)
+{
+    return chain<P>(outline, first, outline.size() + 1);
+}
+
+/// The points of `outline` once each, from its first: the polygon a picture is drawn as.
+template <class P, class T> std::vector<P> corners(const Outline<T>& outline)
+{
+    return chain<P>(outline, 0, outline.size());
+}
+
+/// "img-3.png": a tub with a high wall on the left, a step, the pit, a notch for a bomb and a
+/// ledge on the right. Its top left is the wall's top.
+template <class T> Outline<T> tubOutline(T w, T h)
+{
+    return {{-w / 2, h / 2},
+            {-w / 2, -h / 2},
+            {w / 2, -h / 2},
+            {w / 2, 17},
+            {w / 2 - 8, 17},
+            {w / 2 - 8, 11},
+            {w / 2 - 26, 11},
+            {w / 2 - 26, 17},
+            {w / 2 - 36, 17},
+            {w / 2 - 36, -h / 2 + 38},
+            {-w / 2 + 48, -h / 2 + 38},
+            {-w / 2 + 48, 17},
+            {-w / 2 + 29, 17},
+            {-w / 2 + 29, h / 2}};
+}
+
+/// "img-9.png": a ramp, flat on top for 75 from the left, sloping down to 47 above the foot on
+/// the right.
+template <class T> Outline<T> rampOutline(T w, T h)
+{
+    return {{-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, -h / 2 + 47}, {-w / 2 + 75, h / 2}};
+}
+
+/// "img-8L.png": a block whose top steps down 48 over its right-hand 23; the top first, from the
+/// left, then the foot.
+template <class T> Outline<T> stepLeftOutline(T w, T h)
+{
+    return {{-w / 2, h / 2},     {w / 2 - 23, h / 2}, {w / 2 - 23, h / 2 - 48},
+            {w / 2, h / 2 - 48}, {w / 2, -h / 2},     {-w / 2, -h / 2}};
+}
+
+/// "img-8R.png": the mirror of "img-8L.png", its step on the left; the top first, from the right.
+template <class T> Outline<T> stepRightOutline(T w, T h)
+{
+    return {{w / 2, h / 2},       {-w / 2 + 23, h / 2}, {-w / 2 + 23, h / 2 - 48},
+            {-w / 2, h / 2 - 48}, {-w / 2, -h / 2},     {w / 2, -h / 2}};
+}
+
+/// "img-22.png": a metal shelf, 8 thick below its top, with two raised studs at its right end
+/// that hold a piece in the notch between them; the top first, from the right.
+template <class T> Outline<T> studShelfOutline(T w, T h)
+{
+    return {{w / 2, h / 2 - 1},      {w / 2 - 10, h / 2 - 1}, {w / 2 - 10, h / 2 - 9}, {w / 2 - 25, h / 2 - 9},
+            {w / 2 - 25, h / 2 - 1}, {w / 2 - 33, h / 2 - 1}, {w / 2 - 33, h / 2 - 9}, {-w / 2, h / 2 - 9},
+            {-w / 2, -h / 2},        {w / 2, -h / 2}};
+}
+
+/// "img-24.png": a hill, flat on the right, whose left face slopes down to a lip with a notch and
+/// then down again to the foot.
+template <class T> Outline<T> hillOutline(T w, T h)
+{
+    return {{w / 2, h / 2},
+            {-w / 2 + 81, h / 2},
+            {-w / 2 + 4, h / 2 - 27},
+            {-w / 2 + 4, h / 2 - 44},
+            {-w / 2 + 15, h / 2 - 44},
+            {-w / 2 + 15, h / 2 - 37},
+            {-w / 2 + 73, -h / 2 + 44},
+            {-w / 2 + 83, -h / 2},
+            {w / 2, -h / 2}};
+}
+
+/// "img-6.png": a pit 30 deep between two pillars 30 wide.
+template <class T> Outline<T> pitOutline(T w, T h)
+{
+    return {{-w / 2, h / 2},           {-w / 2 + 30, h / 2}, {-w / 2 + 30, -h / 2 + 30},
+            {w / 2 - 30, -h / 2 + 30}, {w / 2 - 30, h / 2},  {w / 2, h / 2},
+            {w / 2, -h / 2},           {-w / 2, -h / 2}};
+}
+
+/// "img-7.png", the left pillar: a slot in its top just wide enough for an egg.
+template <class T> Outline<T> leftPillarOutline(T w, T h)
+{
+    return {{-w / 2, -h / 2},          {-w / 2, h / 2},      {-w / 2 + 8, h / 2},  {-w / 2 + 8, h / 2 - 40},
+            {-w / 2 + 44, h / 2 - 40}, {-w / 2 + 44, h / 2}, {-w / 2 + 52, h / 2}, {-w / 2 + 52, -h / 2}};
+}
+
+/// "img-7.png", the right pillar: 30 lower than the left, with the same slot.
+template <class T> Outline<T> rightPillarOutline(T w, T h)
+{
+    return {{w / 2 - 52, -h / 2},    {w / 2 - 52, h / 2 - 30}, {w / 2 - 44, h / 2 - 30}, {w / 2 - 44, h / 2 - 70},
+            {w / 2 - 8, h / 2 - 70}, {w / 2 - 8, h / 2 - 30},  {w / 2, h / 2 - 30},      {w / 2, -h / 2}};
+}
+
+/// "img-11.png", the left block: 70 wide, the picture's full height.
+template <class T> Outline<T> leftBlockOutline(T w, T h)
+{
+    return {{-w / 2, h / 2}, {-w / 2 + 70, h / 2}, {-w / 2 + 70, -h / 2}, {-w / 2, -h / 2}};
+}
+
+/// "img-11.png", the right block: 70 wide, 40 lower than the left.
+template <class T> Outline<T> rightBlockOutline(T w, T h)
+{
+    return {{w / 2 - 70, h / 2 - 40}, {w / 2, h / 2 - 40}, {w / 2, -h / 2}, {w / 2 - 70, -h / 2}};
+}
+
+/// "img-14-L.png": a beam whose top steps down 8 over its right-hand 16.
+template <class T> Outline<T> beamLeftOutline(T w, T h)
+{
+    return {{w / 2, h / 2 - 8}, {w / 2 - 16, h / 2 - 8}, {w / 2 - 16, h / 2},
+            {-w / 2, h / 2},    {-w / 2, -h / 2},        {w / 2, -h / 2}};
+}
+
+/// "img-14-R.png": the mirror of "img-14-L.png", its step on the left.
+template <class T> Outline<T> beamRightOutline(T w, T h)
+{
+    return {{w / 2, h / 2},      {-w / 2 + 16, h / 2}, {-w / 2 + 16, h / 2 - 8},
+            {-w / 2, h / 2 - 8}, {-w / 2, -h / 2},     {w / 2, -h / 2}};
+}
+
+/// "img-14-2L.png": a strut 16 wide at its top on the left, leaning down to its foot on the right.
+template <class T> Outline<T> strutLeftOutline(T w, T h)
+{
+    return {{-w / 2 + 16, h / 2}, {-w / 2, h / 2}, {-w / 2, h / 2 - 73},
+            {w / 2 - 17, -h / 2}, {w / 2, -h / 2}, {-w / 2 + 16, h / 2 - 66}};
+}
+
+/// "img-14-2R.png": the mirror of "img-14-2L.png".
+template <class T> Outline<T> strutRightOutline(T w, T h)
+{
+    return {{w / 2, h / 2},   {w / 2 - 16, h / 2},   {w / 2 - 16, h / 2 - 66},
+            {-w / 2, -h / 2}, {-w / 2 + 16, -h / 2}, {w / 2, h / 2 - 73}};
+}
+
+} // namespace shape
