@@ -85,6 +85,7 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
         return false;
     };
 
+    bool hzGiven = false;
     for (; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         std::string text;
@@ -147,6 +148,16 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
             unsigned long long frames = 0;
             if (!parseUnsigned(text, UINT64_MAX, frames)) return bad(flag, text, "a whole number of frames");
             options.frames = frames;
+        } else if (flag == "--hz") {
+            if (!value(flag, text)) return false;
+            unsigned long long hz = 0;
+            if (!parseUnsigned(text, HostOptions::kMaxHz, hz) || hz < HostOptions::kMinHz) {
+                return bad(flag, text,
+                           "a whole number of frames a second from " + std::to_string(HostOptions::kMinHz) + " to "
+                               + std::to_string(HostOptions::kMaxHz));
+            }
+            options.hz = static_cast<int>(hz);
+            hzGiven = true;
         } else if (flag == "--ads") {
             if (!value(flag, text)) return false;
             if (!parseAds(text, options.ads)) return bad(flag, text, "complete, fail, none, silent or absent");
@@ -163,6 +174,10 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
             return false;
         }
     }
+    if (hzGiven && !options.headless) {
+        error = "--hz sets the headless clock; a window runs at its display's rate (add --headless)";
+        return false;
+    }
     return true;
 }
 
@@ -172,7 +187,9 @@ std::string CommandLine::usage()
 {
     return "usage: ovindo [options]\n"
            "\n"
-           "  --headless              no window and no sound device; a virtual clock of 1/60 s a frame\n"
+           "  --headless              no window and no sound device; a virtual clock, 1/60 s a frame\n"
+           "  --hz N                  headless, a virtual clock of 1/N s a frame (default 60); the game\n"
+           "                          steps 1/60 s at a time whatever the rate, so a run ends alike\n"
            "  --data-dir DIR          where the settings live (default $XDG_DATA_HOME/ovindo,\n"
            "                          else ~/.local/share/ovindo)\n"
            "  --lang en|zh            the game's language (default: from the locale)\n"
@@ -182,7 +199,7 @@ std::string CommandLine::usage()
            "  --trace FILE|-          write every observable event to FILE or standard output\n"
            "  --dump-settings FILE    write every settings key as KEY=VALUE at exit, sorted\n"
            "  --shots DIR             where the script's shot command writes NAME.png\n"
-           "  --frames N              stop after N frames\n"
+           "  --frames N              stop after N frames of game time (N/60 s)\n"
            "  --ads MODE              stand-in ad host: complete (video watched, code 1 after 2 s),\n"
            "                          fail (code 0), none (code -1; the default), silent (no answer),\n"
            "                          absent (no ad host at all)\n"

@@ -266,7 +266,41 @@ bool DesktopHost::frame()
 {
     if (!running_) return false;
     running_ = false; // until this frame gets through
+    if (!backend_->pumpEvents()) return false;
+
+    // The display's frame brings game frames: headless, the virtual clock's share (exactly, in
+    // whole numbers: display frame k has run k * 60 / hz game frames); in the window, the wall
+    // clock's time through the fixed-step clock.
     Director* director = Director::getInstance();
+    int steps = 0;
+    if (options_.headless) {
+        ++displayFrames_;
+        steps = static_cast<int>(displayFrames_ * kFramesPerSecond / static_cast<uint64_t>(options_.hz) - frames_);
+    } else {
+        const auto start = std::chrono::steady_clock::now();
+        const double elapsed = std::chrono::duration<double>(start - lastFrame_).count();
+        lastFrame_ = start;
+        if (director->takeClockReset()) {
+            clock_.reset();
+            steps = clock_.advance(kFrameInterval);
+        } else {
+            steps = clock_.advance(elapsed);
+        }
+    }
+    for (int i = 0; i < steps; ++i) {
+        if (!step()) return false;
+    }
+
+    backend_->beginFrame();
+    if (director->isAnimating()) entry_->draw();
+    backend_->endFrame();
+    if (entry_->hasEnded()) return false;
+    running_ = true;
+    return true;
+}
+
+bool DesktopHost::step()
+{
     ads_.setTime(now_);
     while (next_ < script_.size() && script_[next_].time <= now_ + kTimeEpsilon) {
         framesSinceLastCommand_ = 0;
@@ -277,31 +311,14 @@ bool DesktopHost::frame()
     if (options_.frames && frames_ >= *options_.frames) return false;
     // Headless without --frames: the run ends one frame after the script's last command.
     if (options_.headless && !options_.frames && next_ == script_.size() && framesSinceLastCommand_ >= 1) return false;
-    if (!backend_->pumpEvents()) return false;
 
-    double dt = kFrameInterval;
-    if (options_.headless) {
-        ++frames_;
-        now_ = static_cast<double>(frames_) * kFrameInterval;
-    } else {
-        using SteadyClock = std::chrono::steady_clock;
-        SteadyClock::time_point start = SteadyClock::now();
-        dt = std::chrono::duration<double>(start - lastFrame_).count();
-        lastFrame_ = start;
-        if (director->takeClockReset() || dt <= 0) dt = director->getAnimationInterval();
-        if (dt > kMaxFrameTime) dt = kMaxFrameTime;
-        ++frames_;
-        now_ += dt;
-    }
+    ++frames_;
     ++framesSinceLastCommand_;
+    now_ = static_cast<double>(frames_) * kFrameInterval;
     ads_.setTime(now_);
-
-    backend_->beginFrame();
-    if (director->isAnimating()) entry_->frame(static_cast<float>(dt));
-    backend_->endFrame();
-    if (entry_->hasEnded()) return false;
-    running_ = true;
-    return true;
+    // While the frame loop is stopped (background) the clock runs on and the game stands still.
+    if (Director::getInstance()->isAnimating()) entry_->update(kFrameDelta);
+    return !entry_->hasEnded();
 }
 
 void DesktopHost::waitForNextFrame()

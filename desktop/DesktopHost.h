@@ -13,6 +13,7 @@
 #include "desktop/HostOptions.h"
 #include "desktop/ScriptCommand.h"
 #include "desktop/Trace.h"
+#include "runtime/FixedStepClock.h"
 
 #include <chrono>
 #include <cstdint>
@@ -31,8 +32,6 @@ public:
     static constexpr int kRuntimeError = 1;
     /// Seed of a headless run without --seed, so that it repeats.
     static constexpr uint32_t kHeadlessSeed = 1;
-    /// Longest frame time a windowed run passes on (after a stall), in seconds.
-    static constexpr double kMaxFrameTime = 0.25;
 
     DesktopHost(HostOptions options, std::vector<ScriptCommand> script);
     ~DesktopHost();
@@ -45,9 +44,10 @@ public:
     /// Sets the run up and starts the game behind `entry`; false when the run cannot start
     /// (finish() then gives the exit code).
     bool start(std::unique_ptr<GameEntry> entry);
-    /// One frame: the script commands and ad answers that are due, the window's input, the
-    /// clock, the game's frame, the picture. False once the run is over (the script quit, the
-    /// game ended, the window was closed, --frames ran out, a headless script ran out).
+    /// One display frame: the window's input, then the frames of game time the display's frame
+    /// brings (none, one or a few; see step()), then the picture. False once the run is over (the
+    /// script quit, the game ended, the window was closed, --frames ran out, a headless script
+    /// ran out).
     bool frame();
     /// Ends the run (settings flushed and dumped, trace closed, backend removed); returns the
     /// process exit code. Called again, it returns the same code.
@@ -58,6 +58,9 @@ public:
 
 private:
     bool setUp();
+    /// One frame of game time: the script commands and ad answers due at its start, then the
+    /// game's update. False once the run is over.
+    bool step();
     /// Waits, in a window without vsync, until the frame interval since the last frame is over.
     void waitForNextFrame();
     void tearDown();
@@ -72,8 +75,13 @@ private:
     std::unique_ptr<Backend> backend_;
     Trace trace_;
     AdsHost ads_;
+    /// Game time of the run so far (frames_ frames of game time), in seconds.
     double now_ = 0;
     uint64_t frames_ = 0;
+    /// Display frames of a headless run so far.
+    uint64_t displayFrames_ = 0;
+    /// How the window's frames turn into frames of game time.
+    FixedStepClock clock_;
     /// The next script command to carry out.
     size_t next_ = 0;
     uint64_t framesSinceLastCommand_ = 0;

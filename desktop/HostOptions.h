@@ -1,6 +1,7 @@
 #pragma once
 // What the command line of `ovindo` asks for.
 
+#include "core/FrameTime.h"
 #include "desktop/AdsMode.h"
 
 #include <cstdint>
@@ -13,6 +14,9 @@ struct HostOptions {
     /// Default window size, in screen pixels.
     static constexpr int kDefaultWindowWidth = 960;
     static constexpr int kDefaultWindowHeight = 640;
+    /// The range of --hz.
+    static constexpr int kMinHz = 1;
+    static constexpr int kMaxHz = 1000;
 
     bool headless = false;          ///< no window, no audio device, virtual clock
     bool help = false;              ///< print the usage and exit
@@ -26,7 +30,8 @@ struct HostOptions {
     std::string traceFile;          ///< "" = no trace, "-" = standard output
     std::string dumpSettingsFile;   ///< "" = no dump at exit
     std::string shotsDir;           ///< "" = no screenshots
-    std::optional<uint64_t> frames; ///< stop after this many frames
+    std::optional<uint64_t> frames; ///< stop after this many frames of game time
+    int hz = kFramesPerSecond;      ///< headless display frames a second of the virtual clock
     AdsMode ads = AdsMode::None;    ///< the stand-in ad host
     int windowWidth = kDefaultWindowWidth;
     int windowHeight = kDefaultWindowHeight;

@@ -28,7 +28,8 @@ void DesktopGameEntry::start(const ov::GameLaunchOptions& options)
     HostCallbacks::launch();
 }
 
-void DesktopGameEntry::frame(float dt) { HostCallbacks::frame(dt); }
+void DesktopGameEntry::update(float dt) { HostCallbacks::update(dt); }
+void DesktopGameEntry::draw() { HostCallbacks::draw(); }
 void DesktopGameEntry::touchDown(int id, float x, float y) { HostCallbacks::touchDown(id, x, y); }
 void DesktopGameEntry::touchMove(int id, float x, float y) { HostCallbacks::touchMove(id, x, y); }
 void DesktopGameEntry::touchUp(int id, float x, float y) { HostCallbacks::touchUp(id, x, y); }

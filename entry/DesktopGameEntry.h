@@ -8,7 +8,8 @@ class DesktopGameEntry final : public ov::GameEntry {
 public:
     /// Start hook, then launch at once (the desktop window exists); `--play` opens the play scene.
     void start(const ov::GameLaunchOptions& options) override;
-    void frame(float dt) override;
+    void update(float dt) override;
+    void draw() override;
     void touchDown(int id, float x, float y) override;
     void touchMove(int id, float x, float y) override;
     void touchUp(int id, float x, float y) override;

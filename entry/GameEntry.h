@@ -27,8 +27,11 @@ public:
     /// The start hook followed by "the display exists": the game sets up the director (design
     /// size, search path, content scale, frame interval) and runs its first scene.
     virtual void start(const GameLaunchOptions& options) = 0;
-    /// One frame of the engine's main loop, `dt` seconds after the previous one.
-    virtual void frame(float dt) = 0;
+    /// One frame of game time, `dt` seconds (the host keeps the clock: it runs the game in
+    /// fixed frames of ov::kFrameInterval, however fast the display goes).
+    virtual void update(float dt) = 0;
+    /// The scene drawn as it stands, once a display frame.
+    virtual void draw() = 0;
     /// A finger touched the screen at (x, y) in design points.
     virtual void touchDown(int id, float x, float y) = 0;
     /// A finger moved to (x, y) in design points.

@@ -8,6 +8,7 @@
 #include "platform/AudioEngine.h"
 #include "runtime/Director.h"
 #include "runtime/Event.h"
+#include "runtime/FixedStepClock.h"
 #include "runtime/InputNames.h"
 
 #include <cmath>
@@ -16,6 +17,17 @@
 namespace {
 
 bool finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+
+/// Launches the application on its first frame; true when a frame may run (the frame loop goes
+/// and the director has not ended).
+bool readyForFrame()
+{
+    ov::Application* application = ApplicationSlot::get();
+    if (!application) return false;
+    if (!application->hasLaunched()) application->launch();
+    ov::Director* director = ov::Director::getInstance();
+    return director->isAnimating() && !director->hasEnded();
+}
 
 } // namespace
 
@@ -32,12 +44,24 @@ void HostCallbacks::launch()
 
 void HostCallbacks::frame(float dt)
 {
-    ov::Application* application = ApplicationSlot::get();
-    if (!application) return;
-    if (!application->hasLaunched()) application->launch();
+    static ov::FixedStepClock clock;
     ov::Director* director = ov::Director::getInstance();
-    if (!director->isAnimating() || director->hasEnded()) return;
-    director->drawFrame(std::isfinite(dt) && dt > 0 ? dt : 0.0f);
+    if (!readyForFrame()) return;
+    if (director->takeClockReset()) clock.reset();
+    const int steps = clock.advance(dt);
+    for (int i = 0; i < steps && !director->hasEnded(); ++i) director->update(ov::kFrameDelta);
+    director->draw();
+}
+
+void HostCallbacks::update(float dt)
+{
+    if (readyForFrame()) ov::Director::getInstance()->update(std::isfinite(dt) && dt > 0 ? dt : 0.0f);
+}
+
+void HostCallbacks::draw()
+{
+    ov::Director* director = ov::Director::getInstance();
+    if (ApplicationSlot::get() && director->isAnimating()) director->draw();
 }
 
 void HostCallbacks::touchDown(int id, float x, float y)

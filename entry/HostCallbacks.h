@@ -11,9 +11,17 @@ public:
     static void start();
     /// The display exists: launches the application in the slot (once per application object).
     static void launch();
-    /// One frame, `dt` seconds after the previous one; the first frame after start() launches.
-    /// A negative or non-finite `dt` counts as 0. Nothing happens while the frame loop is stopped.
+    /// One display frame, `dt` seconds after the previous one: the game advances in fixed frames
+    /// of game time (none, one or a few, see FixedStepClock), then the scene is drawn once. The
+    /// first frame after start() launches. A negative or non-finite `dt` counts as 0. Nothing
+    /// happens while the frame loop is stopped; the first frame after it starts again runs one
+    /// game frame.
     static void frame(float dt);
+    /// For hosts that keep the game's clock themselves: one frame of game time, `dt` seconds
+    /// (the first after start() launches; nothing while the frame loop is stopped) ...
+    static void update(float dt);
+    /// ... and the scene drawn as it stands.
+    static void draw();
     /// A finger touched, moved or left the screen at (x, y) in design points; touches with
     /// non-finite coordinates are dropped.
     static void touchDown(int id, float x, float y);

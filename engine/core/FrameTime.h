@@ -4,8 +4,10 @@
 
 namespace ov {
 
+/// Frames of game time per second.
+inline constexpr int kFramesPerSecond = 60;
 /// Seconds of game time per frame.
-inline constexpr double kFrameInterval = 1.0 / 60;
+inline constexpr double kFrameInterval = 1.0 / kFramesPerSecond;
 /// The same, as the float that frame times are passed in.
 inline constexpr float kFrameDelta = static_cast<float>(kFrameInterval);
 

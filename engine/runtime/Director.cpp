@@ -197,6 +197,13 @@ void Director::changeScene(float dt)
 void Director::drawFrame(float dt)
 {
     if (ended_) return;
+    update(dt);
+    draw();
+}
+
+void Director::update(float dt)
+{
+    if (ended_) return;
     ++totalFrames_;
     totalTime_ += dt;
     if (!paused_) {
@@ -206,13 +213,17 @@ void Director::drawFrame(float dt)
     }
     // Transitions go on while paused: a scene change asked for from a pause menu still happens.
     changeScene(dt);
+    if (endRequested_) ended_ = true;
+}
+
+void Director::draw()
+{
     if (running_) {
         RefPtr<Scene> scene = running_;
         Node::resetVisitOrder();
         scene->visit(renderer_ != nullptr ? *renderer_ : *nullRenderer_, AffineTransform::identity(), false);
     }
     AutoreleasePool::instance().drain();
-    if (endRequested_) ended_ = true;
 }
 
 void Director::pause() { paused_ = true; }

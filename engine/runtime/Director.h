@@ -54,8 +54,14 @@ public:
     bool isInTransition() const;
 
     // --- frame loop -----------------------------------------------------------------------------
-    /// One frame of `dt` seconds.
+    /// One frame of `dt` seconds: update(dt), then draw().
     void drawFrame(float dt);
+    /// The game's part of a frame: the scheduler and the actions (unless paused), then a pending
+    /// scene change or the transition's step. end() takes effect at its end.
+    void update(float dt);
+    /// The picture's part of a frame: visits (and draws) the running scene, then drains the
+    /// autorelease pool. A host that runs several updates in one display frame draws once.
+    void draw();
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
@@ -72,7 +78,7 @@ public:
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     /// Seconds between frames.
     double getAnimationInterval() const { return animationInterval_; }
-    /// Frames drawn since start (or reset).
+    /// Frames updated since start (or reset).
     uint64_t getTotalFrames() const { return totalFrames_; }
     /// Seconds of frame time since start (or reset), counting paused frames too.
     double getTotalTime() const { return totalTime_; }

@@ -12,12 +12,12 @@ TEST(CommandLine, EveryFlagLandsInTheOptions)
 {
     HostOptions options;
     std::string error;
-    ASSERT_TRUE(CommandLine::parse({"--headless", "--data-dir", "/tmp/d",   "--lang",   "zh",
-                                    "--seed",     "4294967295", "--play",   "1",        "20",
-                                    "--script",   "s.txt",      "--trace",  "-",        "--dump-settings",
-                                    "out.txt",    "--shots",    "shots",    "--frames", "0",
-                                    "--ads",      "silent",     "--window", "1280x720", "--fullscreen"},
-                                   options, error))
+    ASSERT_TRUE(CommandLine::parse(
+        {"--headless",      "--data-dir", "/tmp/d",   "--lang",       "zh",       "--seed",  "4294967295",
+         "--play",          "1",          "20",       "--script",     "s.txt",    "--trace", "-",
+         "--dump-settings", "out.txt",    "--shots",  "shots",        "--frames", "0",       "--ads",
+         "silent",          "--window",   "1280x720", "--fullscreen", "--hz",     "144"},
+        options, error))
         << error;
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.dataDir, "/tmp/d");
@@ -34,6 +34,7 @@ TEST(CommandLine, EveryFlagLandsInTheOptions)
     EXPECT_EQ(options.windowWidth, 1280);
     EXPECT_EQ(options.windowHeight, 720);
     EXPECT_TRUE(options.fullscreen);
+    EXPECT_EQ(options.hz, 144);
 }
 
 TEST(CommandLine, DefaultsWithoutFlags)
@@ -48,6 +49,7 @@ TEST(CommandLine, DefaultsWithoutFlags)
     EXPECT_EQ(options.ads, AdsMode::None);
     EXPECT_EQ(options.windowWidth, 960);
     EXPECT_EQ(options.windowHeight, 640);
+    EXPECT_EQ(options.hz, 60);
 }
 
 TEST(CommandLine, ErrorsNameTheFlagOrValue)
@@ -80,6 +82,10 @@ TEST(CommandLine, ErrorsNameTheFlagOrValue)
         {{"--data-dir", ""}, "--data-dir"},
         {{"--trace"}, "--trace"},
         {{"--headless", "--script"}, "--script"},
+        {{"--headless", "--hz", "0"}, "'0'"},
+        {{"--headless", "--hz", "1001"}, "1001"},
+        {{"--headless", "--hz", "59.94"}, "59.94"},
+        {{"--hz", "75"}, "add --headless"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -106,8 +112,9 @@ TEST(CommandLine, ErrorsRepeatAShortEscapedPartOfTheValue)
 TEST(CommandLine, UsageListsEveryFlag)
 {
     const std::string usage = CommandLine::usage();
-    for (const char* flag : {"--headless", "--data-dir", "--lang", "--seed", "--play", "--script", "--trace",
-                             "--dump-settings", "--shots", "--frames", "--ads", "--window", "--fullscreen", "--help"}) {
+    for (const char* flag :
+         {"--headless", "--data-dir", "--lang", "--seed", "--play", "--script", "--trace", "--dump-settings", "--shots",
+          "--frames", "--hz", "--ads", "--window", "--fullscreen", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
     for (const char* command : {"<t> key NAME", "keydown NAME", "keyup NAME", "<t> pad BUTTON", "paddown", "padup",

@@ -31,7 +31,8 @@ public:
     {
         note("start " + std::to_string(options.playBox) + " " + std::to_string(options.playStage));
     }
-    void frame(float) override
+    void draw() override {}
+    void update(float) override
     {
         ++frames;
         constexpr int kFramesPerSound = 60;
@@ -172,6 +173,25 @@ TEST_F(DesktopHostTest, CommandsArriveBeforeTheFrameAtTheirTime)
     };
     EXPECT_EQ(calls_, expected);
     EXPECT_EQ(trace().back(), "1.517 end") << "headless, one frame after the last command";
+}
+
+// Whatever the headless clock's rate, the game gets its frames of 1/60 s and every command
+// arrives at the same game frame; the run ends at the same game time.
+TEST_F(DesktopHostTest, EveryRateRunsTheSameGameFrames)
+{
+    const std::string script = "0 tap 10 20\n0.5 down 1 2\n1.25 soundstatus 0\n1.5 video 5\n1.5 background\n"
+                               "2 foreground\n2.1 back\n";
+    ASSERT_EQ(run(script), 0);
+    const std::vector<std::string> at60 = calls_;
+    const std::vector<std::string> trace60 = trace();
+    for (int hz : {1, 24, 30, 75, 120, 144, 240, 1000}) {
+        SCOPED_TRACE(std::to_string(hz) + " Hz");
+        calls_.clear();
+        options_.hz = hz;
+        ASSERT_EQ(run(script), 0);
+        EXPECT_EQ(calls_, at60);
+        EXPECT_EQ(trace(), trace60);
+    }
 }
 
 TEST_F(DesktopHostTest, KeysAndControllerArriveByName)

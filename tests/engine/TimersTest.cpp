@@ -1,8 +1,13 @@
-// Timers in game time: one-shot, repeating and per-frame; the director's pause; clean-up.
+// Timers in game time: one-shot, repeating and per-frame; the director's pause; clean-up; the
+// clock that turns display frames into frames of game time.
 
 #include "EngineTest.h"
 
+#include "runtime/FixedStepClock.h"
 #include "runtime/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace ov::test {
 namespace {
@@ -152,6 +157,45 @@ TEST_F(TimersTest, NodePauseHoldsItsTimersAndActions)
     node->resume();
     frames(3);
     EXPECT_EQ(fired, 3);
+}
+
+// The display's frame times become whole frames of game time: a second of any display rate, with
+// its frame times wandering about their interval, runs the game's 60 frames; a stall runs a few.
+TEST(FixedStepClock, AnyDisplayRateRunsSixtyGameFramesASecond)
+{
+    struct Case {
+        const char* name;
+        int hz;
+        double jitter; ///< each frame time is this share of the interval longer, then shorter
+    };
+    const Case cases[] = {
+        {"30 Hz", 30, 0},   {"60 Hz", 60, 0},     {"60 Hz wandering", 60, 0.2},
+        {"75 Hz", 75, 0.1}, {"144 Hz", 144, 0.3}, {"240 Hz", 240, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedStepClock clock;
+        int steps = 0;
+        int mostInAFrame = 0;
+        for (int frame = 0; frame < c.hz; ++frame) {
+            const double wander = (frame % 2 == 0 ? 1 : -1) * c.jitter;
+            const int now = clock.advance((1 + wander) / c.hz);
+            steps += now;
+            mostInAFrame = std::max(mostInAFrame, now);
+        }
+        EXPECT_EQ(steps, kFramesPerSecond);
+        EXPECT_EQ(mostInAFrame, c.hz >= kFramesPerSecond ? 1 : kFramesPerSecond / c.hz) << "no frame catches up";
+    }
+}
+
+TEST(FixedStepClock, AStallRunsAFewFramesAndOddTimesNone)
+{
+    FixedStepClock clock;
+    EXPECT_EQ(clock.advance(5.0), FixedStepClock::kMaxCatchUpSteps) << "a suspended laptop wakes up";
+    EXPECT_EQ(clock.advance(kFrameInterval), 1) << "and goes on at the usual pace";
+    for (double odd : {-1.0, 0.0, double(std::nanf("")), double(INFINITY)}) EXPECT_EQ(clock.advance(odd), 0) << odd;
+    clock.reset();
+    EXPECT_EQ(clock.advance(kFrameInterval), 1) << "a restarted loop runs one frame on its first";
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace ov::test {
 namespace {
@@ -88,6 +90,50 @@ TEST(HostWindow, TheLevelRunsInAWindowAndFillsIt)
         }
     }
 }
+
+/// The lines of the trace file `path`, without the window's note that it has no sound device.
+std::vector<std::string> traceLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" log audio: ") == std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+/// Levels whose solutions lost in a window when the world stepped by the wall clock's time.
+struct Replay {
+    const char* name;
+    int box, stage;
+};
+
+class HostWindowReplay : public ::testing::TestWithParam<Replay> {};
+
+// A committed solution replayed in a window, on the wall clock of a virtual display, ends as it
+// does headless: the same trace, line for line, so the same win at the same game time.
+TEST_P(HostWindowReplay, TheSolutionEndsAsHeadless)
+{
+    const Replay& replay = GetParam();
+    ScratchDir scratch;
+    char solution[64];
+    std::snprintf(solution, sizeof solution, "/%d-%02d.script", replay.box, replay.stage);
+    const std::string common = "--play " + std::to_string(replay.box) + " " + std::to_string(replay.stage) + " --seed "
+                               + kSeed + " --script '" + OVINDO_SOLUTIONS + solution + "'";
+    ASSERT_EQ(runHost("", "--headless " + common + " --trace '" + scratch.path("headless.txt") + "'", scratch), 0);
+    [[maybe_unused]] int removed = std::system(("rm -rf '" + scratch.path("data") + "'").c_str());
+    // No sound device: the window's sounds are then recorded as headless ones are, each in the trace.
+    ASSERT_EQ(runHost(std::string("SDL_AUDIODRIVER=none ") + kWindowedHostEnvironment,
+                      common + " --trace '" + scratch.path("window.txt") + "'", scratch),
+              0);
+    const std::vector<std::string> headless = traceLines(scratch.path("headless.txt"));
+    ASSERT_GT(headless.size(), 10u);
+    EXPECT_EQ(traceLines(scratch.path("window.txt")), headless);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HostWindowReplay,
+                         ::testing::Values(Replay{"Level5", 0, 5}, Replay{"Level14", 0, 14}, Replay{"Level32", 1, 12}),
+                         [](const ::testing::TestParamInfo<Replay>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ov::test

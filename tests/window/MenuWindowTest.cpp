@@ -28,7 +28,6 @@
 namespace ov::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 /// The window, pixels: not the design area's shape, so the clicks go through the stretch.
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
@@ -66,7 +65,8 @@ protected:
     {
         ASSERT_TRUE(backend_->pumpEvents());
         backend_->beginFrame();
-        game_->frame(kFrame);
+        game_->update(kFrameDelta);
+        game_->draw();
         backend_->endFrame();
     }
 

@@ -58,7 +58,7 @@ ThrownAside thrownAside(int box, int stage, size_t covers, float side)
         script += line;
     }
     aside.script = script;
-    aside.frameLimit = long((time + kPlayAfterLastTap) * kFramesPerSecond);
+    aside.frameLimit = long((time + kPlayAfterLastTap) * ov::kFramesPerSecond);
     return aside;
 }
 
@@ -157,6 +157,10 @@ PlayResult playLevel(const PlayRequest& request)
     if (!request.shotsDir.empty()) {
         args.push_back("--shots");
         args.push_back(request.shotsDir);
+    }
+    if (request.hz != ov::kFramesPerSecond) {
+        args.push_back("--hz");
+        args.push_back(std::to_string(request.hz));
     }
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());

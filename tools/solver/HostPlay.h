@@ -63,6 +63,8 @@ struct PlayRequest {
     std::string shotsDir;
     /// Keep the trace's lines in the result.
     bool keepTrace = false;
+    /// Display frames a second of the headless host's virtual clock (--hz).
+    int hz = ov::kFramesPerSecond;
 };
 
 /// What a level needs before its covers can be placed: box 0 stage 1 opens with three story
@@ -79,8 +81,6 @@ LevelOpening levelOpening(int box, int stage);
 
 /// Seeds every solution must win under: the rain is random.
 constexpr int kSolutionSeeds = 5;
-/// Frames per second of game time headless.
-constexpr double kFramesPerSecond = 1 / ov::kFrameInterval;
 /// Longest a level takes after its last cover (the crow hovers 2 s, crosses in about 12 s, the
 /// win or loss takes 2.5 s), with room to spare, in seconds.
 constexpr double kPlayAfterLastTap = 22.0;

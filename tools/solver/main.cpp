@@ -290,7 +290,7 @@ private:
         request.seed = seed;
         request.script = placement.script({}, prefix_, 0);
         request.workDir = workDir(worker);
-        request.frameLimit = long((placement.lastTap() + kPlayAfterLastTap) * kFramesPerSecond);
+        request.frameLimit = long((placement.lastTap() + kPlayAfterLastTap) * ov::kFramesPerSecond);
         return playLevel(request);
     }
 
