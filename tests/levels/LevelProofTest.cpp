@@ -1,6 +1,8 @@
 // The proof of every laid-out level, through the real host, headless, one run a case: its
 // committed solution wins under each of five seeds, and thrown aside (every cover tapped far to
-// one side) its covers leave it lost. A level without a layout is skipped by name.
+// one side) its covers leave it lost. A level without a layout is skipped by name. The game steps
+// 1/60 s at a time whatever the display's rate: each solution replayed at other rates than 60 Hz
+// wins and writes the very trace of the run at 60 Hz.
 
 #include "tools/solver/HostPlay.h"
 
@@ -42,6 +44,25 @@ std::string workDir(const std::string& what)
     return (fs::temp_directory_path() / ("ovindo-proof-" + std::to_string(getpid()) + "-" + what)).string();
 }
 
+/// The replay of `level`'s solution under `seed` in the folder `dir`, played to the script's end.
+PlayRequest solutionReplay(const levels::Level& level, unsigned seed, const std::string& dir)
+{
+    PlayRequest request;
+    request.host = OVINDO_HOST;
+    request.box = level.box;
+    request.stage = level.stage;
+    request.seed = seed;
+    EXPECT_TRUE(readScriptFile(solutionFile(level).string(), request.script)) << "cannot read " << solutionFile(level);
+    request.workDir = dir;
+    request.runToEnd = true;
+    return request;
+}
+
+/// Display rates besides the game's own 60 Hz: slow, odd, usual and fast monitors.
+constexpr int kRates[] = {30, 75, 120, 144, 240};
+/// Seed of the runs at other rates.
+constexpr unsigned kRateSeed = 2;
+
 } // namespace
 
 class SolutionReplay : public ::testing::TestWithParam<std::tuple<int, int>> {};
@@ -54,17 +75,8 @@ TEST_P(SolutionReplay, WinsUnderTheSeed)
     // A laid-out level the solver has not yet found a win for is reported by name, never passed.
     if (!fs::exists(solutionFile(level)))
         GTEST_SKIP() << levelName(level) << " has no solution yet (" << solutionFile(level).string() << ")";
-    std::string script;
-    ASSERT_TRUE(readScriptFile(solutionFile(level).string(), script)) << "cannot read " << solutionFile(level);
-
-    PlayRequest request;
-    request.host = OVINDO_HOST;
-    request.box = level.box;
-    request.stage = level.stage;
-    request.seed = unsigned(seed);
-    request.script = script;
-    request.workDir = workDir("replay-" + std::to_string(number) + "-" + std::to_string(seed));
-    request.runToEnd = true;
+    const PlayRequest request =
+        solutionReplay(level, unsigned(seed), workDir("replay-" + std::to_string(number) + "-" + std::to_string(seed)));
     const PlayResult result = playLevel(request);
     EXPECT_EQ(result.coversPlaced, int(level.covers.size()));
     EXPECT_TRUE(result.won()) << levelName(level) << ", seed " << seed << ": " << result.describe();
@@ -107,4 +119,32 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, LostUnprotected,
                          [](const ::testing::TestParamInfo<std::tuple<int, float>>& info) {
                              return "Level" + std::to_string(std::get<0>(info.param))
                                     + (std::get<1>(info.param) < 240 ? "_Left" : "_Right");
+                         });
+
+class FrameRate : public ::testing::TestWithParam<int> {};
+
+TEST_P(FrameRate, TheSolutionEndsAsAt60Hz)
+{
+    const levels::Level& level = *levels::byNumber(GetParam());
+    if (!level.laidOut()) GTEST_SKIP() << levelName(level) << " has no layout yet";
+    ASSERT_TRUE(fs::exists(solutionFile(level))) << "no solution: " << solutionFile(level);
+    // One folder for every run of the level, so that the paths the trace names are the same.
+    PlayRequest request = solutionReplay(level, kRateSeed, workDir("rate-" + std::to_string(level.number())));
+    request.keepTrace = true;
+    const PlayResult reference = playLevel(request);
+    ASSERT_TRUE(reference.won()) << levelName(level) << " at 60 Hz: " << reference.describe();
+
+    for (int hz : kRates) {
+        SCOPED_TRACE(std::to_string(hz) + " Hz");
+        request.hz = hz;
+        const PlayResult result = playLevel(request);
+        EXPECT_TRUE(result.won()) << result.describe();
+        EXPECT_EQ(result.trace, reference.trace);
+    }
+    fs::remove_all(request.workDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, FrameRate, ::testing::Range(1, shape::kLevelCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
                          });
