@@ -74,7 +74,9 @@ void resumeTree(ov::Node* node)
 void hintVideoState(int code)
 {
     ov::Director* director = ov::Director::getInstance();
-    ov::Scene* scene = director->getRunningScene();
+    // A result that comes during a fade goes onto the scene the fade leads to: the fade itself
+    // draws only its two scenes, and the scene being left is dropped at its midpoint.
+    ov::Scene* scene = director->getStayingScene();
     if (!scene) return;
     const bool chinese = SingletonGameState::share()->isCN();
     const Toast& toast = toastFor(code);
@@ -101,5 +103,7 @@ void hintVideoState(int code)
         ov::Spawn::create(ov::FadeIn::create(kFadeInSeconds),
                           ov::MoveBy::create(kFadeInSeconds, ov::Vec2(0, kRiseDistance)), nullptr),
         ov::DelayTime::create(kHoldSeconds), ov::FadeOut::create(kFadeOutSeconds), ov::RemoveSelf::create(), nullptr));
+    // It runs in a paused scene, and over a paused director (the pause menu) too.
     resumeTree(panel);
+    panel->setRunsThroughDirectorPause(true);
 }

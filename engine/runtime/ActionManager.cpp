@@ -137,23 +137,27 @@ void ActionManager::resumeTarget(Node* target)
     }
 }
 
-void ActionManager::update(float dt)
+void ActionManager::update(float dt, bool directorPaused)
 {
     frameOpen_ = false;
     bool wasUpdating = updating_;
     updating_ = true;
+    // A node steps when it is active and, while the director is paused, runs through the pause.
+    auto steps = [directorPaused](const Node* target) {
+        return target->isActive() && (!directorPaused || target->runsThroughDirectorPause());
+    };
     // Actions added while stepping land behind `count` and wait for the next frame.
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = entries_[i];
         if (entry.waiting != 0) {
             // Dead and paused entries wait; one added during the last frame waits for the first
-            // frame its node is active in.
-            if (entry.waiting != Entry::kDeferred || !entry.target->isActive()) continue;
+            // frame its node steps in.
+            if (entry.waiting != Entry::kDeferred || !steps(entry.target)) continue;
             entry.waiting = 0;
             continue;
         }
-        if (!entry.target->isActive()) continue;
+        if (!steps(entry.target)) continue;
         // The entry keeps the action alive while it steps, even if a call-back removes it.
         Action* action = entry.action.get();
         bool done = action->stepFrame(dt);

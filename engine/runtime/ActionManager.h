@@ -39,8 +39,9 @@ public:
     void resumeTarget(Node* target);
     /// Marks the start of a frame: actions added from here on count time from the next frame.
     void beginFrame() { frameOpen_ = true; }
-    /// Steps the actions by `dt` seconds.
-    void update(float dt);
+    /// Steps the actions by `dt` seconds. While the director is paused (`directorPaused`) only
+    /// the actions of nodes that run through its pause step; the others wait as they are.
+    void update(float dt, bool directorPaused = false);
     /// Number of live actions.
     size_t actionCount() const;
 

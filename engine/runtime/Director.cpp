@@ -149,6 +149,13 @@ void Director::replaceScene(Scene* scene)
     next_ = scene;
 }
 
+Scene* Director::getStayingScene() const
+{
+    Scene* scene = next_ ? next_.get() : running_.get();
+    if (scene != nullptr && scene->isTransition()) scene = static_cast<TransitionFade*>(scene)->getInScene();
+    return scene;
+}
+
 bool Director::isInTransition() const
 {
     return (running_ && running_->isTransition()) || (next_ && next_->isTransition());
@@ -210,6 +217,9 @@ void Director::update(float dt)
         actionManager_->beginFrame();
         scheduler_->update(dt);
         actionManager_->update(dt);
+    } else {
+        // Only nodes that run through the pause move (a notice over a pause menu).
+        actionManager_->update(dt, true);
     }
     // Transitions go on while paused: a scene change asked for from a pause menu still happens.
     changeScene(dt);

@@ -2,7 +2,8 @@
 // The director runs one scene at a time and drives the frame:
 //   input (delivered by the host between frames) → scheduler → actions → scene change or
 //   transition → visit and draw → autorelease pool drain.
-// Pausing stops the scheduler and the actions; the scene is still visited and input delivered.
+// Pausing stops the scheduler and the actions (but those of nodes that run through the pause);
+// the scene is still visited and input delivered.
 
 #include "assets/ContentScale.h"
 #include "core/Color.h"
@@ -47,6 +48,9 @@ public:
     void replaceScene(Scene* scene);
     /// The scene shown now (a transition while one runs); nullptr before the first.
     Scene* getRunningScene() const { return running_; }
+    /// The scene that stays once the changes under way are done: the one a pending change or a
+    /// running transition leads to, else the running scene; nullptr before the first.
+    Scene* getStayingScene() const;
     /// Called with the new scene (the one inside a transition) when a scene is run or a replace
     /// is asked for.
     void setSceneChangeObserver(std::function<void(Scene*)> observer) { sceneObserver_ = std::move(observer); }

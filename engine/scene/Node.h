@@ -193,6 +193,10 @@ public:
     bool isPaused() const { return paused_; }
     /// Running and not paused: actions, timers and listeners of the node are live.
     bool isActive() const { return running_ && !paused_; }
+    /// Lets this node's actions go on while the director is paused (a notice shown over a pause
+    /// menu); its timers and its children's actions still stop.
+    void setRunsThroughDirectorPause(bool runs) { runsThroughDirectorPause_ = runs; }
+    bool runsThroughDirectorPause() const { return runsThroughDirectorPause_; }
 
     // --- drawing --------------------------------------------------------------------------------
     /// Visits the subtree: updates world transforms and cascaded state, draws children with
@@ -246,6 +250,7 @@ private:
     bool worldDirty_ = true;
     bool running_ = false;
     bool paused_ = false;
+    bool runsThroughDirectorPause_ = false;
     mutable bool linearDirty_ = true;
     mutable bool childrenDirty_ = false;
     Vec2 position_;

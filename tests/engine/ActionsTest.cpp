@@ -402,6 +402,23 @@ TEST_F(ActionsTest, ActionsWaitWhileHeldAndFromTheFrameTheyWereAddedIn)
              if (frame == 3) n->resume();
          },
          {kStep, kStep, kStep, 2 * kStep, 3 * kStep}},
+        {"director paused",
+         [&](Node* n) { n->runAction(move()); },
+         [&](Node*, int frame) {
+             if (frame == 1) director->pause();
+             if (frame == 3) director->resume();
+         },
+         {kStep, kStep, kStep, 2 * kStep, 3 * kStep}},
+        {"runs through the director's pause",
+         [&](Node* n) {
+             n->setRunsThroughDirectorPause(true);
+             n->runAction(move());
+         },
+         [&](Node*, int frame) {
+             if (frame == 1) director->pause();
+             if (frame == 3) director->resume();
+         },
+         {kStep, 2 * kStep, 3 * kStep, 4 * kStep, 5 * kStep}},
     };
     for (const auto& c : cases) {
         Node* node = Node::create();

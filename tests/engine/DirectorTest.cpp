@@ -116,6 +116,26 @@ TEST_F(DirectorTest, AFadeReplacesTheSceneAtItsDurationAndReleasesTheOldOne)
     director->setRenderer(nullptr);
 }
 
+TEST_F(DirectorTest, TheStayingSceneIsTheOneTheChangesUnderWayLeadTo)
+{
+    EXPECT_EQ(director->getStayingScene(), oldScene) << "no change under way";
+    Scene* plain = Scene::create();
+    director->replaceScene(plain);
+    EXPECT_EQ(director->getStayingScene(), plain) << "a plain replace asked for";
+    frames(1);
+    Scene* faded = Scene::create();
+    director->replaceScene(TransitionFade::create(0.8f, faded));
+    EXPECT_EQ(director->getStayingScene(), faded) << "a fade asked for";
+    frames(1);
+    ASSERT_TRUE(director->getRunningScene()->isTransition());
+    EXPECT_EQ(director->getStayingScene(), faded) << "the first half of the fade";
+    frames(48);
+    EXPECT_EQ(director->getRunningScene(), faded);
+    EXPECT_EQ(director->getStayingScene(), faded) << "after the fade";
+    director->reset();
+    EXPECT_EQ(director->getStayingScene(), nullptr) << "no scene";
+}
+
 TEST_F(DirectorTest, TheObserverSeesTheSceneInsideATransition)
 {
     std::vector<std::string> names;
