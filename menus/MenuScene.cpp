@@ -284,12 +284,14 @@ void MenuScene::addMenu()
     if (SingletonGameState::share()->isCN()) {
         if (ov::Sprite* caption = ov::Sprite::createWithSpriteFrameName(kScoreCaptionFrameChinese)) {
             caption->setPosition(kScoreCaptionPosition);
-            addChild(caption); // over the character beside it, as the English caption
+            // In front with the title scene, as the English caption: behind it, with the
+            // background, the right-hand character would hide its first glyph.
+            addChild(caption, kTitleZ);
         }
     } else if (ov::LabelBMFont* caption = ov::LabelBMFont::create(kScoreCaption, menus::kNumberFont)) {
         caption->setPosition(kScoreCaptionPosition);
         caption->setScale(kScoreCaptionScale);
-        addChild(caption);
+        addChild(caption, kTitleZ);
     }
     createMenu();
     SingletonGameState::share()->playBackSound(kMenuMusic);

@@ -174,6 +174,14 @@ TEST_F(MenuSceneTest, TheTitleSceneFollowsTheLanguage)
         // The egg dances away from home and back; after 10 s it starts over from home once.
         seconds(1.0);
         EXPECT_NE(egg->getSkewX(), 0.0f);
+        // The score caption is drawn over the right-hand character, which overlaps its first glyph.
+        ov::Node* caption = nullptr;
+        for (ov::Node* child : menu->getChildren())
+            if (child->getPosition() == ov::Vec2(432, 21)) caption = child;
+        ov::Sprite* character = spriteAt(menu, {384, 58});
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(character, nullptr);
+        EXPECT_GT(caption->getVisitOrder(), character->getVisitOrder());
         // At 10.25 s the dance would be in its second skew (to the left) without the reset; after
         // it, it is in its first (to the right) and near home.
         seconds(9.25);
