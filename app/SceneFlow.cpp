@@ -46,39 +46,40 @@ void SceneFlow::setFirstScene(SceneId id) { firstScene = id; }
 
 SceneId SceneFlow::getFirstScene() { return firstScene; }
 
-void SceneFlow::change(SceneId id, float seconds, ov::Color3B color)
+bool SceneFlow::change(SceneId id, float seconds, ov::Color3B color)
 {
     if (!hasScene(id)) {
         ov::log("scene flow: no %s in this build", nameOf(id));
-        return;
+        return false;
     }
     ov::Scene* next = factories()[id]();
     if (!next) {
         ov::log("scene flow: the %s could not be built", nameOf(id));
-        return;
+        return false;
     }
     ov::Scene* fade = ov::TransitionFade::create(seconds, next, color);
-    if (!fade) return;
+    if (!fade) return false;
     ov::Director* director = ov::Director::getInstance();
     if (director->getRunningScene())
         director->replaceScene(fade);
     else
         director->runWithScene(fade);
+    return true;
 }
 
-void SceneFlow::runFirstScene()
+bool SceneFlow::runFirstScene()
 {
     // A first scene the build lacks (a --play start without a play scene) falls back to the menu.
     SceneId id = hasScene(firstScene) ? firstScene : SceneId::MainMenu;
-    change(id, kFadeSeconds, kFadeColor);
+    return change(id, kFadeSeconds, kFadeColor);
 }
 
-void SceneFlow::toMainMenu() { change(SceneId::MainMenu, kFadeSeconds, kFadeColor); }
-void SceneFlow::toBoxSelection() { change(SceneId::BoxSelection, kFadeSeconds, kFadeColor); }
-void SceneFlow::toStageSelection() { change(SceneId::StageSelection, kFadeSeconds, kFadeColor); }
-void SceneFlow::toPlay() { change(SceneId::Play, kFadeSeconds, kFadeColor); }
-void SceneFlow::restartAfterLoss() { change(SceneId::Play, kFadeSeconds, kLossFadeColor); }
-void SceneFlow::toHowToPlay() { change(SceneId::HowToPlay, kFadeSeconds, kFadeColor); }
-void SceneFlow::toCredits() { change(SceneId::Credits, kFadeSeconds, kFadeColor); }
-void SceneFlow::creditsToHowToPlay() { change(SceneId::HowToPlay, kCreditsFadeSeconds, kFadeColor); }
-void SceneFlow::creditsToMainMenu() { change(SceneId::MainMenu, kCreditsFadeSeconds, kFadeColor); }
+bool SceneFlow::toMainMenu() { return change(SceneId::MainMenu, kFadeSeconds, kFadeColor); }
+bool SceneFlow::toBoxSelection() { return change(SceneId::BoxSelection, kFadeSeconds, kFadeColor); }
+bool SceneFlow::toStageSelection() { return change(SceneId::StageSelection, kFadeSeconds, kFadeColor); }
+bool SceneFlow::toPlay() { return change(SceneId::Play, kFadeSeconds, kFadeColor); }
+bool SceneFlow::restartAfterLoss() { return change(SceneId::Play, kFadeSeconds, kLossFadeColor); }
+bool SceneFlow::toHowToPlay() { return change(SceneId::HowToPlay, kFadeSeconds, kFadeColor); }
+bool SceneFlow::toCredits() { return change(SceneId::Credits, kFadeSeconds, kFadeColor); }
+bool SceneFlow::creditsToHowToPlay() { return change(SceneId::HowToPlay, kCreditsFadeSeconds, kFadeColor); }
+bool SceneFlow::creditsToMainMenu() { return change(SceneId::MainMenu, kCreditsFadeSeconds, kFadeColor); }

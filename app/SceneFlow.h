@@ -5,7 +5,7 @@
 //
 // The scenes themselves are plugged in as factories keyed by SceneId, registered at start-up.
 // A change to a scene that has no factory, or whose factory makes none, logs one line and leaves
-// the running scene in place.
+// the running scene in place; each change says whether it was asked of the director.
 
 #include "app/SceneId.h"
 #include "core/Color.h"
@@ -41,31 +41,32 @@ public:
     static SceneId getFirstScene();
 
     /// Launch: the first scene (normally the main menu) through a 0.8 s white fade.
-    static void runFirstScene();
+    static bool runFirstScene();
     /// Main menu through a 0.8 s white fade (from the box selection and the how-to-play picture).
-    static void toMainMenu();
+    static bool toMainMenu();
     /// Box selection through a 0.8 s white fade (from the main menu and the stage selection).
-    static void toBoxSelection();
+    static bool toBoxSelection();
     /// Stage selection of the current box through a 0.8 s white fade (from the box selection,
     /// the pause menu's Levels, and a won stage 20).
-    static void toStageSelection();
+    static bool toStageSelection();
     /// A new play scene for the current box and stage through a 0.8 s white fade (a tapped stage,
     /// the how-to-play go-on button, a won level, the reset button and Restart).
-    static void toPlay();
+    static bool toPlay();
     /// A new play scene for the same level through a 0.8 s orange fade, after a lost level.
-    static void restartAfterLoss();
+    static bool restartAfterLoss();
     /// How-to-play picture through a 0.8 s white fade (on the way into box 0 stage 1).
-    static void toHowToPlay();
+    static bool toHowToPlay();
     /// Credits through a 0.8 s white fade (the main menu's About).
-    static void toCredits();
+    static bool toCredits();
     /// How-to-play picture out of the credits, 0.5 s white fade.
-    static void creditsToHowToPlay();
+    static bool creditsToHowToPlay();
     /// Main menu out of the credits, 0.5 s white fade.
-    static void creditsToMainMenu();
+    static bool creditsToMainMenu();
 
     SceneFlow() = delete;
 
 private:
-    /// Builds `id` and replaces the running scene (runs it when none runs yet) through a fade.
-    static void change(SceneId id, float seconds, ov::Color3B color);
+    /// Builds `id` and replaces the running scene (runs it when none runs yet) through a fade;
+    /// false when it cannot be built.
+    static bool change(SceneId id, float seconds, ov::Color3B color);
 };

@@ -261,10 +261,12 @@ ov::Node* CoverScene::boundaryLine() const { return getChildByTag(kTagBoundaryLi
 void CoverScene::reset(ov::Ref*)
 {
     ov::RefPtr<CoverScene> keep(this); // the layer leaves its scene below; stay alive to the end
-    ov::Director::getInstance()->resume();
     SingletonGameState::share()->playEffect("click.mp3");
+    // The new level is built before this one goes: one that cannot be built (logged) leaves this
+    // level on the screen as it was, its pause menu or its play still answering.
+    if (!SceneFlow::toPlay()) return;
+    ov::Director::getInstance()->resume();
     removeFromParent(true);
-    SceneFlow::toPlay();
 }
 
 bool CoverScene::openOverlay(ov::Node* root, const Overlay& how)

@@ -101,7 +101,7 @@ TEST_F(SceneFlowTest, EveryChangeHasItsSceneFadeAndColour)
 {
     struct Case {
         const char* change;
-        std::function<void()> call;
+        std::function<bool()> call;
         const char* scene;
         float seconds;
         ov::Color3B colour;
@@ -123,7 +123,7 @@ TEST_F(SceneFlowTest, EveryChangeHasItsSceneFadeAndColour)
         SCOPED_TRACE(c.change);
         resetDirector();
         runSomeScene();
-        c.call();
+        EXPECT_TRUE(c.call());
         frames(1);
         ASSERT_NE(fade(), nullptr);
         EXPECT_EQ(changes, std::vector<std::string>{c.scene});
@@ -142,8 +142,8 @@ TEST_F(SceneFlowTest, MissingSceneLeavesTheRunningOne)
     runSomeScene();
     SceneFlow::clearScenes();
     SceneFlow::registerScene(SceneId::Credits, [] { return static_cast<ov::Scene*>(nullptr); });
-    SceneFlow::toPlay();    // no factory
-    SceneFlow::toCredits(); // a factory that makes nothing
+    EXPECT_FALSE(SceneFlow::toPlay());    // no factory
+    EXPECT_FALSE(SceneFlow::toCredits()); // a factory that makes nothing
     frames(2);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(director->getRunningScene()->getName(), "Before");

@@ -3,6 +3,7 @@
 
 #include "PlayFixture.h"
 
+#include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
 #include "bridge/VideoResult.h"
 #include "characters/RoleSprite.h"
@@ -102,6 +103,7 @@ const ov::Vec2 kMusicButton{178, 257};
 const ov::Vec2 kRestartButton{348, 139};
 const ov::Vec2 kLevelsButton{313, 257};
 const ov::Vec2 kBackButton{245, 57};
+const ov::Vec2 kResetButton{23, 19};
 
 /// Where the crow and every drop are now.
 std::vector<ov::Vec2> movingPieces(CoverScene* scene)
@@ -241,6 +243,46 @@ TEST_P(LeavePause, LeavesThePausedLevelThroughAWhiteFade)
 INSTANTIATE_TEST_SUITE_P(Play, LeavePause,
                          ::testing::Values(LeaveCase{"restart", kRestartButton, "CoverScene", -1},
                                            LeaveCase{"levels", kLevelsButton, "other", 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UnbuiltRestartCase {
+    const char* name;
+    bool pauseFirst;  ///< Restart in the pause menu, else the HUD's reset button
+    ov::Vec2 button;
+};
+
+[[maybe_unused]] void PrintTo(const UnbuiltRestartCase& c, std::ostream* os) { *os << c.name; }
+
+class UnbuiltRestart : public PlayFixture, public ::testing::WithParamInterface<UnbuiltRestartCase> {};
+
+TEST_P(UnbuiltRestart, KeepsTheLevelOnTheScreenAndAnswering)
+{
+    const UnbuiltRestartCase& c = GetParam();
+    open(0, 3);
+    if (c.pauseFirst) tap(kPauseButton);
+    SceneFlow::registerScene(SceneId::Play, [] { return static_cast<ov::Scene*>(nullptr); });
+    tap(c.button);
+    CoverScene::registerScene();
+    frames(60);
+    EXPECT_TRUE(sceneChanges().empty());
+    EXPECT_EQ(ov::Director::getInstance()->getRunningScene(), scene->getParent());
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_EQ(ov::Director::getInstance()->isPaused(), c.pauseFirst) << "the pause menu still holds the level";
+    if (c.pauseFirst) {
+        ASSERT_NE(scene->getChildByTag(3), nullptr);
+        tap(kBackButton);
+    }
+    EXPECT_EQ(scene->getChildByTag(3), nullptr);
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_TRUE(hudEnabled(scene));
+    // A later restart, once the level can be built, goes through.
+    tap(kResetButton);
+    EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, UnbuiltRestart,
+                         ::testing::Values(UnbuiltRestartCase{"pause_menu", true, kRestartButton},
+                                           UnbuiltRestartCase{"reset_button", false, kResetButton}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- antivirus bubble -------------------------------------------------------------------------------
