@@ -7,6 +7,7 @@
 #include "backend/sdl/SdlWindowBackend.h"
 #include "desktop/EntryInput.h"
 #include "entry/GameEntry.h"
+#include "menus/AboutScene.h"
 #include "menus/AllStageScene.h"
 #include "menus/Intro.h"
 #include "menus/MenuScene.h"
@@ -154,6 +155,44 @@ TEST_F(MenuWindowTest, EscapeLeadsBackFromTheBoxes)
     ASSERT_TRUE(waitFor<AllStageScene>());
     press(SDLK_ESCAPE);
     ASSERT_TRUE(waitFor<MenuScene>());
+}
+
+// A game controller (SDL's virtual one, plugged in while the game runs) drives the menus: `a`
+// presses the focused play button, the d-pad moves the focus, `b` goes back; unplugged, it leaves
+// nothing held.
+TEST_F(MenuWindowTest, AGameControllerDrivesTheMenus)
+{
+    ASSERT_TRUE(
+        waitFor<MenuScene>([](MenuScene* menu) { return menu->getChildByTag(MenuScene::kMenuTag) != nullptr; }));
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    for (int i = 0; i < 3; ++i) frame(); // the window finds it and opens it as a controller
+    auto push = [&](SDL_GameControllerButton button) {
+        ASSERT_EQ(SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED), 0);
+        frame();
+        ASSERT_EQ(SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED), 0);
+        frame();
+    };
+    push(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(waitFor<AllStageScene>());
+    push(SDL_CONTROLLER_BUTTON_B);
+    ASSERT_TRUE(waitFor<MenuScene>());
+    push(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); // onto the about button
+    push(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(waitFor<AboutScene>());
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED), 0);
+    frame();
+    SDL_JoystickClose(joystick);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_NE(screen<AboutScene>(), nullptr);
 }
 
 } // namespace

@@ -249,6 +249,20 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&event), 1);
     }
 
+    /// A touch screen's finger `id` at (x, y), shares of the window's width and height.
+    void pushFinger(Uint32 type, SDL_FingerID id, float x, float y)
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = 1;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        event.tfinger.pressure = 1;
+        event.tfinger.windowID = windowId();
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
     void pushPadAxis(SDL_GameControllerAxis axis, Sint16 value)
     {
         SDL_Event event{};
@@ -356,6 +370,29 @@ TEST_F(WindowBackendTest, TheLeftMouseButtonIsTheSingleTouchInDesignPoints)
         ASSERT_TRUE(frame());
         EXPECT_EQ(log_, c.expected);
     }
+}
+
+TEST_F(WindowBackendTest, TheFirstFingerOnATouchScreenIsTheTouch)
+{
+    open(800, 600);
+    pushFinger(SDL_FINGERDOWN, 7, 0.25f, 0.25f);
+    pushFinger(SDL_FINGERDOWN, 8, 0.75f, 0.75f); // a second finger plays no part
+    pushFinger(SDL_FINGERMOTION, 8, 0.5f, 0.5f);
+    pushFinger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+    pushFinger(SDL_FINGERUP, 8, 0.5f, 0.5f);
+    pushFinger(SDL_FINGERUP, 7, 0.75f, 0.75f);
+    // SDL's stand-in mouse for the same finger is no second touch.
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.windowID = windowId();
+    mouse.button.which = SDL_TOUCH_MOUSEID;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.x = 200;
+    mouse.button.y = 150;
+    ASSERT_EQ(SDL_PushEvent(&mouse), 1);
+    pushFinger(SDL_FINGERDOWN, 8, 0.75f, 0.75f); // the next touch may be any finger
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(log_, (Log{"began 1 120,240", "moved 1 240,160", "ended 1 360,80", "began 1 360,80"}));
 }
 
 TEST_F(WindowBackendTest, LosingTheFocusWhilePressedCancelsTheTouch)

@@ -20,6 +20,8 @@ namespace ov {
 namespace {
 /// The single touch the mouse stands for.
 constexpr int kMouseTouchId = 0;
+/// The one touch a touch screen's first finger stands for (the game plays with one finger).
+constexpr int kFingerTouchId = 1;
 } // namespace
 
 SdlWindowBackend::SdlWindowBackend(Options options) : options_(std::move(options)) {}
@@ -122,7 +124,12 @@ bool SdlWindowBackend::pumpEvents()
                 if (input) input->touchCancel(kMouseTouchId, at.x, at.y);
             }
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handleFinger(event.tfinger); break;
         case SDL_MOUSEBUTTONDOWN:
+            // SDL also reports a finger as the mouse; the finger itself is handled above.
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
             if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                 mouseDown_ = true;
                 Vec2 at = toDesign(event.button.x, event.button.y);
@@ -130,12 +137,14 @@ bool SdlWindowBackend::pumpEvents()
             }
             break;
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             if (mouseDown_ && input) {
                 Vec2 at = toDesign(event.motion.x, event.motion.y);
                 input->touchMove(kMouseTouchId, at.x, at.y);
             }
             break;
         case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
             if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
                 Vec2 at = toDesign(event.button.x, event.button.y);
@@ -177,6 +186,31 @@ bool SdlWindowBackend::pumpEvents()
     return true;
 }
 
+void SdlWindowBackend::handleFinger(const SDL_TouchFingerEvent& finger)
+{
+    InputSink* input = inputSink();
+    if (!input) return;
+    // The finger's place comes as a share of the window's width and height.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Vec2 at = windowToDesign(finger.x * float(w), finger.y * float(h), w, h,
+                                   Director::getInstance()->getVisibleSize());
+    if (finger.type == SDL_FINGERDOWN) {
+        if (fingerDown_) return; // only the first finger plays
+        fingerDown_ = true;
+        finger_ = finger.fingerId;
+        input->touchDown(kFingerTouchId, at.x, at.y);
+        return;
+    }
+    if (!fingerDown_ || finger.fingerId != finger_) return;
+    if (finger.type == SDL_FINGERMOTION) {
+        input->touchMove(kFingerTouchId, at.x, at.y);
+    } else {
+        fingerDown_ = false;
+        input->touchUp(kFingerTouchId, at.x, at.y);
+    }
+}
+
 void SdlWindowBackend::openController(int deviceIndex)
 {
     if (!controllersReady_ || !SDL_IsGameController(deviceIndex)) return;
@@ -198,6 +232,18 @@ void SdlWindowBackend::closeController(int instanceId)
 {
     for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == instanceId) {
+            // What the controller held goes with it: its buttons come up and its sticks rest, so
+            // a piece it was moving stays where it is.
+            if (InputSink* input = inputSink()) {
+                for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+                    const auto button = SDL_GameControllerButton(b);
+                    if (!SDL_GameControllerGetButton(*it, button)) continue;
+                    if (const char* name = SDL_GameControllerGetStringForButton(button)) input->padButtonUp(name);
+                }
+                for (SDL_GameControllerAxis axis : {SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY}) {
+                    if (const char* name = SDL_GameControllerGetStringForAxis(axis)) input->padAxis(name, 0);
+                }
+            }
             SDL_GameControllerClose(*it);
             controllers_.erase(it);
             return;

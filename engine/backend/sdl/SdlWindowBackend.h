@@ -5,6 +5,7 @@
 
 #include "backend/Backend.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct _SDL_GameController;
+struct SDL_TouchFingerEvent;
 
 namespace ov {
 
@@ -55,6 +57,8 @@ private:
     /// Opens the controller SDL announced at `deviceIndex` / closes the one with `instanceId`.
     void openController(int deviceIndex);
     void closeController(int instanceId);
+    /// A touch screen's finger: the first one down is the touch until it leaves.
+    void handleFinger(const SDL_TouchFingerEvent& finger);
 
     Options options_;
     SDL_Window* window_ = nullptr;
@@ -63,6 +67,8 @@ private:
     bool installed_ = false;
     bool fullscreen_ = false;
     bool mouseDown_ = false;
+    bool fingerDown_ = false;
+    int64_t finger_ = 0; ///< SDL's id of the finger that is the touch
     bool minimised_ = false;
     bool controllersReady_ = false;
     std::vector<_SDL_GameController*> controllers_;
