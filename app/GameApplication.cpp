@@ -1,6 +1,8 @@
 #include "app/GameApplication.h"
 
+#include "app/GameOptions.h"
 #include "app/SceneFlow.h"
+#include "app/SingletonGameState.h"
 #include "assets/FileUtils.h"
 #include "runtime/Director.h"
 
@@ -35,6 +37,11 @@ bool GameApplication::applicationDidFinishLaunching()
     ov::FileUtils::getInstance()->setSearchPaths({kResourceDirectory});
     director->setContentScaleFactor(std::max(kResourceWidth / kDesignWidth, kResourceHeight / kDesignHeight));
     director->setAnimationInterval(ov::kFrameInterval);
+    // The player's language and volumes hold from the first screen on (the window's own options,
+    // its size and the whole screen, are the host's to restore).
+    const GameOptions options = GameOptions::load();
+    options.applyLanguage();
+    SingletonGameState::share()->setVolumes(options.musicVolume, options.effectVolume);
     SceneFlow::runFirstScene();
     return true;
 }

@@ -26,6 +26,7 @@ const char* nameOf(SceneId id)
     case SceneId::Play: return "play scene";
     case SceneId::HowToPlay: return "how-to-play picture";
     case SceneId::Credits: return "credits";
+    case SceneId::Options: return "options";
     }
     return "scene";
 }
@@ -83,3 +84,5 @@ bool SceneFlow::toHowToPlay() { return change(SceneId::HowToPlay, kFadeSeconds, 
 bool SceneFlow::toCredits() { return change(SceneId::Credits, kFadeSeconds, kFadeColor); }
 bool SceneFlow::creditsToHowToPlay() { return change(SceneId::HowToPlay, kCreditsFadeSeconds, kFadeColor); }
 bool SceneFlow::creditsToMainMenu() { return change(SceneId::MainMenu, kCreditsFadeSeconds, kFadeColor); }
+bool SceneFlow::toOptions() { return change(SceneId::Options, kFadeSeconds, kFadeColor); }
+bool SceneFlow::optionsToMainMenu() { return change(SceneId::MainMenu, kCreditsFadeSeconds, kFadeColor); }

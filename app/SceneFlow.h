@@ -62,6 +62,10 @@ public:
     static bool creditsToHowToPlay();
     /// Main menu out of the credits, 0.5 s white fade.
     static bool creditsToMainMenu();
+    /// Options through a 0.8 s white fade (the main menu's options button).
+    static bool toOptions();
+    /// Main menu out of the options, 0.5 s white fade (as out of the credits beside them).
+    static bool optionsToMainMenu();
 
     SceneFlow() = delete;
 

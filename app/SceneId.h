@@ -8,4 +8,5 @@ enum class SceneId {
     Play,
     HowToPlay,
     Credits,
+    Options,
 };

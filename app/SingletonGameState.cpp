@@ -56,8 +56,8 @@ bool SingletonGameState::isCN() const { return ov::Device::getCurrentLanguage() 
 
 void SingletonGameState::playEffect(const char* name)
 {
-    if (!soundOn) return;
-    ov::AudioEngine::play2d(name, false, kFullVolume);
+    if (!soundOn || effectVolume_ <= 0) return;
+    ov::AudioEngine::play2d(name, false, kFullVolume * static_cast<float>(effectVolume_) / kPercent);
 }
 
 void SingletonGameState::playBackSound(const char* name)
@@ -68,23 +68,31 @@ void SingletonGameState::playBackSound(const char* name)
     ov::AudioEngine::stopAll();
     musicName = name;
     if (!musicOn) {
-        musicName = playRandomAmbientLoop(&musicAudioId);
+        musicName = playRandomAmbientLoop(&musicAudioId, musicShare());
+        loopAudioId_ = musicAudioId;
         return;
     }
-    musicAudioId = ov::AudioEngine::play2d(musicName, true, kFullVolume);
+    musicAudioId = ov::AudioEngine::play2d(musicName, true, kFullVolume * musicShare());
+    loopAudioId_ = musicAudioId;
 }
 
 void SingletonGameState::stopBackSound()
 {
     ov::AudioEngine::stopAll();
-    int ignoredId = ov::AudioEngine::kInvalidId;
-    playRandomAmbientLoop(&ignoredId);
+    playRandomAmbientLoop(&loopAudioId_, musicShare());
 }
 
-std::string SingletonGameState::playRandomAmbientLoop(int* audioId)
+void SingletonGameState::setVolumes(int music, int effects)
+{
+    musicVolume_ = music;
+    effectVolume_ = effects;
+    ov::AudioEngine::setVolume(loopAudioId_, kFullVolume * musicShare());
+}
+
+std::string SingletonGameState::playRandomAmbientLoop(int* audioId, float volume)
 {
     char name[sizeof "bgsound_00.mp3" + 8];
     std::snprintf(name, sizeof name, kAmbientLoopPattern, static_cast<int>(ov::Random::next() % kAmbientLoopCount));
-    *audioId = ov::AudioEngine::play2d(name, true, kFullVolume);
+    *audioId = ov::AudioEngine::play2d(name, true, volume);
     return name;
 }

@@ -22,13 +22,19 @@ public:
     void setBubbleCount(int delta);
     /// True when the device language is Chinese; asked anew on every call.
     bool isCN() const;
-    /// Plays the effect `name` once at full volume; nothing when `soundOn` is false.
+    /// Plays the effect `name` once at the effects' volume; nothing when `soundOn` is false or
+    /// the volume is 0.
     void playEffect(const char* name);
     /// Starts the looping track `name` (kept when it already runs), or a random ambient loop in its
     /// place when `musicOn` is false.
     void playBackSound(const char* name);
     /// Stops every sound and starts a random ambient loop; used when the music is switched off.
     void stopBackSound();
+    /// The volumes in percent (0 to 100) of the music (and the ambient loops) and of the
+    /// effects; the loop that plays changes at once.
+    void setVolumes(int music, int effects);
+    int getMusicVolume() const { return musicVolume_; }
+    int getEffectVolume() const { return effectVolume_; }
 
     /// Music switch; when false a random ambient loop plays instead of the music.
     bool musicOn = true;
@@ -62,6 +68,13 @@ public:
 private:
     SingletonGameState();
     ~SingletonGameState() override = default;
-    /// Plays one of the ambient loops, chosen at random, and returns its name and id.
-    static std::string playRandomAmbientLoop(int* audioId);
+    /// Plays one of the ambient loops, chosen at random, at `volume` 0..1 and returns its name and id.
+    static std::string playRandomAmbientLoop(int* audioId, float volume);
+    float musicShare() const { return static_cast<float>(musicVolume_) / kPercent; }
+
+    static constexpr float kPercent = 100.0f;
+    int musicVolume_ = 100;
+    int effectVolume_ = 100;
+    /// The loop that plays now, music or ambience (the engine's invalid id while none does).
+    int loopAudioId_ = -1;
 };

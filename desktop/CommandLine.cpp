@@ -166,6 +166,7 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, HostOptions& 
             if (!parseWindow(text, options.windowWidth, options.windowHeight)) {
                 return bad(flag, text, "WIDTHxHEIGHT in pixels, e.g. 960x640");
             }
+            options.windowGiven = true;
         } else if (!flag.empty() && flag[0] == '-') {
             error = "unknown option '" + echoed(flag) + "'";
             return false;

@@ -11,6 +11,7 @@
 #include "desktop/ResourceCheck.h"
 #include "desktop/SceneName.h"
 #include "desktop/Script.h"
+#include "desktop/WindowMemory.h"
 #include "entry/GameEntry.h"
 #include "platform/AudioEngine.h"
 #include "platform/DesktopNativeBackend.h"
@@ -18,6 +19,7 @@
 #include "platform/NativeInterface.h"
 #include "platform/RecordingAudioBackend.h"
 #include "platform/SettingsStore.h"
+#include "platform/WindowControl.h"
 #include "platform/sdl/SdlMixerAudioBackend.h"
 #include "runtime/Director.h"
 #include "runtime/Event.h"
@@ -180,17 +182,22 @@ bool DesktopHost::setUp()
     if (options_.headless) {
         backend_ = std::make_unique<HeadlessBackend>();
     } else {
-        SdlWindowBackend::Options window;
-        window.width = options_.windowWidth;
-        window.height = options_.windowHeight;
-        window.fullscreen = options_.fullscreen;
-        backend_ = std::make_unique<SdlWindowBackend>(window);
+        auto window = std::make_unique<SdlWindowBackend>(WindowMemory::restore(options_));
+        window_ = window.get();
+        backend_ = std::move(window);
     }
     if (!backend_->install()) {
         printError(options_.headless ? "cannot start the headless renderer"
                                      : "cannot open the window; use --headless to run without one");
         backend_.reset();
+        window_ = nullptr;
         return false;
+    }
+    if (window_) {
+        // The options screen switches the window through these.
+        WindowControl::install({[this](bool on) { window_->setFullscreen(on); },
+                                [this] { return window_->isFullscreen(); },
+                                [this](bool keep) { window_->setKeepShape(keep); }});
     }
     input_ = std::make_unique<EntryInput>(*entry_);
     backend_->setInputSink(input_.get());
@@ -339,6 +346,10 @@ void DesktopHost::tearDown()
     if (!entry_ && !backend_ && !logSinkInstalled_ && !trace_.isOpen()) return;
 
     SettingsStore* settings = SettingsStore::getInstance();
+    if (window_) {
+        WindowMemory::remember(*window_);
+        WindowControl::install({});
+    }
     if (settings->isDirty()) settings->flush();
     if (!options_.dumpSettingsFile.empty() && logSinkInstalled_) {
         std::ofstream dump(options_.dumpSettingsFile, std::ios::binary | std::ios::trunc);
@@ -364,6 +375,7 @@ void DesktopHost::tearDown()
         backend_->setInputSink(nullptr);
         backend_->uninstall();
         backend_.reset();
+        window_ = nullptr;
     }
     input_.reset();
     if (logSinkInstalled_) {

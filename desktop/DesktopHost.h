@@ -23,6 +23,7 @@
 namespace ov {
 
 class Backend;
+class SdlWindowBackend;
 class EntryInput;
 class GameEntry;
 
@@ -73,6 +74,8 @@ private:
     std::unique_ptr<GameEntry> entry_;
     std::unique_ptr<EntryInput> input_;
     std::unique_ptr<Backend> backend_;
+    /// The window, when the backend is one (the backend itself; not owned here).
+    SdlWindowBackend* window_ = nullptr;
     Trace trace_;
     AdsHost ads_;
     /// Game time of the run so far (frames_ frames of game time), in seconds.

@@ -35,6 +35,7 @@ struct HostOptions {
     AdsMode ads = AdsMode::None;    ///< the stand-in ad host
     int windowWidth = kDefaultWindowWidth;
     int windowHeight = kDefaultWindowHeight;
+    bool windowGiven = false; ///< --window named the size (else the remembered one is used)
     bool fullscreen = false;
 };
 

@@ -5,6 +5,7 @@
 #include "menus/AllStageScene.h"
 #include "menus/Intro.h"
 #include "menus/MenuScene.h"
+#include "menus/OptionsScene.h"
 #include "menus/StageScene.h"
 #include "play/CoverScene.h"
 
@@ -15,5 +16,6 @@ void registerGameScenes()
     SceneFlow::registerScene(SceneId::StageSelection, &StageScene::scene);
     SceneFlow::registerScene(SceneId::HowToPlay, &Intro::scene);
     SceneFlow::registerScene(SceneId::Credits, &AboutScene::scene);
+    SceneFlow::registerScene(SceneId::Options, &OptionsScene::scene);
     CoverScene::registerScene();
 }

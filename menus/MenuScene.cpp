@@ -92,6 +92,8 @@ constexpr float kPulseScale = 1.05f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr const char* kAboutFrame = "about.png";
 constexpr const char* kAboutPressedFrame = "about_down.png";
+constexpr const char* kOptionsFrame = "options.png";
+constexpr const char* kOptionsPressedFrame = "options_down.png";
 constexpr float kAboutScale = 0.5f;
 /// The total score of every box, five digits.
 constexpr const char* kTotalScorePattern = "%05d";
@@ -364,6 +366,12 @@ std::vector<ov::MenuItem*> MenuScene::createMenuItems()
         about->setPosition(kAboutButtonX, kAboutButtonY);
         items.push_back(about);
     }
+    if (ov::MenuItemSprite* options = menus::frameButton(kOptionsFrame, kOptionsPressedFrame,
+                                                         [this](ov::Ref* sender) { this->options(sender); })) {
+        options->setScale(kAboutScale);
+        options->setPosition(kOptionsButtonX, kOptionsButtonY);
+        items.push_back(options);
+    }
     return items;
 }
 
@@ -377,6 +385,12 @@ void MenuScene::about(ov::Ref*)
 {
     SingletonGameState::share()->playEffect(menus::kClickEffect);
     SceneFlow::toCredits();
+}
+
+void MenuScene::options(ov::Ref*)
+{
+    SingletonGameState::share()->playEffect(menus::kClickEffect);
+    SceneFlow::toOptions();
 }
 
 void MenuScene::onKeyReleased(ov::KeyCode key, ov::Event*)

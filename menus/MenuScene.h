@@ -46,6 +46,9 @@ public:
     static constexpr float kPlayButtonY = 110.0f;
     static constexpr float kAboutButtonX = 464.0f;
     static constexpr float kAboutButtonY = 305.0f;
+    /// The options button, just under the about button.
+    static constexpr float kOptionsButtonX = 464.0f;
+    static constexpr float kOptionsButtonY = 262.0f;
     /// Where the egg of the title stands between its dances, in points (it stands further right
     /// beside the Chinese title).
     static constexpr float kEggHomeX = 214.0f;
@@ -79,6 +82,8 @@ public:
     void play(ov::Ref* sender);
     /// The about button: "click.mp3", then the credits.
     void about(ov::Ref* sender);
+    /// The options button: "click.mp3", then the options.
+    void options(ov::Ref* sender);
     /// Back closes the bubble offer when it is open, else ends the game through the director;
     /// other keys do nothing here (the focus takes the arrows and Enter).
     void onKeyReleased(ov::KeyCode key, ov::Event* event) override;

@@ -17,6 +17,9 @@ public:
     virtual int play(const std::string& file, bool loop, float volume) = 0;
     /// State of `id` now.
     virtual AudioState getState(int id) const = 0;
+    /// Changes the volume (0..1 of what the game asks for) of the sound `id`; a backend that
+    /// keeps no volumes ignores it.
+    virtual void setVolume(int /*id*/, float /*volume*/) {}
     /// Stops every sound; their ids become unknown.
     virtual void stopAll() = 0;
     /// Holds every sounding id.

@@ -37,6 +37,11 @@ int AudioEngine::play2d(const std::string& file, bool loop, float volume)
     return id;
 }
 
+void AudioEngine::setVolume(int id, float volume)
+{
+    if (id != kInvalidId) state().backend->setVolume(id, volume);
+}
+
 AudioState AudioEngine::getState(int id)
 {
     if (id < 0) return AudioState::Error;

@@ -25,6 +25,8 @@ public:
     /// Plays `file` once or looped at `volume` 0..1 → id, or kInvalidId. Between pauseAll() and
     /// resumeAll() an effect played once is dropped (kInvalidId) and a loop starts paused.
     static int play2d(const std::string& file, bool loop = false, float volume = 1.0f);
+    /// Changes the volume (0..1) that the sound `id` plays at; nothing for ids not playing.
+    static void setVolume(int id, float volume);
     /// State of `id` (Error for kInvalidId and unknown ids).
     static AudioState getState(int id);
     /// Stops every sound.

@@ -28,17 +28,26 @@ std::optional<LanguageType>& languageOverride()
     return value;
 }
 
+std::optional<LanguageType>& languagePreference()
+{
+    static std::optional<LanguageType> value;
+    return value;
+}
+
 } // namespace
 
 LanguageType Device::getCurrentLanguage()
 {
     if (languageOverride()) return *languageOverride();
+    if (languagePreference()) return *languagePreference();
     return languageFromEnvironment([](const char* name) { return static_cast<const char*>(std::getenv(name)); });
 }
 
 void Device::setLanguageOverride(LanguageType language) { languageOverride() = language; }
 
 void Device::clearLanguageOverride() { languageOverride().reset(); }
+
+void Device::setLanguagePreference(std::optional<LanguageType> language) { languagePreference() = language; }
 
 LanguageType Device::languageFromLocale(const std::string& locale)
 {

@@ -22,6 +22,8 @@ public:
     static void setLanguageOverride(LanguageType language);
     /// Lets the locale decide again.
     static void clearLanguageOverride();
+    /// The language the player chose (nothing: the locale's); the override, when set, wins.
+    static void setLanguagePreference(std::optional<LanguageType> language);
     /// The language of a locale name such as "zh_CN.UTF-8", "en_GB" or "C".
     static LanguageType languageFromLocale(const std::string& locale);
     /// The language the environment asks for (without the override).

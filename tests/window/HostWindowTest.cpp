@@ -135,5 +135,44 @@ INSTANTIATE_TEST_SUITE_P(Levels, HostWindowReplay,
                          ::testing::Values(Replay{"Level5", 0, 5}, Replay{"Level14", 0, 14}, Replay{"Level32", 1, 12}),
                          [](const ::testing::TestParamInfo<Replay>& info) { return std::string(info.param.name); });
 
+/// The settings a run left, KEY=VALUE lines as --dump-settings writes them.
+std::string dumped(const ScratchDir& scratch)
+{
+    std::ifstream in(scratch.path("dump.txt"));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(HostWindow, TheWindowIsRememberedAndRestoredAtTheNextStart)
+{
+    ScratchDir scratch;
+    {
+        std::ofstream script(scratch.path("script.txt"));
+        script << "0.3 shot first\n";
+    }
+    const std::string common = "--frames 30 --script '" + scratch.path("script.txt") + "' --dump-settings '"
+                               + scratch.path("dump.txt") + "'";
+    // A window the player gave another size: it is stored at exit ...
+    ASSERT_EQ(runHost(kWindowedHostEnvironment, common + " --window 1000x700 --shots '" + scratch.path("a") + "'",
+                      scratch),
+              0);
+    EXPECT_NE(dumped(scratch).find("WINDOW_WIDTH=1000\n"), std::string::npos) << dumped(scratch);
+    EXPECT_NE(dumped(scratch).find("WINDOW_HEIGHT=700\n"), std::string::npos);
+    EXPECT_NE(dumped(scratch).find("OPTIONS_FULLSCREEN=false\n"), std::string::npos);
+    // ... and the next start opens it so again.
+    ASSERT_EQ(runHost(kWindowedHostEnvironment, common + " --shots '" + scratch.path("b") + "'", scratch), 0);
+    EXPECT_EQ(Picture::load(scratch.path("b/first.png")).width(), 1000);
+    EXPECT_EQ(Picture::load(scratch.path("b/first.png")).height(), 700);
+
+    // A size below 480 x 320 and a place off every display are not restored.
+    {
+        std::ofstream settings(scratch.path("data") + "/settings.txt", std::ios::trunc);
+        settings << "ovindo-settings 1\nint WINDOW_HEIGHT=200\nint WINDOW_WIDTH=300\nint WINDOW_X=90000\n"
+                    "int WINDOW_Y=90000\nend 4\n";
+    }
+    ASSERT_EQ(runHost(kWindowedHostEnvironment, common + " --shots '" + scratch.path("c") + "'", scratch), 0);
+    EXPECT_EQ(Picture::load(scratch.path("c/first.png")).width(), 960);
+    EXPECT_EQ(dumped(scratch).find("WINDOW_X=90000"), std::string::npos) << "the window opened on the display";
+}
+
 } // namespace
 } // namespace ov::test

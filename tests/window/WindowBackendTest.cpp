@@ -16,6 +16,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -316,6 +319,44 @@ TEST_F(WindowBackendTest, AResizeIsFollowedByThePictureAndTheTouches)
         EXPECT_NEAR(p.x, 120, 2);
         EXPECT_NEAR(p.y, 240, 2);
         EXPECT_EQ(log_, (Log{"began 0 " + point(p), "ended 0 " + point(p)}));
+    }
+}
+
+TEST_F(WindowBackendTest, WithTheShapeKeptTheBarsStayEmptyAndAClickLandsOnTheDesignPointUnderIt)
+{
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{960, 640}, {1200, 700}, {1280, 800}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        open(c.width, c.height);
+        backend_->setKeepShape(true);
+        ASSERT_TRUE(frame());
+        // The design area, 3:2, as large as fits and in the middle.
+        const float scale = std::min(float(c.width) / kDesignWidth, float(c.height) / kDesignHeight);
+        const float left = (float(c.width) - kDesignWidth * scale) / 2;
+        const float top = (float(c.height) - kDesignHeight * scale) / 2;
+        const Picture picture = shot();
+        for (const Vec2& design : {Vec2(120, 80), Vec2(360, 240), Vec2(12, 300)}) {
+            log_.clear();
+            const int x = int(std::lround(left + design.x * scale));
+            const int y = int(std::lround(top + (kDesignHeight - design.y) * scale));
+            pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y);
+            pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y);
+            ASSERT_TRUE(frame());
+            ASSERT_EQ(log_.size(), 2u);
+            float gotX = 0, gotY = 0;
+            ASSERT_EQ(std::sscanf(log_[0].c_str(), "began 0 %f,%f", &gotX, &gotY), 2) << log_[0];
+            EXPECT_NEAR(gotX, design.x, 1.0f / scale + 0.01f);
+            EXPECT_NEAR(gotY, design.y, 1.0f / scale + 0.01f);
+        }
+        if (c.width * kDesignHeight > c.height * kDesignWidth) {
+            // Wider than 3:2: bars at the sides, black, and the picture's own colours inside them.
+            EXPECT_EQ(picture.at(1, c.height / 2) >> 8, 0u) << std::hex << picture.at(1, c.height / 2); // RGB of RGBA
+            EXPECT_TRUE(near(picture.at(int(left) + 4, 4), kBlue)) << std::hex << picture.at(int(left) + 4, 4);
+        }
+        TearDown();
     }
 }
 

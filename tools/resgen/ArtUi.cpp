@@ -160,6 +160,43 @@ void speaker(cairo_t* cr, double cx, double cy, double s)
     }
 }
 
+// A light bulb: the hint.
+void bulb(cairo_t* cr, double cx, double cy, double s)
+{
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy - s * 0.06, s * 0.2, M_PI * 0.8, M_PI * 2.2);
+    cairo_line_to(cr, cx + s * 0.09, cy + s * 0.2);
+    cairo_line_to(cr, cx - s * 0.09, cy + s * 0.2);
+    cairo_close_path(cr);
+    whiteIcon(cr);
+    roundRect(cr, cx - s * 0.1, cy + s * 0.23, s * 0.2, s * 0.08, 1);
+    whiteIcon(cr);
+}
+
+// A cog of eight teeth with a hole: the options.
+void gear(cairo_t* cr, double cx, double cy, double s)
+{
+    constexpr int kTeeth = 8;
+    const double outer = s * 0.3, inner = s * 0.22, hole = s * 0.09;
+    cairo_new_path(cr);
+    for (int i = 0; i < kTeeth * 4; ++i) {
+        // Each tooth: up the flank, across the top, down; then along the rim to the next.
+        const double a = (i / 4 + (i % 4) * 0.25 - 0.125) * 2 * M_PI / kTeeth;
+        const double r = (i % 4 == 1 || i % 4 == 2) ? outer : inner;
+        if (i == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, hole, 2 * M_PI, 0);
+    cairo_close_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    whiteIcon(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
 void note(cairo_t* cr, double cx, double cy, double s)
 {
     ellipse(cr, cx - s * 0.14, cy + s * 0.18, s * 0.1, s * 0.08);
@@ -292,10 +329,14 @@ void registerUi(ArtRegistry& r)
     pair("gMusic.png", "gMusic_down.png", kPurple, true, note);
     pair("pReset.png", "pReset_down.png", kOrange, true, circularArrow);
     pair("level.png", "level_down.png", hex(0x3ab8a0), true, grid);
+    pair("gHint.png", "gHint_down.png", hex(0xf0c020), true, bulb);
     pair("gback.png", "gback_down.png", kGreen, false, playTriangle);
     pair("close_en.png", "close_en_sel.png", kRed, false, textWide("CLOSE", 13, 70));
     pair("close_cn.png", "close_sel_cn.png", kRed, false, textWide("关闭", 16, 70));
     pair("about.png", "about_down.png", kBlue, true, text("i", 0.62));
+    pair("options.png", "options_down.png", kBlue, true, gear);
+    pair("optLess.png", "optLess_down.png", kOrange, true, arrow(false));
+    pair("optMore.png", "optMore_down.png", kOrange, true, arrow(true));
     pair("back.png", "back_down.png", kOrange, true, arrow(false));
     r.add("instructions.png",
           [](cairo_t* cr, double w, double h) { button(cr, w, h, kGreen, false, true, text("?", 0.6)); });

@@ -1,10 +1,13 @@
 #include "backend/sdl/SdlRenderer.h"
 
+#include "backend/sdl/SdlInput.h"
+
 #include "assets/Texture2D.h"
 #include "backend/sdl/SdlTextureHandle.h"
 #include "core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ov {
 namespace {
@@ -99,7 +102,20 @@ void SdlRenderer::textureRetired(uint64_t id)
 void SdlRenderer::beginFrame(const Color4B& clear)
 {
     int width = 0, height = 0;
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    // The whole window is cleared (the bars, when the picture keeps its shape), then the picture
+    // is drawn into its area.
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    if (keepShape_) {
+        const PictureArea area = pictureArea(width, height, designSize_, true);
+        const SDL_Rect picture{int(std::lround(area.x)), int(std::lround(area.y)), int(std::lround(area.width)),
+                               int(std::lround(area.height))};
+        SDL_RenderSetViewport(renderer_, &picture);
+        width = picture.w;
+        height = picture.h;
+    }
     scaleX_ = designSize_.width > 0 ? float(width) / designSize_.width : 1;
     scaleY_ = designSize_.height > 0 ? float(height) / designSize_.height : 1;
     outputHeight_ = float(height);
@@ -114,8 +130,6 @@ void SdlRenderer::beginFrame(const Color4B& clear)
     blendMode_ = fallbackMode_ = SDL_BLENDMODE_BLEND;
     drawCalls_ = 0;
     triangles_ = 0;
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Texture2D* texture)

@@ -38,6 +38,9 @@ public:
     void setDrawing(bool drawing) { drawing_ = drawing; }
     /// Size of the design area in points (480 × 320 for the game).
     void setDesignSize(const Size& size) { designSize_ = size; }
+    /// The picture keeps the design area's shape in the middle of the output, bars around it
+    /// (from the next frame on); false stretches it over the whole output.
+    void setKeepShape(bool keepShape) { keepShape_ = keepShape; }
     /// Starts a frame: reads the output size and clears it to `clear`.
     void beginFrame(const Color4B& clear = {0, 0, 0, 255});
     /// Hands the last batch to SDL.
@@ -74,6 +77,7 @@ private:
     bool software_ = false;
     Size designSize_{480, 320};
     float scaleX_ = 1, scaleY_ = 1, outputHeight_ = 0;
+    bool keepShape_ = false;
     const Texture2D* batchTexture_ = nullptr;
     SDL_Texture* batchSdlTexture_ = nullptr;
     bool batchOpen_ = false;

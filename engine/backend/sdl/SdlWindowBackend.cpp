@@ -49,14 +49,29 @@ bool SdlWindowBackend::install()
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options_.x && options_.y) {
+        // A place remembered from another desktop may lie off every display of this one.
+        const SDL_Rect wanted{*options_.x, *options_.y, options_.width, options_.height};
+        for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+            SDL_Rect display;
+            if (SDL_GetDisplayBounds(d, &display) == 0 && SDL_HasIntersection(&wanted, &display)) {
+                x = *options_.x;
+                y = *options_.y;
+                break;
+            }
+        }
+    }
+    window_ = SDL_CreateWindow(options_.title.c_str(), x, y, options_.width, options_.height, flags);
     if (!window_) {
         log("window: cannot open a window: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     fullscreen_ = options_.fullscreen;
+    keepShape_ = options_.keepShape;
+    windowed_ = {x == SDL_WINDOWPOS_CENTERED ? 0 : x, y == SDL_WINDOWPOS_CENTERED ? 0 : y, options_.width, options_.height};
+    noteWindowedPlace();
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {
@@ -67,6 +82,7 @@ bool SdlWindowBackend::install()
         return false;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    renderer_->setKeepShape(keepShape_);
     attachSdlServices(renderer_.get());
     // Controllers are welcome but not needed: the game plays by mouse and keys without them.
     // Those already plugged in are announced as added by the first events.
@@ -100,7 +116,7 @@ bool SdlWindowBackend::pumpEvents()
     auto toDesign = [&](int x, int y) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
-        return windowToDesign(float(x), float(y), w, h, design);
+        return windowToDesign(float(x), float(y), w, h, design, keepShape_);
     };
     InputSink* input = inputSink();
     SDL_Event event;
@@ -108,6 +124,8 @@ bool SdlWindowBackend::pumpEvents()
         switch (event.type) {
         case SDL_QUIT: return false;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                noteWindowedPlace();
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
                 minimised_ = true;
                 notifyBackground();
@@ -194,7 +212,7 @@ void SdlWindowBackend::handleFinger(const SDL_TouchFingerEvent& finger)
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     const Vec2 at = windowToDesign(finger.x * float(w), finger.y * float(h), w, h,
-                                   Director::getInstance()->getVisibleSize());
+                                   Director::getInstance()->getVisibleSize(), keepShape_);
     if (finger.type == SDL_FINGERDOWN) {
         if (fingerDown_) return; // only the first finger plays
         fingerDown_ = true;
@@ -251,15 +269,33 @@ void SdlWindowBackend::closeController(int instanceId)
     }
 }
 
-void SdlWindowBackend::toggleFullscreen()
+void SdlWindowBackend::toggleFullscreen() { setFullscreen(!fullscreen_); }
+
+void SdlWindowBackend::setFullscreen(bool fullscreen)
 {
-    if (!window_) return;
-    fullscreen_ = !fullscreen_;
-    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (!window_ || fullscreen == fullscreen_) return;
+    if (fullscreen) noteWindowedPlace();
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log("window: cannot switch fullscreen: %s", SDL_GetError());
-        fullscreen_ = !fullscreen_;
+        return;
     }
+    fullscreen_ = fullscreen;
 }
+
+void SdlWindowBackend::setKeepShape(bool keepShape)
+{
+    keepShape_ = keepShape;
+    if (renderer_) renderer_->setKeepShape(keepShape);
+}
+
+void SdlWindowBackend::noteWindowedPlace()
+{
+    if (!window_ || fullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+SdlWindowBackend::Place SdlWindowBackend::windowedPlace() const { return windowed_; }
 
 void SdlWindowBackend::beginFrame()
 {
@@ -287,6 +323,8 @@ bool SdlWindowBackend::saveScreenshot(const std::string& path)
         scene->visit(*renderer_, AffineTransform::identity(), false);
     }
     renderer_->flush();
+    // The whole window, bars and all, as the player sees it.
+    SDL_RenderSetViewport(sdlRenderer_, nullptr);
     return saveRendererPng(sdlRenderer_, path);
 }
 

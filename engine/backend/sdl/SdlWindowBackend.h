@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,18 @@ public:
     struct Options {
         int width = kDefaultWidth;
         int height = kDefaultHeight;
+        /// Where the window's top left goes on the desktop; centred when not given, or when the
+        /// window would lie off every display there.
+        std::optional<int> x;
+        std::optional<int> y;
         bool fullscreen = false;
+        /// The picture keeps the design area's shape, with bars, instead of filling the window.
+        bool keepShape = false;
         std::string title = "Ovindo";
+    };
+    /// The window's place and size on the desktop, in screen pixels.
+    struct Place {
+        int x = 0, y = 0, width = 0, height = 0;
     };
 
     explicit SdlWindowBackend(Options options);
@@ -49,7 +60,14 @@ public:
 
     /// Switches between the window and the whole desktop (what F11 does).
     void toggleFullscreen() override;
+    void setFullscreen(bool fullscreen);
     bool isFullscreen() const { return fullscreen_; }
+    /// Keeps the design area's shape with bars (true) or stretches it over the window; the
+    /// clicks follow the picture either way.
+    void setKeepShape(bool keepShape);
+    bool isKeepShape() const { return keepShape_; }
+    /// The window's place and size as a window (not the whole screen it may fill now).
+    Place windowedPlace() const;
     /// The window (nullptr before install()); not owned by the caller. For tests that drive it.
     SDL_Window* sdlWindow() const { return window_; }
 
@@ -66,6 +84,11 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     bool installed_ = false;
     bool fullscreen_ = false;
+    bool keepShape_ = false;
+    /// Where the window last stood as a window (kept while it fills the screen).
+    Place windowed_;
+    /// Keeps windowed_ up to date from the window as it is now, unless it fills the screen.
+    void noteWindowedPlace();
     bool mouseDown_ = false;
     bool fingerDown_ = false;
     int64_t finger_ = 0; ///< SDL's id of the finger that is the touch

@@ -74,6 +74,7 @@ void SdlMixerAudioBackend::close()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         loading_.clear();
+        loadingVolume_.clear();
     }
     loaders_.clear(); // waits for each loader, which now drops what it decoded
     Mix_HaltChannel(-1);
@@ -207,6 +208,10 @@ void SdlMixerAudioBackend::loadLoop(int id, const std::string& path, int volume)
     std::unique_ptr<Sound> sound = load(path, true, error);
     std::lock_guard<std::mutex> lock(mutex_);
     if (loading_.erase(id) == 0) return; // stopped while it was being decoded
+    if (auto changed = loadingVolume_.find(id); changed != loadingVolume_.end()) {
+        volume = changed->second; // the game changed it while the loop was being decoded
+        loadingVolume_.erase(changed);
+    }
     if (!sound) {
         failures_.push_back("audio: cannot decode " + path + " (" + error + ")");
         return;
@@ -296,6 +301,20 @@ int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
     return id;
 }
 
+void SdlMixerAudioBackend::setVolume(int id, float volume)
+{
+    if (!open_ || id < 0) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (loading_.count(id) != 0) {
+        loadingVolume_[id] = mixerVolume(volume * kLoopVolume);
+        return;
+    }
+    auto it = channelOfId_.find(id);
+    if (it == channelOfId_.end()) return;
+    const bool loop = loops_.count(id) != 0;
+    Mix_Volume(it->second, mixerVolume(volume * (loop ? kLoopVolume : kEffectVolume)));
+}
+
 AudioState SdlMixerAudioBackend::getState(int id) const
 {
     if (!open_ || id < 0) return AudioState::Error;
@@ -314,6 +333,7 @@ void SdlMixerAudioBackend::stopAll()
     logFailures();
     std::lock_guard<std::mutex> lock(mutex_);
     loading_.clear();
+    loadingVolume_.clear();
     Mix_HaltChannel(-1);
     channelOfId_.clear();
     idOnChannel_.assign(idOnChannel_.size(), -1);

@@ -47,6 +47,7 @@ public:
     int play(const std::string& file, bool loop, float volume) override;
     /// A loop still being decoded counts as playing (or paused, between pauseAll and resumeAll).
     AudioState getState(int id) const override;
+    void setVolume(int id, float volume) override;
     void stopAll() override;
     void pauseAll() override;
     void resumeAll() override;
@@ -87,6 +88,7 @@ private:
     std::map<int, int> channelOfId_;              ///< id → mixer channel
     std::vector<int> idOnChannel_;                ///< mixer channel → id of the sound it last started
     std::set<int> loading_;                       ///< ids of loops still being decoded
+    std::map<int, int> loadingVolume_;            ///< a new mixer volume for a loop still being decoded
     std::vector<std::string> failures_;           ///< lines the loaders leave for the log
     bool paused_ = false;                         ///< between pauseAll and resumeAll
 
