@@ -119,10 +119,15 @@ TEST_F(MenuKeys, EachScreenStartsItsFocusOnItsMainButtonAndTheArrowsMoveItToTheN
     // The main menu on its play button; the arrows go to the nearest button their way.
     MenuScene* menu = openBuiltMenu();
     EXPECT_EQ(focusedAt(menu), ov::Vec2(240, MenuScene::kPlayButtonY));
-    press(ov::KeyCode::Right);
-    EXPECT_EQ(focusedAt(menu), ov::Vec2(MenuScene::kAboutButtonX, MenuScene::kAboutButtonY));
+    const ov::Vec2 options(MenuScene::kOptionsButtonX, MenuScene::kOptionsButtonY);
+    press(ov::KeyCode::Right); // the options button is nearer than the about button above it
+    EXPECT_EQ(focusedAt(menu), options);
     press(ov::KeyCode::Right); // nothing further right: it stays
+    EXPECT_EQ(focusedAt(menu), options);
+    press(ov::KeyCode::Up);
     EXPECT_EQ(focusedAt(menu), ov::Vec2(MenuScene::kAboutButtonX, MenuScene::kAboutButtonY));
+    press(ov::KeyCode::Down);
+    EXPECT_EQ(focusedAt(menu), options);
     press(ov::KeyCode::Down);
     EXPECT_EQ(focusedAt(menu), ov::Vec2(240, MenuScene::kPlayButtonY));
     press(ov::KeyCode::Down);

@@ -6,6 +6,7 @@
 #include "menus/AllStageScene.h"
 #include "menus/Intro.h"
 #include "menus/MenuScene.h"
+#include "menus/OptionsScene.h"
 #include "menus/StageScene.h"
 #include "store/TvSqlGame.h"
 
@@ -47,6 +48,7 @@ std::string layerClass(ov::Scene* scene)
     if (dynamic_cast<AllStageScene*>(layer)) return "AllStageScene";
     if (dynamic_cast<StageScene*>(layer)) return "StageScene";
     if (dynamic_cast<AboutScene*>(layer)) return "AboutScene";
+    if (dynamic_cast<OptionsScene*>(layer)) return "OptionsScene";
     if (dynamic_cast<Intro*>(layer)) return "Intro";
     return scene->getName();
 }
@@ -109,6 +111,7 @@ void MenuFixture::SetUp()
     SceneFlow::registerScene(SceneId::StageSelection, &StageScene::scene);
     SceneFlow::registerScene(SceneId::HowToPlay, &Intro::scene);
     SceneFlow::registerScene(SceneId::Credits, &AboutScene::scene);
+    SceneFlow::registerScene(SceneId::Options, &OptionsScene::scene);
     SceneFlow::registerScene(SceneId::Play, &playStandIn);
     MenuScene::forgetMenuLoaded();
 

@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 
 const ov::Vec2 kPlayButton{240, MenuScene::kPlayButtonY};
 const ov::Vec2 kAboutButton{MenuScene::kAboutButtonX, MenuScene::kAboutButtonY};
+const ov::Vec2 kOptionsButton{MenuScene::kOptionsButtonX, MenuScene::kOptionsButtonY};
 
 class MenuSceneTest : public MenuFixture {
 protected:
@@ -247,6 +248,7 @@ TEST_F(MenuSceneTest, ButtonsLeadToTheBoxesAndTheCreditsAndBackEndsTheGame)
         {"play", false, kPlayButton, {"AllStageScene"}, {"click.mp3"}, false},
         {"play near its edge", false, kPlayButton + ov::Vec2(40, 12), {"AllStageScene"}, {"click.mp3"}, false},
         {"about", false, kAboutButton, {"AboutScene"}, {"click.mp3"}, false},
+        {"options", false, kOptionsButton, {"OptionsScene"}, {"click.mp3"}, false},
         {"the title", false, {240, 250}, {}, {}, false},
         {"Back", true, {}, {}, {}, true},
     };

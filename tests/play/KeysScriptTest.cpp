@@ -19,18 +19,24 @@ struct HostRun {
     int exitCode = -1;
     std::vector<std::string> trace; ///< "<kind> <detail>" per line, times left out
     std::string output;
+    std::string shot; ///< the bytes of shots/shot.png, when the script took it
 };
 
-/// Runs the host headless with `script` (its text) and `options` in a fresh data folder.
-HostRun runScript(const std::string& name, const std::string& script, const std::string& options = "")
+/// Runs the host headless with `script` (its text) and `options` in a fresh data folder, which
+/// holds `stored` as its settings file when given; a shot the script takes is read back into
+/// HostRun::shot.
+HostRun runScript(const std::string& name, const std::string& script, const std::string& options = "",
+                  const std::string& stored = "")
 {
     const fs::path dir = fs::temp_directory_path() / ("ovindo-keys-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     std::ofstream(dir / "script.txt") << script;
+    if (!stored.empty()) std::ofstream(dir / "data" / "settings.txt") << stored;
     const std::string command = std::string("\"") + OVINDO_HOST + "\" --headless --seed 7 --data-dir \""
                                 + (dir / "data").string() + "\" --script \"" + (dir / "script.txt").string()
-                                + "\" --trace \"" + (dir / "trace.txt").string() + "\" " + options + " > \""
+                                + "\" --trace \"" + (dir / "trace.txt").string() + "\" --shots \""
+                                + (dir / "shots").string() + "\" " + options + " > \""
                                 + (dir / "out.txt").string() + "\" 2>&1";
     HostRun run;
     const int status = std::system(command.c_str());
@@ -42,6 +48,8 @@ HostRun runScript(const std::string& name, const std::string& script, const std:
     }
     std::ifstream out(dir / "out.txt");
     run.output.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+    std::ifstream shot(dir / "shots" / "shot.png", std::ios::binary);
+    run.shot.assign(std::istreambuf_iterator<char>(shot), std::istreambuf_iterator<char>());
     fs::remove_all(dir);
     return run;
 }
@@ -187,4 +195,32 @@ TEST(KeysScript, AnUnknownKeyOrButtonIsABadScriptLine)
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
     }
+}
+
+TEST(KeysScript, StoredOptionsHoldFromTheNextStart)
+{
+    auto settings = [](const std::string& lines, int count) {
+        return "ovindo-settings 1\n" + lines + "end " + std::to_string(count) + "\n";
+    };
+    const std::string menuShot = "5.6 shot shot\n";
+    // A stored Chinese language gives the very menu that --lang zh gives; --lang still wins.
+    const HostRun named = runScript("lang_named", menuShot, "--lang zh");
+    const HostRun stored = runScript("lang_stored", menuShot, "", settings("int OPTIONS_LANGUAGE=2\n", 1));
+    const HostRun english = runScript("lang_en", menuShot, "--lang en");
+    const HostRun overridden = runScript("lang_over", menuShot, "--lang en", settings("int OPTIONS_LANGUAGE=2\n", 1));
+    ASSERT_FALSE(named.shot.empty());
+    EXPECT_TRUE(stored.shot == named.shot);
+    EXPECT_FALSE(english.shot == named.shot);
+    EXPECT_TRUE(overridden.shot == english.shot);
+
+    // Effects at 0 %: the play button's click and every other effect stay silent; the music plays.
+    const std::string play = "6.0 key Return\n7.5 quit\n";
+    const HostRun silent = runScript("silent", play, "", settings("int OPTIONS_EFFECT_VOLUME=0\n", 1));
+    ASSERT_EQ(silent.exitCode, 0) << silent.output;
+    EXPECT_EQ(scenes(silent), (std::vector<std::string>{"MenuScene", "AllStageScene"}));
+    EXPECT_FALSE(has(silent, "effect "));
+    EXPECT_TRUE(has(silent, "music menuBg.mp3"));
+    // Out of range, the stored volume is the default: the click sounds.
+    const HostRun damaged = runScript("damaged", play, "", settings("int OPTIONS_EFFECT_VOLUME=250\n", 1));
+    EXPECT_TRUE(has(damaged, "effect click.mp3"));
 }

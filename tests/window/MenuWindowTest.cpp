@@ -7,10 +7,10 @@
 #include "backend/sdl/SdlWindowBackend.h"
 #include "desktop/EntryInput.h"
 #include "entry/GameEntry.h"
-#include "menus/AboutScene.h"
 #include "menus/AllStageScene.h"
 #include "menus/Intro.h"
 #include "menus/MenuScene.h"
+#include "menus/OptionsScene.h"
 #include "menus/StageScene.h"
 #include "play/CoverScene.h"
 
@@ -184,15 +184,15 @@ TEST_F(MenuWindowTest, AGameControllerDrivesTheMenus)
     ASSERT_TRUE(waitFor<AllStageScene>());
     push(SDL_CONTROLLER_BUTTON_B);
     ASSERT_TRUE(waitFor<MenuScene>());
-    push(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); // onto the about button
+    push(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); // onto the options button
     push(SDL_CONTROLLER_BUTTON_A);
-    ASSERT_TRUE(waitFor<AboutScene>());
+    ASSERT_TRUE(waitFor<OptionsScene>());
     ASSERT_EQ(SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED), 0);
     frame();
     SDL_JoystickClose(joystick);
     ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
     for (int i = 0; i < 3; ++i) frame();
-    EXPECT_NE(screen<AboutScene>(), nullptr);
+    EXPECT_NE(screen<OptionsScene>(), nullptr);
 }
 
 } // namespace
