@@ -112,6 +112,13 @@ public:
     void LevelUpCallBack(ov::Node* node);
     /// End of a hit egg's 2.5 s: the level is lost and starts again.
     void GameOverCallBack();
+    /// Why a level was lost, in the line that says so.
+    enum class LossReason { Poison = 0, Fallen = 1, Blast = 2 };
+    /// The won level's ribbon: "LEVEL COMPLETE", the score and the best.
+    void showWinBanner(int score, int best);
+    /// The lost level's ribbon with its one line why (only the first loss says it).
+    void showLossLine(LossReason reason);
+
     /// The explosion has ended: `node` leaves the scene.
     void bombForceFinish(ov::Node* node);
 

@@ -110,6 +110,7 @@ void CoverScene::won()
     TvSqlGame* store = TvSqlGame::sharedManager();
     const int stage = session_->stage();
     store->saveWin(session_->box(), stage, session_->score(), stage < shape::kStagesPerBox ? stage + 1 : 0);
+    showWinBanner(session_->score(), store->getBestScore(session_->box(), stage));
     PlayReport::outcome(true);
 }
 

@@ -73,6 +73,7 @@ void CoverScene::dropSpent(ov::Sprite* drop)
 
 void CoverScene::eggFallen(RoleSprite*)
 {
+    showLossLine(LossReason::Fallen);
     PlayReport::egg(true);
     SingletonGameState::share()->playEffect(
         ov::format("drop_%02d.mp3", static_cast<int>(ov::Random::below(2))).c_str());
@@ -89,6 +90,8 @@ void CoverScene::eggWins(RoleSprite* egg)
 
 void CoverScene::eggHit(RoleSprite* egg)
 {
+    // A drop's poison marks the egg as hit; a blast leaves it without a tag.
+    showLossLine(egg->getTag() == TAG_EGG_HIT ? LossReason::Poison : LossReason::Blast);
     egg->faceLose();
     egg->runAction(ov::FadeTo::create(kOutcomeDelay, static_cast<uint8_t>(kOutcomeFadeOpacity)));
     // The loss is timed on the scene, not on the egg: a killed egg may still be thrown below the

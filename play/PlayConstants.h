@@ -25,6 +25,10 @@ constexpr int kTagEggBubble = 13;
 constexpr int kTagBubbleCount = 14;
 /// The placement boundary line.
 constexpr int kTagBoundaryLine = 41;
+/// The ribbon that says how the level ended.
+constexpr int kTagBanner = 43;
+/// The ghost of the hint.
+constexpr int kTagHintGhost = 44;
 
 // --- z-orders --------------------------------------------------------------------------------
 /// The background picture.
@@ -49,6 +53,10 @@ constexpr int kZStoryPage = 22;
 /// The bubble question and the bubble offer dialog.
 constexpr int kZBubbleQuestion = 23;
 constexpr int kZOfferDialog = 24;
+/// The ribbon of the outcome, among the HUD's labels (under the pause menu).
+constexpr int kZBanner = 21;
+/// The hint's ghost, over the pieces and under the HUD.
+constexpr int kZHintGhost = 3;
 /// The keyboard focus's highlight over every overlay.
 constexpr int kZKeyFocus = 30;
 

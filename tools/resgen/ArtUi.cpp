@@ -297,6 +297,28 @@ void panel(cairo_t* cr, double x, double y, double w, double h, const Rgb& c)
         }
 }
 
+// A ribbon across the picture: a glossy band with its ends folded back in a darker shade.
+void ribbon(cairo_t* cr, double w, double h, const Rgb& c)
+{
+    const double tail = h * 0.45, band = h * 0.72, top = (h - band) / 2;
+    // The folded ends, behind the band, each notched like a swallow's tail.
+    for (int side : {-1, 1}) {
+        const double outer = side < 0 ? 1.5 : w - 1.5, inner = side < 0 ? tail * 1.6 : w - tail * 1.6;
+        cairo_move_to(cr, inner, top + h * 0.14);
+        cairo_line_to(cr, outer, top + h * 0.14);
+        cairo_line_to(cr, outer + side * -tail * 0.45, top + h * 0.14 + band / 2);
+        cairo_line_to(cr, outer, top + h * 0.14 + band);
+        cairo_line_to(cr, inner, top + h * 0.14 + band);
+        cairo_close_path(cr);
+        fillVertical(cr, top, top + h, shade(c, -0.25), shade(c, -0.45));
+        ink(cr, 1.5);
+    }
+    roundRect(cr, tail, top, w - 2 * tail, band, band * 0.22);
+    fillVertical(cr, top, top + band, shade(c, 0.35), shade(c, -0.1));
+    ink(cr, 2.0);
+    gloss(cr, w / 2, top + band * 0.26, (w - 2 * tail) * 0.42, band * 0.14, 0.45);
+}
+
 void textBlock(cairo_t* cr, double w, double h, const std::vector<std::string>& lines, double size)
 {
     LabelStyle st;
@@ -381,6 +403,8 @@ void registerUi(ArtRegistry& r)
         cairo_fill(cr);
         cairo_pattern_destroy(p);
     });
+    r.add("bannerWin.png", [](cairo_t* cr, double w, double h) { ribbon(cr, w, h, hex(0xffc040)); });
+    r.add("bannerLoss.png", [](cairo_t* cr, double w, double h) { ribbon(cr, w, h, hex(0xe8604a)); });
     r.add("popBgYellow.png", [](cairo_t* cr, double, double) { panel(cr, 96, 38, 288, 248, hex(0xffc848)); });
     r.add("popBgGreen.png", [](cairo_t* cr, double, double) { panel(cr, 92, 36, 312, 252, hex(0x7ccc52)); });
     r.add("gameMenuBg.png", [](cairo_t* cr, double w, double h) {

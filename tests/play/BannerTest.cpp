@@ -1,0 +1,87 @@
+// What happened, in words: a won level's ribbon with its score and the best, a lost level's line
+// why, in English and Chinese, and only the first of them.
+
+#include "PlayFixture.h"
+
+#include "characters/RoleSprite.h"
+#include "physics/PhysicsDefs.h"
+#include "physics/BodySprite.h"
+#include "play/CoverScene.h"
+#include "play/PlayConstants.h"
+
+#include "platform/Device.h"
+#include "scene/LabelBMFont.h"
+
+#include <box2d/box2d.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The texts on the ribbon of the scene, top line first; none without a ribbon.
+std::vector<std::string> ribbonLines(const CoverScene* scene)
+{
+    std::vector<std::string> lines;
+    const ov::Node* ribbon = scene->getChildByTag(kTagBanner);
+    if (!ribbon) return lines;
+    for (const ov::Node* child : ribbon->getChildren()) {
+        if (auto* label = dynamic_cast<const ov::LabelBMFont*>(child)) lines.push_back(label->getString());
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_F(PlayFixture, ALossSaysWhyInTheLanguageOfTheGame)
+{
+    using Reason = CoverScene::LossReason;
+    struct Case {
+        Reason reason;
+        bool chinese;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Reason::Poison, false, "An egg was hit by the poison!"}, {Reason::Fallen, false, "An egg fell out of the scene!"},
+        {Reason::Blast, false, "An egg was caught in a blast!"},  {Reason::Poison, true, "蛋被毒液击中了！"},
+        {Reason::Fallen, true, "蛋掉出去了！"},                    {Reason::Blast, true, "蛋被炸弹炸到了！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        SetUp();
+        ov::Device::setLanguageOverride(c.chinese ? ov::LanguageType::Chinese : ov::LanguageType::English);
+        open(0, 4);
+        scene->showLossLine(c.reason);
+        scene->showLossLine(Reason::Fallen); // a second egg lost says nothing more
+        scene->showWinBanner(900, 950);      // nor does a win after the loss
+        EXPECT_EQ(ribbonLines(scene), std::vector<std::string>{c.line});
+    }
+    ov::Device::clearLanguageOverride();
+}
+
+TEST_F(PlayFixture, AnEggFallenOutOfTheSceneSaysSoAsTheLevelStartsAgain)
+{
+    open(0, 4);
+    clearLevel(true);
+    RoleSprite* egg = addEgg({240, 60});
+    for (b2Body* body = scene->session().world().GetBodyList(); body; body = body->GetNext()) {
+        if (physics::bodySprite(body) == egg) body->SetTransform(b2Vec2(500 / 32.0f, 60 / 32.0f), 0);
+    }
+    frames(1);
+    ASSERT_EQ(scene->outcome(), CoverScene::kOutcomeGameOver);
+    EXPECT_EQ(ribbonLines(scene), std::vector<std::string>{"An egg fell out of the scene!"});
+}
+
+TEST_F(PlayFixture, AWonLevelShowsLevelCompleteWithItsScoreAndTheBest)
+{
+    open(0, 4);
+    clearLevel(true);
+    addEgg({240, 60});
+    scene->startCrow();
+    // Until the crow has flown past: the 2.5 s of the win run now.
+    for (int frame = 0; frame < 30 * 60 && scene->outcome() != CoverScene::kOutcomeLevelUp; ++frame) frames(1);
+    ASSERT_EQ(scene->outcome(), CoverScene::kOutcomeLevelUp);
+    const int score = scene->session().score();
+    EXPECT_EQ(ribbonLines(scene),
+              (std::vector<std::string>{"LEVEL COMPLETE", "SCORE " + std::to_string(score) + "   BEST " + std::to_string(score)}));
+}
