@@ -32,7 +32,6 @@ constexpr float kToastXShare = 0.5f;
 constexpr float kToastYShare = 0.75f;
 /// The toast rises this far, in points, while it fades in.
 constexpr float kRiseDistance = 20.0f;
-constexpr int kToastZOrder = 100;
 
 /// The platform's default font.
 const char* const kSystemFont = "";
@@ -94,7 +93,7 @@ void hintVideoState(int code)
         panel->addChild(label);
     }
     panel->setPosition(kToastXShare * visible.width, kToastYShare * visible.height);
-    scene->addChild(panel, kToastZOrder);
+    scene->addChild(panel, bridge::kToastZOrder);
 
     panel->setOpacity(0);
     panel->setPosition(panel->getPosition() - ov::Vec2(0, kRiseDistance));

@@ -1,6 +1,7 @@
 // The host bridge in-process: the ad wrappers against the desktop backend, the video result on
 // its way into the running scene, the host's sound switch, and the toast.
 
+#include "Toast.h"
 #include "app/SingletonGameState.h"
 #include "bridge/HintVideoState.h"
 #include "bridge/LInApp_Android.h"
@@ -176,21 +177,6 @@ TEST_F(RunningSceneTest, ExitGameEndsTheDirector)
     EXPECT_TRUE(director->hasEnded());
 }
 
-/// The toast the scene holds now (z-order 100), or nullptr.
-ov::Node* toastIn(ov::Scene* scene)
-{
-    for (ov::Node* child : scene->getChildren())
-        if (child->getLocalZOrder() == 100 && dynamic_cast<ov::DrawNode*>(child)) return child;
-    return nullptr;
-}
-
-std::string toastText(ov::Node* toast)
-{
-    for (ov::Node* child : toast->getChildren())
-        if (auto* label = dynamic_cast<ov::LabelTTF*>(child)) return label->getString();
-    return "(no label)";
-}
-
 /// Remembers the plain colours drawn in the last frame.
 class PanelRecorder final : public ov::Renderer {
 public:
@@ -232,15 +218,15 @@ TEST_F(RunningSceneTest, ToastTextAndPanelFollowTheCode)
         SCOPED_TRACE(c.text);
         ov::Device::setLanguageOverride(c.language);
         hintVideoState(c.code);
-        ov::Node* toast = toastIn(scene);
+        ov::Node* toast = toasttest::toastIn(scene);
         ASSERT_NE(toast, nullptr);
-        EXPECT_EQ(toastText(toast), c.text);
+        EXPECT_EQ(toasttest::toastText(scene), c.text);
         frames(framesIn(0.3));
         renderer.colours.clear();
         frames(1);
         EXPECT_TRUE(renderer.saw(c.panel));
         frames(framesIn(2.0));
-        EXPECT_EQ(toastIn(scene), nullptr);
+        EXPECT_EQ(toasttest::toastIn(scene), nullptr);
     }
 }
 
@@ -249,10 +235,9 @@ TEST_F(RunningSceneTest, UnknownCodeShowsNothingVisible)
     PanelRecorder renderer;
     director->setRenderer(&renderer);
     hintVideoState(5);
-    ov::Node* toast = toastIn(scene);
+    ov::Node* toast = toasttest::toastIn(scene);
     ASSERT_NE(toast, nullptr);
-    const std::string text = toastText(toast);
-    EXPECT_TRUE(text.empty() || text == "(no label)") << text;
+    EXPECT_EQ(toasttest::toastText(scene), "");
     frames(framesIn(0.5));
     for (const ov::Color4B& c : renderer.colours)
         EXPECT_EQ(c.a, 0) << "visible colour " << int(c.r) << "," << int(c.g) << "," << int(c.b);
@@ -261,7 +246,7 @@ TEST_F(RunningSceneTest, UnknownCodeShowsNothingVisible)
 TEST_F(RunningSceneTest, ToastRisesTwentyPointsFadesInAndLivesTwoPointThreeSeconds)
 {
     hintVideoState(1);
-    ov::Node* toast = toastIn(scene);
+    ov::Node* toast = toasttest::toastIn(scene);
     ASSERT_NE(toast, nullptr);
     toast->retain();
     EXPECT_EQ(toast->getPosition(), ov::Vec2(240, 240 - 20));
@@ -284,7 +269,7 @@ TEST_F(RunningSceneTest, ToastRunsInAPausedScene)
     scene->pause();
     layer->pause();
     hintVideoState(0);
-    ov::Node* toast = toastIn(scene);
+    ov::Node* toast = toasttest::toastIn(scene);
     ASSERT_NE(toast, nullptr);
     frames(framesIn(0.3));
     EXPECT_EQ(toast->getOpacity(), 255);
@@ -295,7 +280,7 @@ TEST_F(RunningSceneTest, TwoResultsGiveTwoToasts)
     hintVideoState(1);
     hintVideoState(1);
     int toasts = 0;
-    for (ov::Node* child : scene->getChildren()) toasts += child->getLocalZOrder() == 100;
+    for (ov::Node* child : scene->getChildren()) toasts += child->getLocalZOrder() == bridge::kToastZOrder;
     EXPECT_EQ(toasts, 2);
 }
 

@@ -18,6 +18,7 @@
 #include "scene/Sprite.h"
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -65,56 +66,77 @@ public:
     }
 };
 
-TEST_F(MenuKeys, TheBackKeyOnEveryScreenAndDialog)
+struct BackCase {
+    const char* what;
+    std::function<ov::Node*(MenuKeys&)> open;
+    std::vector<std::string> changes; ///< the scene Back leads to
+    bool ends;                        ///< the game ends
+    bool dialogLeft;                  ///< the main menu's offer is still open afterwards
+};
+
+[[maybe_unused]] void PrintTo(const BackCase& c, std::ostream* os) { *os << c.what; }
+
+class BackKey : public MenuKeys, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKey, OnEveryScreenAndDialog)
 {
-    struct Case {
-        const char* what;
-        std::function<ov::Node*(MenuKeys&)> open;
-        std::vector<std::string> changes; ///< the scene Back leads to
-        bool ends;                        ///< the game ends
-        bool dialogLeft;                  ///< the main menu's offer is still open afterwards
-    };
-    const Case cases[] = {
-        {"the bare main menu", [](MenuKeys& t) { return static_cast<ov::Node*>(t.openBuiltMenu()); }, {}, true, false},
-        {"the main menu with the bubble offer",
-         [](MenuKeys& t) {
-             MenuScene* menu = t.openBuiltMenu();
-             menu->showBuyDialog(nullptr);
-             return static_cast<ov::Node*>(menu);
-         },
-         {},
-         false,
-         false},
-        {"box selection", [](MenuKeys& t) { return static_cast<ov::Node*>(t.run<AllStageScene>(AllStageScene::scene())); },
-         {"MenuScene"}, false, false},
-        {"stage selection", [](MenuKeys& t) { return static_cast<ov::Node*>(t.run<StageScene>(StageScene::scene())); },
-         {"AllStageScene"}, false, false},
-        {"credits", [](MenuKeys& t) { return static_cast<ov::Node*>(t.run<AboutScene>(AboutScene::scene())); },
-         {"MenuScene"}, false, false},
-        {"how to play from the credits",
-         [](MenuKeys& t) { return static_cast<ov::Node*>(t.run<Intro>(Intro::scene())); }, {"AboutScene"}, false,
-         false},
-        {"how to play before the first level",
-         [](MenuKeys& t) {
-             SingletonGameState::share()->introBeforePlay = true;
-             return static_cast<ov::Node*>(t.run<Intro>(Intro::scene()));
-         },
-         {"StageScene"}, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        ov::Node* layer = c.open(*this);
-        ASSERT_NE(layer, nullptr);
-        changes.clear();
-        back();
-        EXPECT_EQ(changes, c.changes);
-        EXPECT_EQ(ov::Director::getInstance()->hasEnded(), c.ends);
-        EXPECT_EQ(layer->getChildByTag(BubbleOfferDialog::kTag) != nullptr, c.dialogLeft);
-    }
+    const BackCase& c = GetParam();
+    ov::Node* layer = c.open(*this);
+    ASSERT_NE(layer, nullptr);
+    changes.clear();
+    back();
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(ov::Director::getInstance()->hasEnded(), c.ends);
+    EXPECT_EQ(layer->getChildByTag(BubbleOfferDialog::kTag) != nullptr, c.dialogLeft);
 }
 
-TEST_F(MenuKeys, EachScreenStartsItsFocusOnItsMainButtonAndTheArrowsMoveItToTheNearest)
+const BackCase kBackCases[] = {
+    {"the bare main menu", [](MenuKeys& t) { return static_cast<ov::Node*>(t.openBuiltMenu()); }, {}, true, false},
+    {"the main menu with the bubble offer",
+     [](MenuKeys& t) {
+         MenuScene* menu = t.openBuiltMenu();
+         menu->showBuyDialog(nullptr);
+         return static_cast<ov::Node*>(menu);
+     },
+     {},
+     false,
+     false},
+    {"box selection",
+     [](MenuKeys& t) { return static_cast<ov::Node*>(t.run<AllStageScene>(AllStageScene::scene())); },
+     {"MenuScene"},
+     false,
+     false},
+    {"stage selection",
+     [](MenuKeys& t) { return static_cast<ov::Node*>(t.run<StageScene>(StageScene::scene())); },
+     {"AllStageScene"},
+     false,
+     false},
+    {"credits",
+     [](MenuKeys& t) { return static_cast<ov::Node*>(t.run<AboutScene>(AboutScene::scene())); },
+     {"MenuScene"},
+     false,
+     false},
+    {"how to play from the credits",
+     [](MenuKeys& t) { return static_cast<ov::Node*>(t.run<Intro>(Intro::scene())); },
+     {"AboutScene"},
+     false,
+     false},
+    {"how to play before the first level",
+     [](MenuKeys& t) {
+         SingletonGameState::share()->introBeforePlay = true;
+         return static_cast<ov::Node*>(t.run<Intro>(Intro::scene()));
+     },
+     {"StageScene"},
+     false,
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(MenuKeys, BackKey, ::testing::ValuesIn(kBackCases),
+                         [](const ::testing::TestParamInfo<BackCase>& info) {
+                             return MenuFixture::caseName(info.param.what);
+                         });
+
+TEST_F(MenuKeys, TheMainMenusFocusStartsOnPlayAndTheArrowsMoveItToTheNearest)
 {
     // The main menu on its play button; the arrows go to the nearest button their way.
     MenuScene* menu = openBuiltMenu();
@@ -139,18 +161,21 @@ TEST_F(MenuKeys, EachScreenStartsItsFocusOnItsMainButtonAndTheArrowsMoveItToTheN
     EXPECT_NE(focusedAt(menu), ov::Vec2(45, 30));
     back();
     EXPECT_EQ(focusedAt(menu), ov::Vec2(45, 30));
+}
 
-    // Stage selection on the last opened stage (three records: stages 1 to 3 open).
-    SetUp();
+TEST_F(MenuKeys, TheStageSelectionsFocusStartsOnTheLastOpenedStage)
+{
+    // Three records: stages 1 to 3 open.
     storeRecords(0, {500, 400, 0});
     StageScene* stages = run<StageScene>(StageScene::scene());
     EXPECT_EQ(focusedAt(stages), ov::Vec2(241, 280));
     press(ov::KeyCode::Down);
     EXPECT_EQ(focusedAt(stages).x, 241);
     EXPECT_NEAR(focusedAt(stages).y, 214.8148f, 0.01f) << "the stage below";
+}
 
-    // Box selection on the current box; Right moves to the next box, which glides to the middle.
-    SetUp();
+TEST_F(MenuKeys, TheBoxSelectionsFocusStartsOnTheCurrentBoxAndRightGlidesToTheNext)
+{
     AllStageScene* boxes = run<AllStageScene>(AllStageScene::scene());
     EXPECT_EQ(focusedAt(boxes), ov::Vec2(240, 160));
     press(ov::KeyCode::Right);

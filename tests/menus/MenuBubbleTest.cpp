@@ -2,6 +2,7 @@
 // result leaves it open, and a granted bubble lands on the counter.
 
 #include "MenuFixture.h"
+#include "tests/bridge/Toast.h"
 
 #include "app/SingletonGameState.h"
 #include "bridge/VideoResult.h"
@@ -29,18 +30,6 @@ const ov::Vec2 kCloseButton{349, 70};
 int videos = 0;
 
 int storedBubbles() { return ov::SettingsStore::getInstance()->getIntegerForKey("AntivirusBubbleCount", -99); }
-
-/// The text of the toast over the running scene, or "<none>".
-std::string toastText()
-{
-    for (ov::Node* child : ov::Director::getInstance()->getRunningScene()->getChildren()) {
-        if (child->getLocalZOrder() != 100) continue;
-        for (ov::Node* grandchild : child->getChildren()) {
-            if (auto* label = dynamic_cast<ov::LabelTTF*>(grandchild)) return label->getString();
-        }
-    }
-    return "<none>";
-}
 
 } // namespace
 
@@ -103,7 +92,7 @@ TEST_F(MenuBubble, TheDialogStaysOpenAndTheCounterRisesWhenTheFlyingBubbleLands)
     EXPECT_TRUE(dialogOpen());
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 1);
     EXPECT_EQ(storedBubbles(), 1);
-    EXPECT_EQ(toastText(), "Reward Granted");
+    EXPECT_EQ(toasttest::toastText(), "Reward Granted");
     seconds(0.4);
     EXPECT_EQ(counter(), "0") << "the bubble is still on its way";
     EXPECT_FALSE(played("bringProp.wav"));
@@ -136,7 +125,7 @@ TEST_P(MenuResults, GrantNothingAndLeaveTheDialogOpen)
     tap(kBubbleButton);
     tap(kVideoButton);
     VideoResult::deliver(c.code);
-    EXPECT_EQ(toastText(), c.toast);
+    EXPECT_EQ(toasttest::toastText(), c.toast);
     seconds(1);
     EXPECT_TRUE(dialogOpen());
     EXPECT_FALSE(buttonsEnabled());

@@ -28,6 +28,7 @@
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -87,6 +88,21 @@ void MenuFixture::TearDownTestSuite()
     ov::TextureCache::getInstance()->setLoader(nullptr);
     ov::AudioEngine::setBackend(nullptr);
     recorder = nullptr;
+}
+
+std::string MenuFixture::caseName(const std::string& what)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char c : what) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = false;
+    }
+    return name;
 }
 
 void MenuFixture::SetUp()

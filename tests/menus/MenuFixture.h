@@ -71,4 +71,9 @@ protected:
     static std::vector<std::string> labelTexts(const ov::Node* parent);
     /// The file name (without folders) a sprite's texture was loaded from; "" when none.
     static std::string textureFile(const ov::Sprite* sprite);
+
+public:
+    /// A case of a table as a test's name: the letters and digits of `what`, each word capitalised
+    /// ("a locked stage" is "ALockedStage").
+    static std::string caseName(const std::string& what);
 };

@@ -20,6 +20,7 @@
 #include "scene/Sprite.h"
 
 #include <filesystem>
+#include <ostream>
 #include <unistd.h>
 
 namespace {
@@ -234,43 +235,48 @@ TEST_F(MenuSceneTest, CountersScoreAndSwitchCrosses)
     }
 }
 
-TEST_F(MenuSceneTest, ButtonsLeadToTheBoxesAndTheCreditsAndBackEndsTheGame)
+struct ButtonCase {
+    const char* what;
+    bool key; // the Back key, else a tap at `at`
+    ov::Vec2 at;
+    std::vector<std::string> changes;
+    std::vector<std::string> effects;
+    bool ends;
+};
+
+[[maybe_unused]] void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.what; }
+
+class MenuButtons : public MenuSceneTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(MenuButtons, LeadToTheBoxesAndTheCreditsAndBackEndsTheGame)
 {
-    struct Case {
-        const char* what;
-        bool key; // the Back key, else a tap at `at`
-        ov::Vec2 at;
-        std::vector<std::string> changes;
-        std::vector<std::string> effects;
-        bool ends;
-    };
-    const Case cases[] = {
-        {"play", false, kPlayButton, {"AllStageScene"}, {"click.mp3"}, false},
-        {"play near its edge", false, kPlayButton + ov::Vec2(40, 12), {"AllStageScene"}, {"click.mp3"}, false},
-        {"about", false, kAboutButton, {"AboutScene"}, {"click.mp3"}, false},
-        {"options", false, kOptionsButton, {"OptionsScene"}, {"click.mp3"}, false},
-        {"the title", false, {240, 250}, {}, {}, false},
-        {"Back", true, {}, {}, {}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp(); // a fresh director and store for each
-        MenuScene* menu = openBuiltMenu();
-        ASSERT_NE(menu, nullptr);
-        clearSounds();
-        if (c.key)
-            back();
-        else
-            tap(c.at);
-        EXPECT_EQ(changes, c.changes);
-        EXPECT_EQ(effects(), c.effects);
-        EXPECT_EQ(ov::Director::getInstance()->hasEnded(), c.ends);
-        if (!c.changes.empty()) {
-            EXPECT_FLOAT_EQ(fadeSeconds(), 0.8f);
-            EXPECT_EQ(fadeColor(), "white");
-        }
+    const ButtonCase& c = GetParam();
+    MenuScene* menu = openBuiltMenu();
+    ASSERT_NE(menu, nullptr);
+    clearSounds();
+    if (c.key)
+        back();
+    else
+        tap(c.at);
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(effects(), c.effects);
+    EXPECT_EQ(ov::Director::getInstance()->hasEnded(), c.ends);
+    if (!c.changes.empty()) {
+        EXPECT_FLOAT_EQ(fadeSeconds(), 0.8f);
+        EXPECT_EQ(fadeColor(), "white");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuSceneTest, MenuButtons,
+    ::testing::Values(
+        ButtonCase{"play", false, kPlayButton, {"AllStageScene"}, {"click.mp3"}, false},
+        ButtonCase{
+            "play near its edge", false, kPlayButton + ov::Vec2(40, 12), {"AllStageScene"}, {"click.mp3"}, false},
+        ButtonCase{"about", false, kAboutButton, {"AboutScene"}, {"click.mp3"}, false},
+        ButtonCase{"options", false, kOptionsButton, {"OptionsScene"}, {"click.mp3"}, false},
+        ButtonCase{"the title", false, {240, 250}, {}, {}, false}, ButtonCase{"Back", true, {}, {}, {}, true}),
+    [](const ::testing::TestParamInfo<ButtonCase>& info) { return MenuFixture::caseName(info.param.what); });
 
 TEST_F(MenuSceneTest, BackEndsTheGameAlsoWhileLoading)
 {
@@ -326,39 +332,43 @@ private:
     std::vector<std::string> roots_;
 };
 
-TEST_F(MenuSceneTest, MissingPicturesAreLeftOutAndTheMenuStillWorks)
+struct MissingCase {
+    const char* what;
+    std::vector<std::string> missing;
+    bool menu; // the play button is there
+};
+
+[[maybe_unused]] void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.what; }
+
+class MissingPictures : public MenuSceneTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingPictures, AreLeftOutAndTheMenuStillWorks)
 {
-    struct Case {
-        const char* what;
-        std::vector<std::string> missing;
-        bool menu; // the play button is there
-    };
-    const Case cases[] = {
-        {"the loading pictures", {"loadingBg.jpg", "process.png"}, true},
-        {"the title pictures", {"ovindoBg.png", "ovindoTile_cn.png", "egg.png", "shine.png"}, true},
-        {"the atlas of the buttons", {"tex-img.plist"}, false},
-        {"the texture of that atlas", {"tex-img.png"}, false},
-        {"the font", {"bitmapFontTest.fnt"}, true},
-        {"every file", {"*"}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp(); // a fresh director and store for each
-        ResourcesWithout resources(c.missing);
-        storePosition(1, 5, 1, 1);
-        MenuScene* menu = run<MenuScene>(MenuScene::scene());
-        ASSERT_NE(menu, nullptr);
-        seconds(5.2);
-        EXPECT_EQ(SingletonGameState::share()->box, 1) << "the stored position is read all the same";
-        EXPECT_EQ(SingletonGameState::share()->stage, 5);
-        changes.clear();
-        tap(kPlayButton);
-        EXPECT_EQ(changes.size(), c.menu ? 1u : 0u);
-        if (!c.menu) {
-            back(); // the screen still answers
-            EXPECT_TRUE(ov::Director::getInstance()->hasEnded());
-        }
+    const MissingCase& c = GetParam();
+    ResourcesWithout resources(c.missing);
+    storePosition(1, 5, 1, 1);
+    MenuScene* menu = run<MenuScene>(MenuScene::scene());
+    ASSERT_NE(menu, nullptr);
+    seconds(5.2);
+    EXPECT_EQ(SingletonGameState::share()->box, 1) << "the stored position is read all the same";
+    EXPECT_EQ(SingletonGameState::share()->stage, 5);
+    changes.clear();
+    tap(kPlayButton);
+    EXPECT_EQ(changes.size(), c.menu ? 1u : 0u);
+    if (!c.menu) {
+        back(); // the screen still answers
+        EXPECT_TRUE(ov::Director::getInstance()->hasEnded());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuSceneTest, MissingPictures,
+    ::testing::Values(MissingCase{"the loading pictures", {"loadingBg.jpg", "process.png"}, true},
+                      MissingCase{
+                          "the title pictures", {"ovindoBg.png", "ovindoTile_cn.png", "egg.png", "shine.png"}, true},
+                      MissingCase{"the atlas of the buttons", {"tex-img.plist"}, false},
+                      MissingCase{"the texture of that atlas", {"tex-img.png"}, false},
+                      MissingCase{"the font", {"bitmapFontTest.fnt"}, true}, MissingCase{"every file", {"*"}, false}),
+    [](const ::testing::TestParamInfo<MissingCase>& info) { return MenuFixture::caseName(info.param.what); });
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "scene/Sprite.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -99,98 +100,121 @@ protected:
     }
 };
 
-TEST_F(SelectionTest, BoxTwoOpensWithTwentyRecordsInBoxOne)
-{
-    struct Case {
-        int records;
-        const char* locks;
-        std::vector<std::string> secondBoxTap; // effects
-        std::vector<std::string> secondBoxChanges;
-    };
-    const Case cases[] = {
-        {0, "-LLL", {"sound11.mp3"}, {}},
-        {19, "-LLL", {"sound11.mp3"}, {}},
-        {20, "--LL", {"click.mp3"}, {"StageScene"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.records);
-        SetUp();
-        storeRecords(0, scoresOf(c.records, 10));
-        AllStageScene* boxes = openBoxes();
-        ASSERT_NE(boxes, nullptr);
-        EXPECT_EQ(locks(boxes), c.locks);
-        const std::string score = ov::format("score:%05d", c.records * 10);
-        EXPECT_EQ(labelTexts(boxes->getChildByTag(1)), (std::vector<std::string>{"1", score}));
-        EXPECT_EQ(labelTexts(boxes->getChildByTag(2)), (std::vector<std::string>{"2", "score:00000"}));
-        EXPECT_EQ(labelTexts(boxes->getChildByTag(3)), (std::vector<std::string>{"3", "coming soon!"}));
-        EXPECT_EQ(labelTexts(boxes->getChildByTag(5)), std::vector<std::string>{"5"});
-        EXPECT_EQ(labelTexts(boxes->getChildByTag(AllStageScene::kTotalTag)),
-                  std::vector<std::string>{"total:" + score.substr(6)});
+struct RecordsCase {
+    int records;
+    const char* locks;
+    std::vector<std::string> secondBoxTap; // effects
+    std::vector<std::string> secondBoxChanges;
+};
 
-        tap(kSecondBox);
-        EXPECT_EQ(effects(), c.secondBoxTap);
-        EXPECT_EQ(changes, c.secondBoxChanges);
-        EXPECT_EQ(SingletonGameState::share()->box, c.secondBoxChanges.empty() ? 0 : 1);
-    }
+[[maybe_unused]] void PrintTo(const RecordsCase& c, std::ostream* os) { *os << c.records << " records"; }
+
+class BoxTwoByRecords : public SelectionTest, public ::testing::WithParamInterface<RecordsCase> {};
+
+TEST_P(BoxTwoByRecords, OpensWithTwentyRecordsInBoxOne)
+{
+    const RecordsCase& c = GetParam();
+    storeRecords(0, scoresOf(c.records, 10));
+    AllStageScene* boxes = openBoxes();
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(locks(boxes), c.locks);
+    const std::string score = ov::format("score:%05d", c.records * 10);
+    EXPECT_EQ(labelTexts(boxes->getChildByTag(1)), (std::vector<std::string>{"1", score}));
+    EXPECT_EQ(labelTexts(boxes->getChildByTag(2)), (std::vector<std::string>{"2", "score:00000"}));
+    EXPECT_EQ(labelTexts(boxes->getChildByTag(3)), (std::vector<std::string>{"3", "coming soon!"}));
+    EXPECT_EQ(labelTexts(boxes->getChildByTag(5)), std::vector<std::string>{"5"});
+    EXPECT_EQ(labelTexts(boxes->getChildByTag(AllStageScene::kTotalTag)),
+              std::vector<std::string>{"total:" + score.substr(6)});
+
+    tap(kSecondBox);
+    EXPECT_EQ(effects(), c.secondBoxTap);
+    EXPECT_EQ(changes, c.secondBoxChanges);
+    EXPECT_EQ(SingletonGameState::share()->box, c.secondBoxChanges.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SelectionTest, BoxTwoByRecords,
+                         ::testing::Values(RecordsCase{0, "-LLL", {"sound11.mp3"}, {}},
+                                           RecordsCase{19, "-LLL", {"sound11.mp3"}, {}},
+                                           RecordsCase{20, "--LL", {"click.mp3"}, {"StageScene"}}),
+                         [](const ::testing::TestParamInfo<RecordsCase>& info) {
+                             return std::to_string(info.param.records) + "Records";
+                         });
+
+struct OpenStagesCase {
+    int firstStage, lastStage; // box 1 holds a record of each of these stages
+    const char* boxOneStages;
+    const char* locks;
+    std::vector<std::string> secondBoxTap;
+};
+
+[[maybe_unused]] void PrintTo(const OpenStagesCase& c, std::ostream* os)
+{
+    *os << "stages " << c.firstStage << " to " << c.lastStage;
+}
+
+class BoxTwoByOpenStages : public SelectionTest, public ::testing::WithParamInterface<OpenStagesCase> {};
+
+TEST_P(BoxTwoByOpenStages, OpensWhenEveryStageOfBoxOneIsOpen)
+{
+    const OpenStagesCase& c = GetParam();
+    storeRecords(0, {});
+    for (int stage = c.firstStage; stage <= c.lastStage; ++stage) TvSqlGame::sharedManager()->upStageInfo(0, stage, 10);
+    EXPECT_EQ(openStagesOf(openStages(0)), c.boxOneStages);
+    SingletonGameState::share()->box = 0;
+    EXPECT_EQ(locks(openBoxes()), c.locks);
+    clearSounds();
+    tap(kSecondBox);
+    EXPECT_EQ(effects(), c.secondBoxTap);
+    EXPECT_EQ(SingletonGameState::share()->box, c.secondBoxTap == std::vector<std::string>{"click.mp3"} ? 1 : 0);
 }
 
 // Box 2 opens by the stage selection's own rule: once every stage of box 1 shows open there.
-TEST_F(SelectionTest, BoxTwoOpensWhenEveryStageOfBoxOneIsOpen)
+INSTANTIATE_TEST_SUITE_P(SelectionTest, BoxTwoByOpenStages,
+                         ::testing::Values(OpenStagesCase{1, 19, "ooooooooooooooooooox", "-LLL", {"sound11.mp3"}},
+                                           OpenStagesCase{1, 20, "oooooooooooooooooooo", "--LL", {"click.mp3"}},
+                                           OpenStagesCase{2, 20, "oooooooooooooooooooo", "--LL", {"click.mp3"}}),
+                         [](const ::testing::TestParamInfo<OpenStagesCase>& info) {
+                             return "Stages" + std::to_string(info.param.firstStage) + "To"
+                                    + std::to_string(info.param.lastStage);
+                         });
+
+struct BoxTapCase {
+    const char* what;
+    ov::Vec2 at;
+    std::vector<std::string> effects;
+    std::vector<std::string> changes;
+};
+
+[[maybe_unused]] void PrintTo(const BoxTapCase& c, std::ostream* os) { *os << c.what; }
+
+class BoxTap : public SelectionTest, public ::testing::WithParamInterface<BoxTapCase> {};
+
+TEST_P(BoxTap, OnTheFirstBoxOrBesideIt)
 {
-    struct Case {
-        int firstStage, lastStage; // box 1 holds a record of each of these stages
-        const char* boxOneStages;
-        const char* locks;
-        std::vector<std::string> secondBoxTap;
-    };
-    const Case cases[] = {
-        {1, 19, "ooooooooooooooooooox", "-LLL", {"sound11.mp3"}},
-        {1, 20, "oooooooooooooooooooo", "--LL", {"click.mp3"}},
-        {2, 20, "oooooooooooooooooooo", "--LL", {"click.mp3"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.firstStage) + ".." + std::to_string(c.lastStage));
-        SetUp();
-        storeRecords(0, {});
-        for (int stage = c.firstStage; stage <= c.lastStage; ++stage) TvSqlGame::sharedManager()->upStageInfo(0, stage, 10);
-        EXPECT_EQ(openStagesOf(openStages(0)), c.boxOneStages);
-        SingletonGameState::share()->box = 0;
-        EXPECT_EQ(locks(openBoxes()), c.locks);
-        clearSounds();
-        tap(kSecondBox);
-        EXPECT_EQ(effects(), c.secondBoxTap);
-        EXPECT_EQ(SingletonGameState::share()->box, c.secondBoxTap == std::vector<std::string>{"click.mp3"} ? 1 : 0);
+    const BoxTapCase& c = GetParam();
+    openBoxes();
+    tap(c.at);
+    EXPECT_EQ(effects(), c.effects);
+    EXPECT_EQ(changes, c.changes);
+    if (!c.changes.empty()) {
+        EXPECT_EQ(SingletonGameState::share()->box, 0);
+        EXPECT_FLOAT_EQ(fadeSeconds(), 0.8f);
+        EXPECT_EQ(fadeColor(), "white");
     }
 }
 
-TEST_F(SelectionTest, ATapOnTheFirstBoxOrTheOthersOrBesideThem)
+INSTANTIATE_TEST_SUITE_P(
+    SelectionTest, BoxTap,
+    ::testing::Values(
+        BoxTapCase{"box 1", kFirstBox, {"click.mp3"}, {"StageScene"}},
+        BoxTapCase{"box 1 inside its central 80 %", kFirstBox + ov::Vec2(75, -75), {"click.mp3"}, {"StageScene"}},
+        BoxTapCase{"box 1 outside its central 80 %", kFirstBox + ov::Vec2(0, 80), {}, {}},
+        BoxTapCase{"the sky", {240, 300}, {}, {}}),
+    [](const ::testing::TestParamInfo<BoxTapCase>& info) { return MenuFixture::caseName(info.param.what); });
+
+// The boxes still to come and the fifth picture only refuse, however full box 1 is.
+TEST_F(SelectionTest, ATapOnTheBoxesStillToComeOnlyRefuses)
 {
-    struct Case {
-        const char* what;
-        ov::Vec2 at;
-        std::vector<std::string> effects;
-        std::vector<std::string> changes;
-    };
-    const Case cases[] = {
-        {"box 1", kFirstBox, {"click.mp3"}, {"StageScene"}},
-        {"box 1 inside its central 80 %", kFirstBox + ov::Vec2(75, -75), {"click.mp3"}, {"StageScene"}},
-        {"box 1 outside its central 80 %", kFirstBox + ov::Vec2(0, 80), {}, {}},
-        {"the sky", {240, 300}, {}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        openBoxes();
-        tap(c.at);
-        EXPECT_EQ(effects(), c.effects);
-        EXPECT_EQ(changes, c.changes);
-        if (!c.changes.empty()) {
-            EXPECT_EQ(SingletonGameState::share()->box, 0);
-            EXPECT_FLOAT_EQ(fadeSeconds(), 0.8f);
-            EXPECT_EQ(fadeColor(), "white");
-        }
-    }
-    // The boxes still to come and the fifth picture only refuse, however full box 1 is.
     storeRecords(0, scoresOf(20, 10));
     SingletonGameState::share()->box = 1;
     AllStageScene* boxes = openBoxes();
@@ -205,33 +229,41 @@ TEST_F(SelectionTest, ATapOnTheFirstBoxOrTheOthersOrBesideThem)
     }
 }
 
-TEST_F(SelectionTest, AShortDragIsATapALongerOneGlidesToTheNearestPicture)
+struct DragCase {
+    float dx;
+    bool tap;
+    int centred; // the picture at the middle after the glide
+};
+
+[[maybe_unused]] void PrintTo(const DragCase& c, std::ostream* os) { *os << "dx " << c.dx; }
+
+class BoxDrag : public SelectionTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(BoxDrag, AShortOneIsATapALongerOneGlidesToTheNearestPicture)
 {
-    struct Case {
-        float dx;
-        bool tap;
-        int centred; // the picture at the middle after the glide
-    };
-    const Case cases[] = {{4, true, 1},     {-4, true, 1},    {5, false, 1},  {-5, false, 1},
-                          {-150, false, 2}, {-300, false, 2}, {100, false, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.dx);
-        SetUp();
-        AllStageScene* boxes = openBoxes();
-        ASSERT_NE(boxes, nullptr);
-        drag(kFirstBox, kFirstBox + ov::Vec2(c.dx, 0));
-        EXPECT_EQ(changes.size(), c.tap ? 1u : 0u);
-        if (c.tap) continue;
-        std::vector<float> spacing;
-        const auto& pictures = boxes->getBoxSprites();
-        seconds(0.5);
-        EXPECT_NE(pictures.at(static_cast<size_t>(c.centred - 1))->getPositionX(), 240.0f) << "still gliding";
-        seconds(0.55);
-        EXPECT_FLOAT_EQ(pictures.at(static_cast<size_t>(c.centred - 1))->getPositionX(), 240.0f);
-        for (size_t i = 1; i < pictures.size(); ++i)
-            EXPECT_NEAR(pictures.at(i)->getPositionX() - pictures.at(i - 1)->getPositionX(), 480 / 2.2f, 1e-3);
-    }
+    const DragCase& c = GetParam();
+    AllStageScene* boxes = openBoxes();
+    ASSERT_NE(boxes, nullptr);
+    drag(kFirstBox, kFirstBox + ov::Vec2(c.dx, 0));
+    EXPECT_EQ(changes.size(), c.tap ? 1u : 0u);
+    if (c.tap) return;
+    const auto& pictures = boxes->getBoxSprites();
+    seconds(0.5);
+    EXPECT_NE(pictures.at(static_cast<size_t>(c.centred - 1))->getPositionX(), 240.0f) << "still gliding";
+    seconds(0.55);
+    EXPECT_FLOAT_EQ(pictures.at(static_cast<size_t>(c.centred - 1))->getPositionX(), 240.0f);
+    for (size_t i = 1; i < pictures.size(); ++i)
+        EXPECT_NEAR(pictures.at(i)->getPositionX() - pictures.at(i - 1)->getPositionX(), 480 / 2.2f, 1e-3);
 }
+
+INSTANTIATE_TEST_SUITE_P(SelectionTest, BoxDrag,
+                         ::testing::Values(DragCase{4, true, 1}, DragCase{-4, true, 1}, DragCase{5, false, 1},
+                                           DragCase{-5, false, 1}, DragCase{-150, false, 2}, DragCase{-300, false, 2},
+                                           DragCase{100, false, 1}),
+                         [](const ::testing::TestParamInfo<DragCase>& info) {
+                             const int dx = static_cast<int>(info.param.dx);
+                             return (dx < 0 ? "Left" : "Right") + std::to_string(dx < 0 ? -dx : dx);
+                         });
 
 TEST_F(SelectionTest, TheStripStandsOnTheCurrentBoxAndBackLeadsToTheMenu)
 {
@@ -247,8 +279,10 @@ TEST_F(SelectionTest, TheStripStandsOnTheCurrentBoxAndBackLeadsToTheMenu)
     EXPECT_TRUE(effects().empty());
     EXPECT_FLOAT_EQ(fadeSeconds(), 0.8f);
     EXPECT_EQ(fadeColor(), "white");
+}
 
-    SetUp();
+TEST_F(SelectionTest, TheBoxesBackButtonLeadsToTheMenuWithoutASound)
+{
     openBoxes();
     tap(kBackButton);
     EXPECT_EQ(changes, std::vector<std::string>{"MenuScene"});
@@ -315,67 +349,71 @@ TEST_F(SelectionTest, StageButtonsStandInAGridOfFive)
     }
 }
 
-TEST_F(SelectionTest, AnOpenStageStartsALockedOneRefuses)
+struct StageTapCase {
+    const char* what;
+    int box;
+    int records;
+    int stage;
+    std::vector<std::string> changes;
+    std::vector<std::string> effects;
+    std::vector<std::string> played; // "box stage" of the play scenes built
+    bool enterButton;                // the how-to-play picture shows its enter button
+};
+
+[[maybe_unused]] void PrintTo(const StageTapCase& c, std::ostream* os) { *os << c.what; }
+
+class StageTap : public SelectionTest, public ::testing::WithParamInterface<StageTapCase> {};
+
+TEST_P(StageTap, AnOpenStageStartsALockedOneRefuses)
 {
-    struct Case {
-        const char* what;
-        int box;
-        int records;
-        int stage;
-        std::vector<std::string> changes;
-        std::vector<std::string> effects;
-        std::vector<std::string> played; // "box stage" of the play scenes built
-        bool enterButton;                // the how-to-play picture shows its enter button
-    };
-    const Case cases[] = {
-        {"the first stage of the game", 0, 0, 1, {"Intro"}, {}, {}, true},
-        {"the first stage of box 2", 1, 0, 1, {"CoverScene"}, {"Au_3.mp3"}, {"1 1"}, false},
-        {"an open stage", 0, 3, 3, {"CoverScene"}, {"Au_3.mp3"}, {"0 3"}, false},
-        {"a locked stage", 0, 3, 4, {}, {"sound11.mp3"}, {}, false},
-        {"the last stage, locked", 1, 19, 20, {}, {"sound11.mp3"}, {}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        storeRecords(c.box, scoresOf(c.records, 100));
-        openStages(c.box);
-        tap(stageButton(c.stage));
-        EXPECT_EQ(changes, c.changes);
-        EXPECT_EQ(effects(), c.effects);
-        EXPECT_EQ(playBuilt, c.played);
-        if (!c.changes.empty()) {
-            EXPECT_EQ(SingletonGameState::share()->stage, c.stage);
-            EXPECT_FLOAT_EQ(fadeSeconds(), 0.8f);
-            EXPECT_EQ(fadeColor(), "white");
-        }
-        finishFade();
-        const ov::Scene* running = ov::Director::getInstance()->getRunningScene();
-        const auto* intro = running && running->getChildrenCount()
-                                ? dynamic_cast<const Intro*>(running->getChildren().front())
-                                : nullptr;
-        EXPECT_EQ(intro && intro->getChildByTag(Intro::kEnterMenuTag), c.enterButton);
+    const StageTapCase& c = GetParam();
+    storeRecords(c.box, scoresOf(c.records, 100));
+    openStages(c.box);
+    tap(stageButton(c.stage));
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(effects(), c.effects);
+    EXPECT_EQ(playBuilt, c.played);
+    if (!c.changes.empty()) {
+        EXPECT_EQ(SingletonGameState::share()->stage, c.stage);
+        EXPECT_FLOAT_EQ(fadeSeconds(), 0.8f);
+        EXPECT_EQ(fadeColor(), "white");
     }
+    finishFade();
+    const ov::Scene* running = ov::Director::getInstance()->getRunningScene();
+    const auto* intro =
+        running && running->getChildrenCount() ? dynamic_cast<const Intro*>(running->getChildren().front()) : nullptr;
+    EXPECT_EQ(intro && intro->getChildByTag(Intro::kEnterMenuTag), c.enterButton);
 }
 
-TEST_F(SelectionTest, BackFromTheStagesLeadsToTheBoxesWithAClick)
+INSTANTIATE_TEST_SUITE_P(
+    SelectionTest, StageTap,
+    ::testing::Values(StageTapCase{"the first stage of the game", 0, 0, 1, {"Intro"}, {}, {}, true},
+                      StageTapCase{"the first stage of box 2", 1, 0, 1, {"CoverScene"}, {"Au_3.mp3"}, {"1 1"}, false},
+                      StageTapCase{"an open stage", 0, 3, 3, {"CoverScene"}, {"Au_3.mp3"}, {"0 3"}, false},
+                      StageTapCase{"a locked stage", 0, 3, 4, {}, {"sound11.mp3"}, {}, false},
+                      StageTapCase{"the last stage, locked", 1, 19, 20, {}, {"sound11.mp3"}, {}, false}),
+    [](const ::testing::TestParamInfo<StageTapCase>& info) { return MenuFixture::caseName(info.param.what); });
+
+class StagesBack : public SelectionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StagesBack, LeadsToTheBoxesWithAClick)
 {
-    struct Case {
-        const char* what;
-        bool key;
-    };
-    for (const Case& c : {Case{"the Back key", true}, Case{"the back button", false}}) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        openStages(0);
-        if (c.key)
-            back();
-        else
-            tap(kBackButton);
-        EXPECT_EQ(changes, std::vector<std::string>{"AllStageScene"});
-        EXPECT_EQ(effects(), std::vector<std::string>{"click.mp3"});
-        EXPECT_FLOAT_EQ(fadeSeconds(), 0.8f);
-    }
-    SetUp();
+    openStages(0);
+    if (GetParam())
+        back();
+    else
+        tap(kBackButton);
+    EXPECT_EQ(changes, std::vector<std::string>{"AllStageScene"});
+    EXPECT_EQ(effects(), std::vector<std::string>{"click.mp3"});
+    EXPECT_FLOAT_EQ(fadeSeconds(), 0.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(SelectionTest, StagesBack, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "TheBackKey" : "TheBackButton");
+});
+
+TEST_F(SelectionTest, AReturnReleasedWithoutItsPressDoesNothingOnTheStages)
+{
     openStages(0);
     ov::Director::getInstance()->keyReleased(ov::KeyCode::Enter);
     frames(1);
@@ -383,66 +421,74 @@ TEST_F(SelectionTest, BackFromTheStagesLeadsToTheBoxesWithAClick)
     EXPECT_TRUE(effects().empty());
 }
 
-TEST_F(SelectionTest, StoredProgressTheGameCannotReadFallsBackToAFreshGame)
+struct UnreadableCase {
+    const char* what;
+    void (*write)();
+    int stateBox; // the game state's box as the screens open
+    const char* open;
+    std::vector<std::string> scores;
+    const char* boxLocks;
+    bool logs;
+};
+
+[[maybe_unused]] void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.what; }
+
+class UnreadableProgress : public SelectionTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableProgress, FallsBackToAFreshGame)
 {
-    struct Case {
-        const char* what;
-        void (*write)();
-        int stateBox; // the game state's box as the screens open
-        const char* open;
-        std::vector<std::string> scores;
-        const char* boxLocks;
-        bool logs;
-    };
-    const Case cases[] = {
-        {"a record of a stage the game lacks",
-         [] {
-             addRawRecord(25, 400, 0);
-             addRawRecord(1, 300, 0);
-         },
-         0,
-         "oxxxxxxxxxxxxxxxxxxx",
-         {"300"},
-         "-LLL",
-         true},
-        {"a record of stage 0", [] { addRawRecord(0, 50, 0); }, 0, "oxxxxxxxxxxxxxxxxxxx", {"0000"}, "-LLL", true},
-        {"a record of a box the game lacks",
-         [] { addRawRecord(2, 400, 7); },
-         0,
-         "oxxxxxxxxxxxxxxxxxxx",
-         {"0000"},
-         "-LLL",
-         false},
-        {"more records than stages",
-         [] {
-             for (int i = 0; i < 25; ++i) addRawRecord(i % 20 + 1, 10, 0);
-         },
-         0, "oooooooooooooooooooo", std::vector<std::string>(20, "10"), "--LL", true},
-        {"a game state on a box the game lacks", [] {}, 5, "oxxxxxxxxxxxxxxxxxxx", {"0000"}, "-LLL", true},
-        {"a negative record count",
-         [] { ov::SettingsStore::getInstance()->setIntegerForKey("STAGEINFOS_COUNT", -3); },
-         0,
-         "oxxxxxxxxxxxxxxxxxxx",
-         {"0000"},
-         "-LLL",
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        c.write();
-        SingletonGameState::share()->box = c.stateBox;
-        AllStageScene* boxes = run<AllStageScene>(AllStageScene::scene());
-        ASSERT_NE(boxes, nullptr);
-        EXPECT_EQ(locks(boxes), c.boxLocks);
-        logged.clear();
-        StageScene* stages = run<StageScene>(StageScene::scene());
-        ASSERT_NE(stages, nullptr);
-        EXPECT_EQ(openStagesOf(stages), c.open);
-        EXPECT_EQ(stageScores(stages), c.scores);
-        EXPECT_EQ(logged.size(), c.logs ? 1u : 0u);
-        EXPECT_EQ(SingletonGameState::share()->box, 0);
-    }
+    const UnreadableCase& c = GetParam();
+    c.write();
+    SingletonGameState::share()->box = c.stateBox;
+    AllStageScene* boxes = run<AllStageScene>(AllStageScene::scene());
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(locks(boxes), c.boxLocks);
+    logged.clear();
+    StageScene* stages = run<StageScene>(StageScene::scene());
+    ASSERT_NE(stages, nullptr);
+    EXPECT_EQ(openStagesOf(stages), c.open);
+    EXPECT_EQ(stageScores(stages), c.scores);
+    EXPECT_EQ(logged.size(), c.logs ? 1u : 0u);
+    EXPECT_EQ(SingletonGameState::share()->box, 0);
 }
+
+const UnreadableCase kUnreadableCases[] = {
+    {"a record of a stage the game lacks",
+     [] {
+         addRawRecord(25, 400, 0);
+         addRawRecord(1, 300, 0);
+     },
+     0,
+     "oxxxxxxxxxxxxxxxxxxx",
+     {"300"},
+     "-LLL",
+     true},
+    {"a record of stage 0", [] { addRawRecord(0, 50, 0); }, 0, "oxxxxxxxxxxxxxxxxxxx", {"0000"}, "-LLL", true},
+    {"a record of a box the game lacks",
+     [] { addRawRecord(2, 400, 7); },
+     0,
+     "oxxxxxxxxxxxxxxxxxxx",
+     {"0000"},
+     "-LLL",
+     false},
+    {"more records than stages",
+     [] {
+         for (int i = 0; i < 25; ++i) addRawRecord(i % 20 + 1, 10, 0);
+     },
+     0, "oooooooooooooooooooo", std::vector<std::string>(20, "10"), "--LL", true},
+    {"a game state on a box the game lacks", [] {}, 5, "oxxxxxxxxxxxxxxxxxxx", {"0000"}, "-LLL", true},
+    {"a negative record count",
+     [] { ov::SettingsStore::getInstance()->setIntegerForKey("STAGEINFOS_COUNT", -3); },
+     0,
+     "oxxxxxxxxxxxxxxxxxxx",
+     {"0000"},
+     "-LLL",
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(SelectionTest, UnreadableProgress, ::testing::ValuesIn(kUnreadableCases),
+                         [](const ::testing::TestParamInfo<UnreadableCase>& info) {
+                             return MenuFixture::caseName(info.param.what);
+                         });
 
 } // namespace

@@ -2,6 +2,7 @@
 // question; and the antivirus bubble with its offer dialog and the rewarded video.
 
 #include "PlayFixture.h"
+#include "tests/bridge/Toast.h"
 
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
@@ -309,18 +310,6 @@ std::string counterText(CoverScene* scene)
     return label ? label->getString() : "<none>";
 }
 
-/// The text of the toast over the running scene, or "<none>".
-std::string toastText()
-{
-    for (ov::Node* child : ov::Director::getInstance()->getRunningScene()->getChildren()) {
-        if (child->getLocalZOrder() != 100) continue;
-        for (ov::Node* grandchild : child->getChildren()) {
-            if (auto* label = dynamic_cast<ov::LabelTTF*>(grandchild)) return label->getString();
-        }
-    }
-    return "<none>";
-}
-
 /// The bubbles over eggs (tag 13) on the layer.
 std::vector<ov::Node*> eggBubbles(CoverScene* scene)
 {
@@ -532,7 +521,7 @@ TEST_F(BubbleFixture, ACompletedVideoGrantsABubbleThatIsUsedAtOnce)
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
     EXPECT_EQ(storedBubbles(), 0);
     EXPECT_EQ(counterText(scene), "0") << "the counter shows the same number as before the video";
-    EXPECT_EQ(toastText(), "Reward Granted");
+    EXPECT_EQ(toasttest::toastText(), "Reward Granted");
     seconds(0.6); // the flying bubble lands on the counter
     EXPECT_TRUE(played("orangeJump.mp3"));
     EXPECT_EQ(counterText(scene), "0");
@@ -559,7 +548,7 @@ TEST_P(VideoResults, GrantNothingButEveryResultClosesTheDialogAndResumes)
     EXPECT_FALSE(scene->session().bubbleActive());
     EXPECT_EQ(SingletonGameState::share()->bubbleCount, 0);
     EXPECT_EQ(storedBubbles(), 0);
-    EXPECT_EQ(toastText(), c.toast);
+    EXPECT_EQ(toasttest::toastText(), c.toast);
     seconds(1);
     EXPECT_LT(scene->session().score(), 1002) << "the play goes on";
 }
