@@ -2,6 +2,7 @@
 // credits, and the picture with and without its enter button.
 
 #include "MenuFixture.h"
+#include "tests/TestName.h"
 
 #include "app/SingletonGameState.h"
 #include "menus/AboutScene.h"
@@ -10,6 +11,8 @@
 #include "assets/SpriteFrameCache.h"
 #include "runtime/Director.h"
 #include "scene/Scene.h"
+
+#include <ostream>
 
 namespace {
 
@@ -36,37 +39,42 @@ TEST_F(CreditsTest, TheCreditLines)
                                         "PHYSICAL BY BOX2D", "THANK YOU FOR PLAYING"}));
 }
 
-TEST_F(CreditsTest, TheCreditsLeadToTheHowToPlayPictureOrBackToTheMenu)
+struct CreditsCase {
+    const char* what;
+    bool key;
+    ov::Vec2 at;
+    std::vector<std::string> changes;
+    std::vector<std::string> effects;
+};
+
+[[maybe_unused]] void PrintTo(const CreditsCase& c, std::ostream* os) { *os << c.what; }
+
+class CreditsWayOut : public CreditsTest, public ::testing::WithParamInterface<CreditsCase> {};
+
+TEST_P(CreditsWayOut, LeadsToTheHowToPlayPictureOrBackToTheMenu)
 {
-    struct Case {
-        const char* what;
-        bool key;
-        ov::Vec2 at;
-        std::vector<std::string> changes;
-        std::vector<std::string> effects;
-    };
-    const Case cases[] = {
-        {"how to play", false, kHowToPlayButton, {"Intro"}, {"click.mp3"}},
-        {"the back button", false, kCreditsBackButton, {"MenuScene"}, {"click.mp3"}},
-        {"the Back key", true, {}, {"MenuScene"}, {"click.mp3"}},
-        {"the middle", false, {240, 160}, {}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        run<AboutScene>(AboutScene::scene());
-        if (c.key)
-            back();
-        else
-            tap(c.at);
-        EXPECT_EQ(changes, c.changes);
-        EXPECT_EQ(effects(), c.effects);
-        if (!c.changes.empty()) {
-            EXPECT_FLOAT_EQ(fadeSeconds(), 0.5f);
-            EXPECT_EQ(fadeColor(), "white");
-        }
+    const CreditsCase& c = GetParam();
+    run<AboutScene>(AboutScene::scene());
+    backOrTap(c.key, c.at);
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(effects(), c.effects);
+    if (!c.changes.empty()) {
+        EXPECT_FLOAT_EQ(fadeSeconds(), 0.5f);
+        EXPECT_EQ(fadeColor(), "white");
     }
 }
+
+const CreditsCase kCreditsCases[] = {
+    {"how to play", false, kHowToPlayButton, {"Intro"}, {"click.mp3"}},
+    {"the back button", false, kCreditsBackButton, {"MenuScene"}, {"click.mp3"}},
+    {"the Back key", true, {}, {"MenuScene"}, {"click.mp3"}},
+    {"the middle", false, {240, 160}, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CreditsTest, CreditsWayOut, ::testing::ValuesIn(kCreditsCases),
+                         [](const ::testing::TestParamInfo<CreditsCase>& info) {
+                             return testname::fromWords(info.param.what);
+                         });
 
 TEST_F(CreditsTest, ThePlainPictureLeadsToTheMenuOnAnyTouch)
 {

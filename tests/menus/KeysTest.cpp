@@ -2,6 +2,7 @@
 // move it, Return pressing it, and what the Back key does on each screen with or without a dialog.
 
 #include "MenuFixture.h"
+#include "tests/TestName.h"
 
 #include "app/SingletonGameState.h"
 #include "bridge/BubbleOfferDialog.h"
@@ -133,7 +134,7 @@ const BackCase kBackCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(MenuKeys, BackKey, ::testing::ValuesIn(kBackCases),
                          [](const ::testing::TestParamInfo<BackCase>& info) {
-                             return MenuFixture::caseName(info.param.what);
+                             return testname::fromWords(info.param.what);
                          });
 
 TEST_F(MenuKeys, TheMainMenusFocusStartsOnPlayAndTheArrowsMoveItToTheNearest)

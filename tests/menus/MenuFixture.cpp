@@ -28,7 +28,6 @@
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 
-#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -88,21 +87,6 @@ void MenuFixture::TearDownTestSuite()
     ov::TextureCache::getInstance()->setLoader(nullptr);
     ov::AudioEngine::setBackend(nullptr);
     recorder = nullptr;
-}
-
-std::string MenuFixture::caseName(const std::string& what)
-{
-    std::string name;
-    bool wordStart = true;
-    for (const char c : what) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            wordStart = true;
-            continue;
-        }
-        name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        wordStart = false;
-    }
-    return name;
 }
 
 void MenuFixture::SetUp()
@@ -191,6 +175,14 @@ void MenuFixture::back()
     director->keyPressed(ov::KeyCode::Back);
     director->keyReleased(ov::KeyCode::Back);
     frames(1);
+}
+
+void MenuFixture::backOrTap(bool key, const ov::Vec2& at)
+{
+    if (key)
+        back();
+    else
+        tap(at);
 }
 
 void MenuFixture::finishFade()

@@ -42,6 +42,8 @@ protected:
     void drag(const ov::Vec2& from, const ov::Vec2& to, int steps = 4);
     /// The Back key pressed and released, then one frame.
     void back();
+    /// back() when `key`, else tap(at): the two ways out of a screen, for a table of cases.
+    void backOrTap(bool key, const ov::Vec2& at);
     /// Runs until the fade in progress has handed over to its scene.
     void finishFade();
 
@@ -71,9 +73,4 @@ protected:
     static std::vector<std::string> labelTexts(const ov::Node* parent);
     /// The file name (without folders) a sprite's texture was loaded from; "" when none.
     static std::string textureFile(const ov::Sprite* sprite);
-
-public:
-    /// A case of a table as a test's name: the letters and digits of `what`, each word capitalised
-    /// ("a locked stage" is "ALockedStage").
-    static std::string caseName(const std::string& what);
 };

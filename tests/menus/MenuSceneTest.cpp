@@ -3,6 +3,7 @@
 // menu without some of its pictures.
 
 #include "MenuFixture.h"
+#include "tests/TestName.h"
 
 #include "app/SingletonGameState.h"
 #include "menus/MenuScene.h"
@@ -254,10 +255,7 @@ TEST_P(MenuButtons, LeadToTheBoxesAndTheCreditsAndBackEndsTheGame)
     MenuScene* menu = openBuiltMenu();
     ASSERT_NE(menu, nullptr);
     clearSounds();
-    if (c.key)
-        back();
-    else
-        tap(c.at);
+    backOrTap(c.key, c.at);
     EXPECT_EQ(changes, c.changes);
     EXPECT_EQ(effects(), c.effects);
     EXPECT_EQ(ov::Director::getInstance()->hasEnded(), c.ends);
@@ -276,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"about", false, kAboutButton, {"AboutScene"}, {"click.mp3"}, false},
         ButtonCase{"options", false, kOptionsButton, {"OptionsScene"}, {"click.mp3"}, false},
         ButtonCase{"the title", false, {240, 250}, {}, {}, false}, ButtonCase{"Back", true, {}, {}, {}, true}),
-    [](const ::testing::TestParamInfo<ButtonCase>& info) { return MenuFixture::caseName(info.param.what); });
+    [](const ::testing::TestParamInfo<ButtonCase>& info) { return testname::fromWords(info.param.what); });
 
 TEST_F(MenuSceneTest, BackEndsTheGameAlsoWhileLoading)
 {
@@ -369,6 +367,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"the atlas of the buttons", {"tex-img.plist"}, false},
                       MissingCase{"the texture of that atlas", {"tex-img.png"}, false},
                       MissingCase{"the font", {"bitmapFontTest.fnt"}, true}, MissingCase{"every file", {"*"}, false}),
-    [](const ::testing::TestParamInfo<MissingCase>& info) { return MenuFixture::caseName(info.param.what); });
+    [](const ::testing::TestParamInfo<MissingCase>& info) { return testname::fromWords(info.param.what); });
 
 } // namespace

@@ -3,6 +3,7 @@
 // back buttons and keys; and stored progress the game cannot read.
 
 #include "MenuFixture.h"
+#include "tests/TestName.h"
 
 #include "app/SingletonGameState.h"
 #include "menus/AllStageScene.h"
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxTapCase{"box 1 inside its central 80 %", kFirstBox + ov::Vec2(75, -75), {"click.mp3"}, {"StageScene"}},
         BoxTapCase{"box 1 outside its central 80 %", kFirstBox + ov::Vec2(0, 80), {}, {}},
         BoxTapCase{"the sky", {240, 300}, {}, {}}),
-    [](const ::testing::TestParamInfo<BoxTapCase>& info) { return MenuFixture::caseName(info.param.what); });
+    [](const ::testing::TestParamInfo<BoxTapCase>& info) { return testname::fromWords(info.param.what); });
 
 // The boxes still to come and the fifth picture only refuse, however full box 1 is.
 TEST_F(SelectionTest, ATapOnTheBoxesStillToComeOnlyRefuses)
@@ -392,17 +393,14 @@ INSTANTIATE_TEST_SUITE_P(
                       StageTapCase{"an open stage", 0, 3, 3, {"CoverScene"}, {"Au_3.mp3"}, {"0 3"}, false},
                       StageTapCase{"a locked stage", 0, 3, 4, {}, {"sound11.mp3"}, {}, false},
                       StageTapCase{"the last stage, locked", 1, 19, 20, {}, {"sound11.mp3"}, {}, false}),
-    [](const ::testing::TestParamInfo<StageTapCase>& info) { return MenuFixture::caseName(info.param.what); });
+    [](const ::testing::TestParamInfo<StageTapCase>& info) { return testname::fromWords(info.param.what); });
 
 class StagesBack : public SelectionTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(StagesBack, LeadsToTheBoxesWithAClick)
 {
     openStages(0);
-    if (GetParam())
-        back();
-    else
-        tap(kBackButton);
+    backOrTap(GetParam(), kBackButton);
     EXPECT_EQ(changes, std::vector<std::string>{"AllStageScene"});
     EXPECT_EQ(effects(), std::vector<std::string>{"click.mp3"});
     EXPECT_FLOAT_EQ(fadeSeconds(), 0.8f);
@@ -488,7 +486,7 @@ const UnreadableCase kUnreadableCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(SelectionTest, UnreadableProgress, ::testing::ValuesIn(kUnreadableCases),
                          [](const ::testing::TestParamInfo<UnreadableCase>& info) {
-                             return MenuFixture::caseName(info.param.what);
+                             return testname::fromWords(info.param.what);
                          });
 
 } // namespace
