@@ -200,6 +200,25 @@ TEST_F(HostRunTest, WithoutADisplayTheMessageNamesHeadless)
     EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
 }
 
+// A DISPLAY that no X server answers is no display: SDL would fall back on its invisible driver
+// and the game would run, unseen, holding the data folder. Asked for by name, that driver runs.
+TEST_F(HostRunTest, ADisplayNobodyAnswersIsNoDisplay)
+{
+    const std::string dead = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711";
+    Result result = run({"--data-dir", data_.string(), "--frames", "1"}, dead);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("no display to open a window on"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(data_)) << "the data folder is never touched";
+
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        result = run({"--data-dir", data_.string(), "--frames", "3"},
+                     dead + " SDL_VIDEODRIVER=" + driver + " SDL_AUDIODRIVER=dummy");
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+    }
+}
+
 TEST_F(HostRunTest, HeadlessRunTracesTheFirstSceneAndTheEnd)
 {
     const fs::path trace = dir_ / "trace.txt";

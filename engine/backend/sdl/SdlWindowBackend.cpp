@@ -22,6 +22,32 @@ namespace {
 constexpr int kMouseTouchId = 0;
 /// The one touch a touch screen's first finger stands for (the game plays with one finger).
 constexpr int kFingerTouchId = 1;
+/// SDL's video drivers that open no window anyone sees.
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool isInvisibleDriver(const std::string& driver)
+{
+    for (const char* invisible : kInvisibleDrivers) {
+        if (SDL_strcasecmp(driver.c_str(), invisible) == 0) return true;
+    }
+    return false;
+}
+
+/// True when SDL_VIDEODRIVER (one name or a comma-separated list) names `driver`.
+bool driverRequested(const std::string& driver)
+{
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (!wanted) return false;
+    std::string list(wanted);
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t comma = list.find(',', start);
+        if (comma == std::string::npos) comma = list.size();
+        if (SDL_strcasecmp(list.substr(start, comma - start).c_str(), driver.c_str()) == 0) return true;
+        start = comma + 1;
+    }
+    return false;
+}
 } // namespace
 
 SdlWindowBackend::SdlWindowBackend(Options options) : options_(std::move(options)) {}
@@ -36,6 +62,13 @@ bool SdlWindowBackend::displayAvailable(std::string* reason)
     }
     bool ok = SDL_GetNumVideoDisplays() > 0;
     if (!ok && reason) *reason = "no display found";
+    // When no display answers, SDL falls back on a driver that shows nothing: a window there
+    // would be a game nobody sees, holding the data folder. Only SDL_VIDEODRIVER may ask for it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (ok && driver && isInvisibleDriver(driver) && !driverRequested(driver)) {
+        ok = false;
+        if (reason) *reason = std::string("no display answers; SDL offers only its invisible '") + driver + "' driver";
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
 }

@@ -46,7 +46,8 @@ public:
     explicit SdlWindowBackend(Options options);
     ~SdlWindowBackend() override;
 
-    /// True when a display can be opened (the host tells the user to use --headless otherwise).
+    /// True when a display can be opened (the host tells the user to use --headless otherwise). A
+    /// driver that shows nothing (offscreen, dummy) counts only when SDL_VIDEODRIVER asks for it.
     static bool displayAvailable(std::string* reason);
 
     bool install() override;
