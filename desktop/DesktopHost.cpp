@@ -7,6 +7,7 @@
 #include "core/FrameTime.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "desktop/Echo.h"
 #include "desktop/EntryInput.h"
 #include "desktop/ResourceCheck.h"
 #include "desktop/SceneName.h"
@@ -256,7 +257,10 @@ bool DesktopHost::execute(const ScriptCommand& command)
     case Kind::Foreground: entry_->resume(); break;
     case Kind::Shot: {
         const std::string path = options_.shotsDir + "/" + command.name + ".png";
-        if (!backend_->saveScreenshot(path)) failed_ = true;
+        if (!backend_->saveScreenshot(path)) {
+            printError("cannot write the screenshot '" + echoed(path) + "'");
+            failed_ = true;
+        }
         break;
     }
     case Kind::Quit: return false;

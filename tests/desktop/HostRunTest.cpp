@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -174,6 +175,28 @@ TEST_F(HostRunTest, ATraceThatCannotBeWrittenFailsTheRun)
     Result result = runHeadless({"--frames", "3", "--trace", "/dev/full"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("cannot write the trace to '/dev/full'"), std::string::npos) << result.err;
+}
+
+// A screenshot that cannot be written (a full disk; here a file-size limit of 0, with the signal
+// that limit raises ignored, as a full disk raises none) fails the run with a message, and leaves
+// no empty picture behind.
+TEST_F(HostRunTest, AShotThatCannotBeWrittenFailsTheRun)
+{
+    const fs::path shots = dir_ / "shots";
+    const std::string command = "trap '' XFSZ; ulimit -f 0; exec " + quote(OVINDO_HOST) + " --headless --data-dir "
+                                + quote(data_.string()) + " --script " + quote(script("0.5 shot first\n").string())
+                                + " --shots " + quote(shots.string()) + " 2>&1 </dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r"); // the output goes into a pipe, which has no size limit
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("cannot write the screenshot '" + (shots / "first.png").string() + "'"), std::string::npos)
+        << output;
+    EXPECT_FALSE(fs::exists(shots / "first.png"));
 }
 
 // A second game on a data directory that one already uses is refused before it reads or writes
