@@ -12,6 +12,7 @@
 #include "desktop/ResourceCheck.h"
 #include "desktop/SceneName.h"
 #include "desktop/Script.h"
+#include "desktop/StopSignals.h"
 #include "desktop/WindowMemory.h"
 #include "entry/GameEntry.h"
 #include "platform/AudioEngine.h"
@@ -181,6 +182,7 @@ bool DesktopHost::setUp()
     NativeInterface::getInstance()->setBackend(std::move(native));
 
     if (options_.headless) {
+        stopSignals_ = std::make_unique<StopSignals>();
         backend_ = std::make_unique<HeadlessBackend>();
     } else {
         auto window = std::make_unique<SdlWindowBackend>(WindowMemory::restore(options_));
@@ -277,7 +279,7 @@ bool DesktopHost::frame()
 {
     if (!running_) return false;
     running_ = false; // until this frame gets through
-    if (!backend_->pumpEvents()) return false;
+    if ((stopSignals_ && StopSignals::requested()) || !backend_->pumpEvents()) return false;
 
     // The display's frame brings game frames: headless, the virtual clock's share (exactly, in
     // whole numbers: display frame k has run k * 60 / hz game frames); in the window, the wall
@@ -382,6 +384,7 @@ void DesktopHost::tearDown()
         window_ = nullptr;
     }
     input_.reset();
+    stopSignals_.reset();
     if (logSinkInstalled_) {
         setLogSink(nullptr);
         logSinkInstalled_ = false;

@@ -26,6 +26,7 @@ class Backend;
 class SdlWindowBackend;
 class EntryInput;
 class GameEntry;
+class StopSignals;
 
 class DesktopHost final {
 public:
@@ -73,6 +74,8 @@ private:
     std::vector<ScriptCommand> script_;
     std::unique_ptr<GameEntry> entry_;
     std::unique_ptr<EntryInput> input_;
+    /// Headless: SIGTERM and SIGINT end the run cleanly (the window gets that from SDL).
+    std::unique_ptr<StopSignals> stopSignals_;
     std::unique_ptr<Backend> backend_;
     /// The window, when the backend is one (the backend itself; not owned here).
     SdlWindowBackend* window_ = nullptr;

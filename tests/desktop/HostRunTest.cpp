@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +199,48 @@ TEST_F(HostRunTest, AShotThatCannotBeWrittenFailsTheRun)
     EXPECT_NE(output.find("cannot write the screenshot '" + (shots / "first.png").string() + "'"), std::string::npos)
         << output;
     EXPECT_FALSE(fs::exists(shots / "first.png"));
+}
+
+// SIGTERM and SIGINT end a headless run as closing the window ends a windowed one: the trace
+// ends with its `end` line and the settings are dumped.
+TEST_F(HostRunTest, ASignalToStopFinishesAHeadlessRunCleanly)
+{
+    fs::create_directories(data_);
+    writeText(data_ / "settings.txt", "ovindo-settings 1\nint kept=5\nend 1\n");
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const fs::path trace = dir_ / "trace.txt";
+        const fs::path dump = dir_ / "dump.txt";
+        fs::remove(trace);
+        fs::remove(dump);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const std::string host = OVINDO_HOST;
+            const std::string data = data_.string();
+            const std::string traceFile = trace.string();
+            const std::string dumpFile = dump.string();
+            ::execl(host.c_str(), host.c_str(), "--headless", "--data-dir", data.c_str(), "--frames", "100000000000",
+                    "--trace", traceFile.c_str(), "--dump-settings", dumpFile.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Until the game runs: its first scene is in the trace.
+        constexpr int kWaitMs = 10000;
+        constexpr int kPollMs = 10;
+        for (int waited = 0; waited < kWaitMs && readText(trace).find(" scene ") == std::string::npos;
+             waited += kPollMs) {
+            ::usleep(kPollMs * 1000);
+        }
+        ASSERT_EQ(::kill(child, signal), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const std::vector<std::string> traced = lines(readText(trace));
+        ASSERT_FALSE(traced.empty());
+        EXPECT_NE(traced.back().find(" end"), std::string::npos) << traced.back();
+        EXPECT_NE(readText(dump).find("kept=5\n"), std::string::npos) << readText(dump);
+    }
 }
 
 // A second game on a data directory that one already uses is refused before it reads or writes
