@@ -4,10 +4,10 @@
 #include "backend/Backend.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlWindowBackend.h"
+#include "core/Escape.h"
 #include "core/FrameTime.h"
 #include "core/Log.h"
 #include "core/Random.h"
-#include "desktop/Echo.h"
 #include "desktop/EntryInput.h"
 #include "desktop/ResourceCheck.h"
 #include "desktop/SceneName.h"
@@ -116,14 +116,14 @@ bool DesktopHost::setUp()
         return false;
     }
     if (!options_.traceFile.empty() && !trace_.open(options_.traceFile, [this] { return now_; })) {
-        printError("cannot write the trace to '" + options_.traceFile + "'");
+        printError("cannot write the trace to '" + escapedBytes(options_.traceFile) + "'");
         return false;
     }
     if (!options_.shotsDir.empty()) {
         std::error_code error;
         std::filesystem::create_directories(options_.shotsDir, error);
         if (!std::filesystem::is_directory(options_.shotsDir, error)) {
-            printError("cannot use '" + options_.shotsDir + "' for --shots");
+            printError("cannot use '" + escapedBytes(options_.shotsDir) + "' for --shots");
             return false;
         }
     }
@@ -146,7 +146,7 @@ bool DesktopHost::setUp()
 
     const std::string dataDir = options_.dataDir.empty() ? SettingsStore::defaultDirectory() : options_.dataDir;
     if (!SettingsStore::getInstance()->open(dataDir) && SettingsStore::getInstance()->inUseElsewhere()) {
-        printError("the data directory '" + dataDir
+        printError("the data directory '" + escapedBytes(dataDir)
                    + "' is in use by another ovindo; close that one first, or give this one another --data-dir");
         return false;
     }
@@ -260,7 +260,7 @@ bool DesktopHost::execute(const ScriptCommand& command)
     case Kind::Shot: {
         const std::string path = options_.shotsDir + "/" + command.name + ".png";
         if (!backend_->saveScreenshot(path)) {
-            printError("cannot write the screenshot '" + echoed(path) + "'");
+            printError("cannot write the screenshot '" + escapedBytes(path) + "'");
             failed_ = true;
         }
         break;
@@ -362,14 +362,14 @@ void DesktopHost::tearDown()
         dump << settings->dumpSorted();
         dump.close();
         if (!dump) {
-            printError("cannot write the settings to '" + options_.dumpSettingsFile + "'");
+            printError("cannot write the settings to '" + escapedBytes(options_.dumpSettingsFile) + "'");
             failed_ = true;
         }
     }
     if (entry_) entry_->setReportObserver(nullptr);
     trace_.close();
     if (trace_.hasFailed()) {
-        printError("cannot write the trace to '" + options_.traceFile + "'");
+        printError("cannot write the trace to '" + escapedBytes(options_.traceFile) + "'");
         failed_ = true;
     }
 

@@ -10,8 +10,8 @@ namespace ov {
 /// Most bytes of the input a message repeats; a longer text is cut and ends in "...".
 constexpr size_t kMaxEchoedBytes = 80;
 
-/// `text` cut to kMaxEchoedBytes, with every byte that is not printable ASCII (control bytes,
-/// DEL, the bytes of other encodings) written as \xHH and a backslash as \\.
+/// `text` cut to kMaxEchoedBytes and escaped as escapedBytes (core/Escape.h) does: every byte
+/// that is not printable ASCII written as \xHH, a backslash as \\.
 std::string echoed(const std::string& text);
 
 } // namespace ov

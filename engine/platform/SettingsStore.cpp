@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 
+#include "core/Escape.h"
 #include "core/Log.h"
 
 #include <cerrno>
@@ -161,7 +162,7 @@ bool SettingsStore::open(const std::string& directory)
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error || !std::filesystem::is_directory(directory, error)) {
-        log("settings: cannot use data directory %s (%s); settings stay in memory", directory.c_str(),
+        log("settings: cannot use data directory %s (%s); settings stay in memory", escapedBytes(directory).c_str(),
             error ? error.message().c_str() : "not a directory");
         return false;
     }
@@ -198,7 +199,8 @@ SettingsStore::LockResult SettingsStore::lockDirectory(const std::string& direct
         ::close(fd);
         if (lockError == EWOULDBLOCK) {
             inUseElsewhere_ = true;
-            log("settings: data directory %s is in use by another process; settings stay in memory", directory.c_str());
+            log("settings: data directory %s is in use by another process; settings stay in memory",
+                escapedBytes(directory).c_str());
             return LockResult::InUse;
         }
         return withoutLock(path, std::strerror(lockError));
@@ -211,7 +213,7 @@ SettingsStore::LockResult SettingsStore::withoutLock(const std::string& lockPath
 {
     // Without the lock another process may be saving here: the file is read, but nothing in the
     // directory is changed, so neither process can lose the other's progress.
-    readOnlyReason_ = "cannot lock " + lockPath + " (" + why + ")";
+    readOnlyReason_ = "cannot lock " + escapedBytes(lockPath) + " (" + why + ")";
     log("settings: %s; the saved settings are read, but changes stay in memory", readOnlyReason_.c_str());
     return LockResult::Unlocked;
 }
@@ -282,13 +284,15 @@ void SettingsStore::moveAside(const std::string& path, const std::string& reason
         return;
     }
     syncDirectory(directory_);
-    log("settings: %s is %s; moved aside to %s, starting empty", path.c_str(), reason.c_str(), target.c_str());
+    log("settings: %s is %s; moved aside to %s, starting empty", escapedBytes(path).c_str(), reason.c_str(),
+        escapedBytes(target).c_str());
 }
 
 void SettingsStore::keepFileAsItIs(const std::string& why)
 {
     if (readOnlyReason_.empty()) readOnlyReason_ = "it could not be read";
-    log("settings: %s %s; it is left as it is and settings stay in memory", getFilePath().c_str(), why.c_str());
+    log("settings: %s %s; it is left as it is and settings stay in memory", escapedBytes(getFilePath()).c_str(),
+        why.c_str());
 }
 
 bool SettingsStore::step(FlushStep flushStep) const { return !flushHook_ || flushHook_(flushStep); }
@@ -305,7 +309,8 @@ bool SettingsStore::flush()
     const std::string path = getFilePath();
     if (!readOnlyReason_.empty()) {
         if (!warnedReadOnly_) {
-            log("settings: not writing %s: %s; settings stay in memory", path.c_str(), readOnlyReason_.c_str());
+            log("settings: not writing %s: %s; settings stay in memory", escapedBytes(path).c_str(),
+                readOnlyReason_.c_str());
             warnedReadOnly_ = true;
         }
         return false;
@@ -316,7 +321,9 @@ bool SettingsStore::flush()
     std::string temp = path + kTempSuffix + kTempUniqueTail;
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        log("settings: cannot write %s (%s); settings not saved", temp.c_str(), std::strerror(errno));
+        const int writeError = errno;
+        log("settings: cannot write %s (%s); settings not saved", escapedBytes(temp).c_str(),
+            std::strerror(writeError));
         return false;
     }
     const char* failure = nullptr;
@@ -336,12 +343,14 @@ bool SettingsStore::flush()
     }
     if (failure) {
         ::unlink(temp.c_str());
-        log("settings: %s of %s failed (%s); previous settings kept", failure, temp.c_str(), std::strerror(savedErrno));
+        log("settings: %s of %s failed (%s); previous settings kept", failure, escapedBytes(temp).c_str(),
+            std::strerror(savedErrno));
         return false;
     }
     if (!syncDirectory(directory_)) {
         // The new file is in place; only its durability across a power cut is in doubt.
-        log("settings: cannot sync %s (%s)", directory_.c_str(), std::strerror(errno));
+        const int syncError = errno;
+        log("settings: cannot sync %s (%s)", escapedBytes(directory_).c_str(), std::strerror(syncError));
     }
     dirty_ = false;
     return true;

@@ -359,4 +359,20 @@ TEST_F(HostRunTest, DamagedSettingsAreMovedAsideAndTheRunGoesOn)
     EXPECT_NE(readText(trace).find(" log settings: "), std::string::npos);
 }
 
+// The settings' log lines name the data folder with its control characters escaped, as the
+// command line's messages do: a folder's name can neither break the line nor drive the terminal.
+TEST_F(HostRunTest, TheSettingsLogEscapesTheFoldersName)
+{
+    const fs::path data = dir_ / "da\x1b[2Jta\nnext";
+    fs::create_directories(data);
+    writeText(data / "settings.txt", "garbage\n");
+    const fs::path trace = dir_ / "trace.txt";
+    Result result = run({"--headless", "--data-dir", data.string(), "--frames", "2", "--trace", trace.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string shown = (dir_ / "da\\x1B[2Jta\\x0Anext").string() + "/settings.txt is ";
+    EXPECT_NE(result.err.find("settings: " + shown), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
+    EXPECT_NE(readText(trace).find(" log settings: " + shown), std::string::npos);
+}
+
 } // namespace
