@@ -181,6 +181,8 @@ std::optional<std::vector<ScriptCommand>> Script::parse(const std::string& text,
             if (!parseNumber(tokens[2], x) || !parseNumber(tokens[3], y)) return fail("X and Y must be numbers");
             command.x = static_cast<float>(x);
             command.y = static_cast<float>(y);
+            // A point is kept to the screen's edge, but one beyond what a float holds is no point.
+            if (!std::isfinite(command.x) || !std::isfinite(command.y)) return fail("X and Y must be numbers");
             break;
         }
         case Arguments::Integer:

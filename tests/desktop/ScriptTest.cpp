@@ -67,12 +67,18 @@ TEST(Script, ReadsKeysAndControllerByName)
         float value;
     };
     const Expected expected[] = {
-        {ScriptCommand::Kind::Key, "Escape", 0},      {ScriptCommand::Kind::KeyDown, "Keypad Enter", 0},
-        {ScriptCommand::Kind::KeyUp, "left", 0},      {ScriptCommand::Kind::Pad, "a", 0},
-        {ScriptCommand::Kind::PadDown, "dpleft", 0},  {ScriptCommand::Kind::PadUp, "START", 0},
-        {ScriptCommand::Kind::Axis, "leftx", -0.25f}, {ScriptCommand::Kind::Axis, "lefty", 1},
-        {ScriptCommand::Kind::KeyDown, "Left Shift", 0}, {ScriptCommand::Kind::Key, "P", 0},
-        {ScriptCommand::Kind::Key, "r", 0},           {ScriptCommand::Kind::Key, "F11", 0}, // the host's own
+        {ScriptCommand::Kind::Key, "Escape", 0},
+        {ScriptCommand::Kind::KeyDown, "Keypad Enter", 0},
+        {ScriptCommand::Kind::KeyUp, "left", 0},
+        {ScriptCommand::Kind::Pad, "a", 0},
+        {ScriptCommand::Kind::PadDown, "dpleft", 0},
+        {ScriptCommand::Kind::PadUp, "START", 0},
+        {ScriptCommand::Kind::Axis, "leftx", -0.25f},
+        {ScriptCommand::Kind::Axis, "lefty", 1},
+        {ScriptCommand::Kind::KeyDown, "Left Shift", 0},
+        {ScriptCommand::Kind::Key, "P", 0},
+        {ScriptCommand::Kind::Key, "r", 0},
+        {ScriptCommand::Kind::Key, "F11", 0}, // the host's own
     };
     ASSERT_EQ(commands->size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -109,6 +115,7 @@ TEST(Script, MalformedLinesAreNamed)
         {"0 tap 1 2 3\n", "line 1: tap needs X and Y"},
         {"0 move a b\n", "line 1: X and Y must be numbers"},
         {"0 down 1 nan\n", "line 1: X and Y must be numbers"},
+        {"0 tap 279 2222222222222222222222222222222222222222235\n", "line 1: X and Y must be numbers"},
         {"0 back now\n", "line 1: back takes nothing more"},
         {"0 quit 1\n", "line 1: quit takes nothing more"},
         {"0 video\n", "line 1: video needs one value"},
