@@ -72,9 +72,9 @@ TEST_P(SolutionReplay, WinsUnderTheSeed)
     const auto [number, seed] = GetParam();
     const levels::Level& level = *levels::byNumber(number);
     if (!level.laidOut()) GTEST_SKIP() << levelName(level) << " has no layout yet";
-    // A laid-out level the solver has not yet found a win for is reported by name, never passed.
-    if (!fs::exists(solutionFile(level)))
-        GTEST_SKIP() << levelName(level) << " has no solution yet (" << solutionFile(level).string() << ")";
+    // A laid-out level is proven by its committed solution: without one its proof fails.
+    ASSERT_TRUE(fs::exists(solutionFile(level)))
+        << levelName(level) << " has no committed solution (" << solutionFile(level).string() << ")";
     const PlayRequest request =
         solutionReplay(level, unsigned(seed), workDir("replay-" + std::to_string(number) + "-" + std::to_string(seed)));
     const PlayResult result = playLevel(request);

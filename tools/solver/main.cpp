@@ -1,6 +1,7 @@
-// solver: searches placements of a level's covers by playing the level in the real game, headless,
-// in as many host processes at once as the machine has cores, and writes a placement that wins
-// under several seeds as a script for `ovindo --headless --play BOX STAGE --script FILE`.
+// solver: searches placements of a level's covers by playing the level as the game plays it, in
+// forked worker processes that run its level session in-process (as many as the machine has
+// cores; or, with --host, one host process a try), and writes a placement that wins under several
+// seeds as a script for `ovindo --headless --play BOX STAGE --script FILE`.
 //
 //   solver BOX STAGE [--budget S] [--jobs N] [--seeds N] [--sample N] [--out FILE] [--from FILE]
 //                    [--prefix FILE] [--first-tap T] [--seed N] [--host PATH] [--keep-going]
@@ -12,12 +13,14 @@
 // and is a solution only when it wins under all of them. The share of random placements that win
 // is the level's difficulty figure. Progress goes to stdout once a second. On success the script
 // goes to --out (default B-SS.script here) and the exit code is 0; without a solution the closest
-// tries are listed and the exit code is 1; bad arguments give 2; a host that cannot play stops the
-// search at once with exit code 3. --replay plays a script under
-// seeds 1..N and exits 0 when it wins under all of them.
+// tries are listed and the exit code is 1; bad arguments give 2; a try that cannot be played stops
+// the search at once with exit code 3. --replay plays a script under seeds 1..N and exits 0 when it
+// wins under all of them, 2 when it cannot read or play the script.
 
 #include "tools/solver/HostPlay.h"
 #include "tools/solver/Placement.h"
+#include "tools/solver/PlayWorkers.h"
+#include "tools/solver/SessionPlay.h"
 
 #include "physics/levels/LevelTable.h"
 #include "shape/GameShape.h"
@@ -32,6 +35,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -71,7 +75,7 @@ constexpr size_t kClosestShown = 5;
 constexpr double kQuitMargin = 1.0;
 // Defaults.
 constexpr double kDefaultBudget = 120.0;
-/// Exit code of a search stopped because the host could not play a try.
+/// Exit code of a search stopped because a try could not be played.
 constexpr int kHostFailedExit = 3;
 constexpr int kDefaultSeeds = 5;
 constexpr long kDefaultSample = 1000;
@@ -92,7 +96,8 @@ struct Options {
     std::string replay;
     double firstTap = -1;
     unsigned seed = 0;
-    std::string host = OVINDO_HOST;
+    /// The host to play tries through, one process a try; empty: in-process workers.
+    std::string host;
     bool keepGoing = false;
 };
 
@@ -134,11 +139,13 @@ bool parseNumber(const char* text, double low, double high, double& value)
 /// The whole search: shared by the workers under one lock.
 class Search final {
 public:
-    Search(const Options& options, const levels::Level& level, std::string prefix, std::optional<Placement> start)
-        : options_(options), level_(level), prefix_(std::move(prefix)), start_(std::move(start)), started_(Clock::now())
+    Search(const Options& options, const levels::Level& level, std::string prefix, std::optional<Placement> start,
+           PlayWorkers* workers)
+        : options_(options), level_(level), prefix_(std::move(prefix)), start_(std::move(start)), workers_(workers),
+          started_(Clock::now())
     {}
 
-    /// True when the host could not play a try: the search stopped, and found nothing to judge.
+    /// True when a try could not be played: the search stopped, and found nothing to judge.
     bool hostFailed() const { return hostFailed_; }
 
     /// Runs the search; true when a solution was found.
@@ -291,7 +298,7 @@ private:
         request.script = placement.script({}, prefix_, 0);
         request.workDir = workDir(worker);
         request.frameLimit = long((placement.lastTap() + kPlayAfterLastTap) * ov::kFramesPerSecond);
-        return playLevel(request);
+        return workers_ ? workers_->play(worker, request) : playLevel(request);
     }
 
     std::string workDir(int worker) const
@@ -326,12 +333,7 @@ private:
             const unsigned seed = std::uniform_int_distribution<unsigned>(options_.seeds + 1, 1u << 30)(random);
             attempt.result = play(attempt.placement, seed, worker);
             if (attempt.result.end == PlayResult::End::Failed) {
-                if (!hostFailed_.exchange(true))
-                    std::fprintf(stderr,
-                                 "solver: the host %s failed (exit code %d); run it by hand to see why: %s "
-                                 "--headless --play %d %d\n",
-                                 options_.host.c_str(), attempt.result.exitCode, options_.host.c_str(), level_.box,
-                                 level_.stage);
+                if (!hostFailed_.exchange(true)) reportFailure(attempt, worker);
                 stop_ = true;
                 return;
             }
@@ -348,6 +350,20 @@ private:
             if (attempt.result.won()) check(attempt, worker);
             keep(attempt);
         }
+    }
+
+    /// Says why a try could not be played, and how to see more.
+    void reportFailure(const Try& attempt, int worker) const
+    {
+        if (workers_) {
+            std::fprintf(stderr, "solver: worker %d could not play a try; replay it to see why: %s\n", worker,
+                         attempt.placement.describe().c_str());
+            return;
+        }
+        std::fprintf(stderr,
+                     "solver: the host %s failed (exit code %d); run it by hand to see why: %s --headless --play %d "
+                     "%d\n",
+                     options_.host.c_str(), attempt.result.exitCode, options_.host.c_str(), level_.box, level_.stage);
     }
 
     /// Plays a winning try under the check seeds.
@@ -378,6 +394,7 @@ private:
     const levels::Level& level_;
     const std::string prefix_;
     const std::optional<Placement> start_;
+    PlayWorkers* const workers_;
     const Clock::time_point started_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> hostFailed_{false};
@@ -390,7 +407,8 @@ private:
     std::optional<Try> solution_;
 };
 
-/// Plays the script of `options.replay` under the check seeds; 0 when it wins under all of them.
+/// Plays the script of `options.replay` under the check seeds; 0 when it wins under all of them, 2
+/// (one line) when it cannot be read or played.
 int replay(const Options& options, const levels::Level& level)
 {
     std::string text;
@@ -401,15 +419,25 @@ int replay(const Options& options, const levels::Level& level)
     int wins = 0;
     for (int seed = 1; seed <= options.seeds; ++seed) {
         PlayRequest request;
-        request.host = options.host;
         request.box = level.box;
         request.stage = level.stage;
         request.seed = unsigned(seed);
         request.script = text;
-        request.workDir =
-            (fs::temp_directory_path() / ("ovindo-solver-" + std::to_string(getpid()) + "-replay")).string();
-        request.runToEnd = true;
-        const PlayResult result = playLevel(request);
+        PlayResult result;
+        if (options.host.empty()) {
+            std::string error;
+            result = playInSession(request, &error);
+            if (!error.empty()) {
+                std::fprintf(stderr, "solver: %s: %s\n", options.replay.c_str(), error.c_str());
+                return 2;
+            }
+        } else {
+            request.host = options.host;
+            request.workDir =
+                (fs::temp_directory_path() / ("ovindo-solver-" + std::to_string(getpid()) + "-replay")).string();
+            request.runToEnd = true;
+            result = playLevel(request);
+        }
         std::printf("seed %d: %s\n", seed, result.describe().c_str());
         wins += result.won() ? 1 : 0;
     }
@@ -486,6 +514,10 @@ int main(int argc, char** argv)
                      options.box, options.stage);
         return 2;
     }
+    if (options.host.empty() && !prepareSessionPlay(OVINDO_RESOURCE_ROOT)) {
+        std::fprintf(stderr, "solver: the game's atlases cannot be read from %s\n", OVINDO_RESOURCE_ROOT);
+        return kHostFailedExit;
+    }
     if (!options.replay.empty()) return replay(options, *level);
 
     std::string prefix;
@@ -519,7 +551,10 @@ int main(int argc, char** argv)
 
     std::printf("level %d (box %d, stage %d): %zu cover(s), %d jobs, budget %.0f s\n", level->number(), options.box,
                 options.stage, level->covers.size(), options.jobs, options.budget);
-    Search search(options, *level, prefix, start);
+    // The workers are forked before the search starts its threads.
+    std::unique_ptr<PlayWorkers> workers;
+    if (options.host.empty()) workers = std::make_unique<PlayWorkers>(options.jobs);
+    Search search(options, *level, prefix, start, workers.get());
     const bool solved = search.run();
     if (search.hostFailed()) return kHostFailedExit;
     search.report();
