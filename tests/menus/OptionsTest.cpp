@@ -2,6 +2,7 @@
 // the game cannot take.
 
 #include "MenuFixture.h"
+#include "tests/TestName.h"
 
 #include "app/GameOptions.h"
 #include "app/SingletonGameState.h"
@@ -13,6 +14,7 @@
 #include "platform/SettingsStore.h"
 #include "runtime/Director.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,43 +38,52 @@ protected:
     }
 };
 
-TEST_F(OptionsTest, EachRowStepsItsValueAndStoresItAtOnce)
+struct StepCase {
+    const char* what;
+    Row row;
+    std::vector<int> steps;
+    std::string shown;
+    const char* key;
+    int stored;
+};
+
+[[maybe_unused]] void PrintTo(const StepCase& c, std::ostream* os) { *os << c.what; }
+
+class OptionRow : public OptionsTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(OptionRow, StepsItsValueAndStoresItAtOnce)
 {
-    struct Case {
-        const char* what;
-        Row row;
-        std::vector<int> steps;
-        std::string shown;
-        const char* key;
-        int stored;
-    };
-    const Case cases[] = {
-        {"music down twice", Row::Music, {-1, -1}, "80%", GameOptions::kMusicVolumeKey, 80},
-        {"music stops at 100", Row::Music, {1, 1}, "100%", GameOptions::kMusicVolumeKey, 100},
-        {"effects down to nothing", Row::Effects, std::vector<int>(12, -1), "0%", GameOptions::kEffectVolumeKey, 0},
-        {"fullscreen on", Row::Fullscreen, {1}, "ON", GameOptions::kFullscreenKey, 1},
-        {"fullscreen on and off", Row::Fullscreen, {1, -1}, "OFF", GameOptions::kFullscreenKey, 0},
-        {"the shape kept", Row::Picture, {-1}, "KEEP 3:2", GameOptions::kKeepShapeKey, 1},
-        {"English", Row::Language, {1}, "ENGLISH", GameOptions::kLanguageKey, 1},
-        {"Chinese, the other way round", Row::Language, {-1}, "中文", GameOptions::kLanguageKey, 2},
-        {"round to the system's again", Row::Language, {1, 1, 1}, "SYSTEM", GameOptions::kLanguageKey, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        useChinese(false);
-        OptionsScene* options = run<OptionsScene>(OptionsScene::scene());
-        ASSERT_NE(options, nullptr);
-        for (int direction : c.steps) options->step(c.row, direction);
-        EXPECT_EQ(options->valueText(c.row), c.shown);
-        ov::SettingsStore* settings = ov::SettingsStore::getInstance();
-        const int stored = std::string(c.key) == GameOptions::kFullscreenKey || std::string(c.key) == GameOptions::kKeepShapeKey
-                               ? (settings->getBoolForKey(c.key) ? 1 : 0)
-                               : settings->getIntegerForKey(c.key, -1);
-        EXPECT_EQ(stored, c.stored);
-        EXPECT_FALSE(settings->isDirty()) << "stored in one flush";
-    }
+    const StepCase& c = GetParam();
+    useChinese(false);
+    OptionsScene* options = run<OptionsScene>(OptionsScene::scene());
+    ASSERT_NE(options, nullptr);
+    for (int direction : c.steps) options->step(c.row, direction);
+    EXPECT_EQ(options->valueText(c.row), c.shown);
+    ov::SettingsStore* settings = ov::SettingsStore::getInstance();
+    const int stored =
+        std::string(c.key) == GameOptions::kFullscreenKey || std::string(c.key) == GameOptions::kKeepShapeKey
+            ? (settings->getBoolForKey(c.key) ? 1 : 0)
+            : settings->getIntegerForKey(c.key, -1);
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_FALSE(settings->isDirty()) << "stored in one flush";
 }
+
+const StepCase kStepCases[] = {
+    {"music down twice", Row::Music, {-1, -1}, "80%", GameOptions::kMusicVolumeKey, 80},
+    {"music stops at 100", Row::Music, {1, 1}, "100%", GameOptions::kMusicVolumeKey, 100},
+    {"effects down to nothing", Row::Effects, std::vector<int>(12, -1), "0%", GameOptions::kEffectVolumeKey, 0},
+    {"fullscreen on", Row::Fullscreen, {1}, "ON", GameOptions::kFullscreenKey, 1},
+    {"fullscreen on and off", Row::Fullscreen, {1, -1}, "OFF", GameOptions::kFullscreenKey, 0},
+    {"the shape kept", Row::Picture, {-1}, "KEEP 3:2", GameOptions::kKeepShapeKey, 1},
+    {"English", Row::Language, {1}, "ENGLISH", GameOptions::kLanguageKey, 1},
+    {"Chinese, the other way round", Row::Language, {-1}, "中文", GameOptions::kLanguageKey, 2},
+    {"round to the system's again", Row::Language, {1, 1, 1}, "SYSTEM", GameOptions::kLanguageKey, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(OptionsTest, OptionRow, ::testing::ValuesIn(kStepCases),
+                         [](const ::testing::TestParamInfo<StepCase>& info) {
+                             return testname::fromWords(info.param.what);
+                         });
 
 TEST_F(OptionsTest, TheVolumesAreHeardAtOnceAndTheLanguageFromTheNextScreen)
 {
@@ -104,8 +115,10 @@ TEST_F(OptionsTest, StoredValuesOutOfRangeGiveTheDefaults)
         const char* key;
         int value;
     };
-    const Case cases[] = {{GameOptions::kMusicVolumeKey, 101}, {GameOptions::kMusicVolumeKey, -10},
-                          {GameOptions::kEffectVolumeKey, 55}, {GameOptions::kLanguageKey, 3},
+    const Case cases[] = {{GameOptions::kMusicVolumeKey, 101},
+                          {GameOptions::kMusicVolumeKey, -10},
+                          {GameOptions::kEffectVolumeKey, 55},
+                          {GameOptions::kLanguageKey, 3},
                           {GameOptions::kLanguageKey, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.value));

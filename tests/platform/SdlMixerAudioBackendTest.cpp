@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -105,14 +103,17 @@ TEST_F(SdlMixerAudioBackendTest, IdsFollowPlayPauseResumeAndStop)
 
 TEST_F(SdlMixerAudioBackendTest, OneEffectSoundsInAtMostTwoCopiesStartedApart)
 {
-    const auto spacing = std::chrono::milliseconds(SdlMixerAudioBackend::kCopySpacingMs + 5);
+    unsigned long long now = 1000;
+    backend_.setClock([&now] { return now; });
     EXPECT_GE(backend_.play(wave_, false, 1.0f), 0);
     EXPECT_EQ(backend_.play(wave_, false, 1.0f), -1); // in the same moment: it would only double the first
+    now += SdlMixerAudioBackend::kCopySpacingMs - 1;
+    EXPECT_EQ(backend_.play(wave_, false, 1.0f), -1) << "just too soon";
     for (int copy = 1; copy < SdlMixerAudioBackend::kMaxCopiesOfOneEffect; ++copy) {
-        std::this_thread::sleep_for(spacing);
+        now += SdlMixerAudioBackend::kCopySpacingMs;
         EXPECT_GE(backend_.play(wave_, false, 1.0f), 0) << "copy " << copy;
     }
-    std::this_thread::sleep_for(spacing);
+    now += SdlMixerAudioBackend::kCopySpacingMs;
     EXPECT_EQ(backend_.play(wave_, false, 1.0f), -1); // one copy too many
     const std::string other = dir_ + "/other.wav";
     writeWave(other);

@@ -4,8 +4,8 @@
 #include "PlayFixture.h"
 
 #include "characters/RoleSprite.h"
-#include "physics/PhysicsDefs.h"
 #include "physics/BodySprite.h"
+#include "physics/PhysicsDefs.h"
 #include "play/CoverScene.h"
 #include "play/PlayConstants.h"
 
@@ -14,6 +14,7 @@
 
 #include <box2d/box2d.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,33 +32,55 @@ std::vector<std::string> ribbonLines(const CoverScene* scene)
     return lines;
 }
 
-} // namespace
+using Reason = CoverScene::LossReason;
 
-TEST_F(PlayFixture, ALossSaysWhyInTheLanguageOfTheGame)
-{
-    using Reason = CoverScene::LossReason;
-    struct Case {
-        Reason reason;
-        bool chinese;
-        const char* line;
-    };
-    const Case cases[] = {
-        {Reason::Poison, false, "An egg was hit by the poison!"}, {Reason::Fallen, false, "An egg fell out of the scene!"},
-        {Reason::Blast, false, "An egg was caught in a blast!"},  {Reason::Poison, true, "蛋被毒液击中了！"},
-        {Reason::Fallen, true, "蛋掉出去了！"},                    {Reason::Blast, true, "蛋被炸弹炸到了！"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        SetUp();
-        ov::Device::setLanguageOverride(c.chinese ? ov::LanguageType::Chinese : ov::LanguageType::English);
-        open(0, 4);
-        scene->showLossLine(c.reason);
-        scene->showLossLine(Reason::Fallen); // a second egg lost says nothing more
-        scene->showWinBanner(900, 950);      // nor does a win after the loss
-        EXPECT_EQ(ribbonLines(scene), std::vector<std::string>{c.line});
+struct LossLineCase {
+    Reason reason;
+    bool chinese;
+    const char* line;
+};
+
+[[maybe_unused]] void PrintTo(const LossLineCase& c, std::ostream* os) { *os << c.line; }
+
+class LossLine : public PlayFixture, public ::testing::WithParamInterface<LossLineCase> {
+protected:
+    void TearDown() override
+    {
+        ov::Device::clearLanguageOverride();
+        PlayFixture::TearDown();
     }
-    ov::Device::clearLanguageOverride();
+};
+
+TEST_P(LossLine, SaysWhyInTheLanguageOfTheGame)
+{
+    const LossLineCase& c = GetParam();
+    ov::Device::setLanguageOverride(c.chinese ? ov::LanguageType::Chinese : ov::LanguageType::English);
+    open(0, 4);
+    scene->showLossLine(c.reason);
+    scene->showLossLine(Reason::Fallen); // a second egg lost says nothing more
+    scene->showWinBanner(900, 950);      // nor does a win after the loss
+    EXPECT_EQ(ribbonLines(scene), std::vector<std::string>{c.line});
 }
+
+const LossLineCase kLossLineCases[] = {
+    {Reason::Poison, false, "An egg was hit by the poison!"},
+    {Reason::Fallen, false, "An egg fell out of the scene!"},
+    {Reason::Blast, false, "An egg was caught in a blast!"},
+    {Reason::Poison, true, "蛋被毒液击中了！"},
+    {Reason::Fallen, true, "蛋掉出去了！"},
+    {Reason::Blast, true, "蛋被炸弹炸到了！"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayFixture, LossLine, ::testing::ValuesIn(kLossLineCases),
+                         [](const ::testing::TestParamInfo<LossLineCase>& info) {
+                             const LossLineCase& c = info.param;
+                             const char* reason = c.reason == Reason::Poison   ? "Poison"
+                                                  : c.reason == Reason::Fallen ? "Fallen"
+                                                                               : "Blast";
+                             return std::string(reason) + (c.chinese ? "InChinese" : "InEnglish");
+                         });
+
+} // namespace
 
 TEST_F(PlayFixture, AnEggFallenOutOfTheSceneSaysSoAsTheLevelStartsAgain)
 {
@@ -83,5 +106,6 @@ TEST_F(PlayFixture, AWonLevelShowsLevelCompleteWithItsScoreAndTheBest)
     ASSERT_EQ(scene->outcome(), CoverScene::kOutcomeLevelUp);
     const int score = scene->session().score();
     EXPECT_EQ(ribbonLines(scene),
-              (std::vector<std::string>{"LEVEL COMPLETE", "SCORE " + std::to_string(score) + "   BEST " + std::to_string(score)}));
+              (std::vector<std::string>{"LEVEL COMPLETE",
+                                        "SCORE " + std::to_string(score) + "   BEST " + std::to_string(score)}));
 }

@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 using namespace restest;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const ResourceFiles& files()
 {
@@ -47,6 +53,36 @@ TEST(Manifest, LoadsWithoutProblems)
     EXPECT_TRUE(files().problems.empty()) << files().problems.front();
     EXPECT_EQ(files().atlases.size(), 2u);
     EXPECT_EQ(files().fonts.size(), 3u);
+}
+
+// Checks over a manifest that lists nothing would pass without looking at anything.
+TEST(Manifest, OneThatIsMissingEmptyOrShortOfAKindIsAProblem)
+{
+    struct Case {
+        const char* what;
+        const char* manifest; // none: no manifest file at all
+        std::vector<std::string> problems;
+    };
+    const std::vector<std::string> everyKind = {"the manifest names no frame", "the manifest names no file",
+                                                "the manifest names no font",  "the manifest names no particle",
+                                                "the manifest names no sound", "the manifest names no atlas"};
+    const Case cases[] = {
+        {"no manifest", nullptr, everyKind},
+        {"an empty manifest", "", everyKind},
+        {"only comments", "# nothing yet\n\n", everyKind},
+        {"no fonts, sounds or atlases",
+         "frame\tegg.png\ttex.plist\nfile\tmenuBg.jpg\nparticle\tp.plist\n",
+         {"the manifest names no font", "the manifest names no sound", "the manifest names no atlas"}},
+    };
+    const fs::path root = fs::temp_directory_path() / ("ovindo-manifest-test-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        if (c.manifest) std::ofstream(root / "manifest.txt") << c.manifest;
+        EXPECT_EQ(ResourceFiles(root.string()).problems, c.problems);
+    }
+    fs::remove_all(root);
 }
 
 TEST(Manifest, EveryFrameIsInTheAtlasNamedForIt)

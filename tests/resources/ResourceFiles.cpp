@@ -103,15 +103,21 @@ std::string strField(const std::string& line, const std::string& key)
 
 } // namespace
 
-ResourceFiles::ResourceFiles()
+ResourceFiles::ResourceFiles(const std::string& root)
 {
-    for (const auto& r : rows(resourceRoot() + "/manifest.txt")) {
+    const std::string packaged = root + "/iPhoneHD";
+    for (const auto& r : rows(root + "/manifest.txt")) {
         entries.push_back({r[0], r.size() > 1 ? r[1] : "", r.size() > 2 ? r[2] : ""});
     }
-    for (const auto& r : rows(resourceRoot() + "/sizes.tsv")) {
+    // A manifest that is missing, empty or short of a kind would let every check over it pass
+    // without looking at anything.
+    for (const char* kind : kListedKinds) {
+        if (ofKind(kind).empty()) problems.push_back(std::string("the manifest names no ") + kind);
+    }
+    for (const auto& r : rows(root + "/sizes.tsv")) {
         if (r.size() >= 4) sizes[r[0] + ":" + r[1]] = {std::atof(r[2].c_str()), std::atof(r[3].c_str())};
     }
-    for (const auto& r : rows(resourceRoot() + "/texts.tsv")) {
+    for (const auto& r : rows(root + "/texts.tsv")) {
         if (r.size() < 2) continue;
         std::string t;
         for (std::size_t i = 0; i < r[1].size(); ++i) {
@@ -126,7 +132,7 @@ ResourceFiles::ResourceFiles()
     }
     for (const Entry& e : ofKind("atlas")) {
         pugi::xml_document doc;
-        if (!doc.load_file((packagedDir() + "/" + e.name).c_str())) {
+        if (!doc.load_file((packaged + "/" + e.name).c_str())) {
             problems.push_back("cannot parse " + e.name);
             continue;
         }
@@ -147,7 +153,7 @@ ResourceFiles::ResourceFiles()
         atlases[e.name] = a;
     }
     for (const Entry& e : ofKind("font")) {
-        std::istringstream in(readFile(packagedDir() + "/" + e.name));
+        std::istringstream in(readFile(packaged + "/" + e.name));
         std::string line;
         BitmapFont f;
         while (std::getline(in, line)) {

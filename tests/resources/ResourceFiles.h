@@ -38,10 +38,14 @@ struct BitmapFont {
     std::map<unsigned, Rect> chars;
 };
 
+/// The kinds of entry the manifest lists: frames of an atlas and the packaged files by kind.
+constexpr const char* kListedKinds[] = {"frame", "file", "font", "particle", "sound", "atlas"};
+
 class ResourceFiles final {
 public:
-    /// Loads the tables and every atlas and font named by the manifest (failures are kept in `problems`).
-    ResourceFiles();
+    /// Loads the tables under `root` and every atlas and font named by its manifest (failures are
+    /// kept in `problems`, among them a manifest that names no entry of one of kListedKinds).
+    explicit ResourceFiles(const std::string& root = resourceRoot());
 
     std::vector<Entry> entries;
     /// "kind:name" → (width, height) in points.

@@ -287,7 +287,7 @@ int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
         if (!effect) return -1;
         chunk = effect->chunk.get();
     }
-    const unsigned long long now = SDL_GetTicks64();
+    const unsigned long long now = clock_ ? clock_() : SDL_GetTicks64();
     std::lock_guard<std::mutex> lock(mutex_);
     if (effect) {
         // A copy on top of one just started, or on top of enough copies, would only be louder.

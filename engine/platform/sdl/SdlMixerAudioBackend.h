@@ -12,6 +12,7 @@
 #include "platform/AudioBackend.h"
 #include "platform/Limiter.h"
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -44,6 +45,12 @@ public:
     /// Opens the audio device; false (one log line) when there is none.
     bool open();
 
+    /// A steady clock in milliseconds, on which the spacing of an effect's copies is measured.
+    using Clock = std::function<unsigned long long()>;
+    /// Measures that spacing on `clock` from now on (SDL's ticks when it is empty): a test steps
+    /// its own time instead of waiting.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
     int play(const std::string& file, bool loop, float volume) override;
     /// A loop still being decoded counts as playing (or paused, between pauseAll and resumeAll).
     AudioState getState(int id) const override;
@@ -57,7 +64,7 @@ private:
     struct Sound {
         std::vector<float> samples; ///< what `chunk` points into, when we decoded it
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, nullptr};
-        std::optional<unsigned long long> lastStart; ///< when an effect last started, SDL ticks (ms)
+        std::optional<unsigned long long> lastStart; ///< when an effect last started, on the clock (ms)
     };
 
     /// Decodes `path` (on any thread; nothing logged): the sound, or none with the reason.
@@ -80,6 +87,8 @@ private:
     int channels_ = 0; ///< the device's channels
     std::optional<Limiter> limiter_;
     int nextId_ = 0;
+    /// The clock of setClock(); empty: SDL's ticks.
+    Clock clock_;
     std::map<std::string, std::unique_ptr<Sound>> effects_; ///< decoded effects by path, kept
 
     // Shared with the loaders, under `mutex_`.
