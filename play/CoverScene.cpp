@@ -98,6 +98,7 @@ bool CoverScene::init()
 
     initGame();
     showCurrentLevelCover();
+    coverCount_ = static_cast<int>(covers.size()); // none is offered yet: the first comes after 0.7 s
     createMenu();
     overlayState = 0;
     // The very first level opens with its story; any other after repeated losses (eggs killed

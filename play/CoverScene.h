@@ -20,6 +20,7 @@
 #include "scene/Layer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,12 @@ public:
     void goToLevel(ov::Ref* sender);
     /// Closes the pause menu; everything goes on where it stopped.
     void goToBack(ov::Ref* sender);
+    /// The pause menu's hint: it closes, and a ghost of the next offered piece shows for
+    /// kHintSeconds where the level's committed solution drops it.
+    void showHint(ov::Ref* sender);
+    /// Where the committed solution of this level drops the piece `index` of its queue (from 0),
+    /// in points; none when the solution is missing or has no such piece.
+    std::optional<ov::Vec2> solutionDrop(int index) const;
 
     // --- antivirus bubble -------------------------------------------------------------------------
     /// The question after repeated losses: use a bubble in this level?
@@ -272,6 +279,8 @@ private:
     /// Adds the cross "x.png" over a switch of the pause menu at `at`, under `tag`.
     void addCross(const ov::Vec2& at, int tag);
 
+    /// Cover pieces of the level, placed or not (its queue's length at the start).
+    int coverCount_ = 0;
     /// The keyboard focus over the overlays' buttons, above everything; idle in play.
     void addKeyFocus();
     /// After an overlay opened or closed: the focus works only over one, starting on `start`

@@ -145,7 +145,8 @@ void CoverScene::createPauseMenu()
             panel, item("gSound.png", "gSound_down.png", kPauseSoundX, kPauseSoundY, &CoverScene::sound),
             item("gMusic.png", "gMusic_down.png", kPauseMusicX, kPauseMusicY, &CoverScene::music),
             item("pReset.png", "pReset_down.png", kPauseRestartX, kPauseRestartY, &CoverScene::reset),
-            item("level.png", "level_down.png", kPauseLevelsX, kPauseLevelsY, &CoverScene::goToLevel), back, nullptr)
+            item("level.png", "level_down.png", kPauseLevelsX, kPauseLevelsY, &CoverScene::goToLevel),
+            item("gHint.png", "gHint_down.png", kPauseHintX, kPauseHintY, &CoverScene::showHint), back, nullptr)
              : nullptr;
     if (menu) menu->setPosition(ov::Vec2::ZERO);
     if (!openOverlay(menu, {kTagPauseMenu, kZPauseMenu, overlayState, true, OverlayKind::PauseMenu})) return;

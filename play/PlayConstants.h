@@ -137,6 +137,8 @@ constexpr float kPauseLevelsX = 313.0f;
 constexpr float kPauseLevelsY = 257.0f;
 constexpr float kPauseBackX = 245.0f;
 constexpr float kPauseBackY = 57.0f;
+constexpr float kPauseHintX = 245.0f;
+constexpr float kPauseHintY = 139.0f;
 /// Stages per music track: stages 1 to 10 play the first, 11 to 20 the second.
 constexpr int kStagesPerTrack = 10;
 /// A bubble over an egg grows to this scale in kEggBubbleGrowTime seconds (elastic, period below).

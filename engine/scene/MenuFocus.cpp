@@ -263,6 +263,8 @@ bool MenuFocus::press()
 void MenuFocus::onKeyPressed(KeyCode key, Event* event)
 {
     if (key == KeyCode::Shift) shift_ = true;
+    // Any key shows that the keys are in use, also one that the play takes for itself.
+    if (key != KeyCode::Shift) highlightShown = true;
     if (!active_) return;
     bool used = false;
     switch (key) {
@@ -281,7 +283,6 @@ void MenuFocus::onKeyPressed(KeyCode key, Event* event)
         break;
     default: break;
     }
-    if (key != KeyCode::Shift) highlightShown = true;
     if (used) event->stopPropagation();
 }
 

@@ -84,12 +84,13 @@ contents)
       fail "$library comes from $owner, which Depends lacks: $(field Depends)"
   done
 
-  # Exactly these files: the program, the resources, the launcher entry, the icons, the metainfo,
+  # Exactly these files: the program, the resources with the levels' solutions, the launcher entry, the icons, the metainfo,
   # the manual page and the Debian documents, owned by root.
   app=com.tavel.ovindo
   {
     echo usr/games/ovindo
     (cd "$source/resources" && find iPhoneHD -type f) | sed 's|^|usr/share/games/ovindo/|'
+    (cd "$source/physics/levels" && find solutions -type f -name '*.script') | sed 's|^|usr/share/games/ovindo/|'
     echo "usr/share/applications/$app.desktop"
     for icon in "$source"/resources/icons/ovindo-*.png; do
       size=${icon##*-}

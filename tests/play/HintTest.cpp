@@ -1,0 +1,67 @@
+// The pause menu's hint: a ghost of the next piece where the committed solution drops it, for
+// three seconds, and none once the solution's pieces are all down.
+
+#include "PlayFixture.h"
+
+#include "physics/TvSprite.h"
+#include "play/CoverScene.h"
+#include "play/PlayConstants.h"
+
+#include "assets/FileUtils.h"
+#include "runtime/Director.h"
+
+#include <algorithm>
+
+namespace {
+
+class HintTest : public PlayFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        PlayFixture::SetUpTestSuite();
+        // The solutions as the build packages them beside the program.
+        ov::FileUtils::getInstance()->addResourceRoot(OVINDO_SOLUTIONS_ROOT);
+    }
+};
+
+} // namespace
+
+TEST_F(HintTest, TheGhostStandsWhereTheSolutionDropsTheNextPieceForThreeSeconds)
+{
+    struct Case {
+        int box, stage;
+        ov::Vec2 tap; ///< the solution's first drop (after the story's taps of the first level)
+    };
+    const Case cases[] = {{0, 3, {251, 170}}, {0, 1, {279, 235}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + "-" + std::to_string(c.stage));
+        SetUp();
+        open(c.box, c.stage);
+        if (c.stage == 1) tapThroughStory();
+        seconds(1);
+        ASSERT_NE(scene->currentCover, nullptr);
+        scene->goToPauseMenu(nullptr);
+        scene->showHint(nullptr);
+        EXPECT_FALSE(ov::Director::getInstance()->isPaused()) << "the menu closed";
+        ov::Node* ghost = scene->getChildByTag(kTagHintGhost);
+        ASSERT_NE(ghost, nullptr);
+        const float lowest = kBoundaryY + ghost->getContentSize().height / 2;
+        EXPECT_FLOAT_EQ(ghost->getPositionX(), c.tap.x);
+        EXPECT_FLOAT_EQ(ghost->getPositionY(), std::max(c.tap.y + kTouchHold, lowest));
+        seconds(2.5);
+        EXPECT_NE(scene->getChildByTag(kTagHintGhost), nullptr);
+        seconds(0.6);
+        EXPECT_EQ(scene->getChildByTag(kTagHintGhost), nullptr) << "gone after three seconds";
+    }
+}
+
+TEST_F(HintTest, PastTheSolutionsPiecesThereIsNoGhost)
+{
+    open(0, 3); // one piece
+    seconds(1);
+    tap({100, 250}); // dropped somewhere else
+    ASSERT_EQ(scene->currentCover, nullptr);
+    scene->goToPauseMenu(nullptr);
+    scene->showHint(nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagHintGhost), nullptr);
+}
