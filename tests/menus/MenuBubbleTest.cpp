@@ -2,6 +2,7 @@
 // result leaves it open, and a granted bubble lands on the counter.
 
 #include "MenuFixture.h"
+#include "bridge/BubbleOfferDialog.h"
 #include "tests/bridge/Toast.h"
 
 #include "app/SingletonGameState.h"
@@ -66,7 +67,7 @@ protected:
         const std::vector<std::string> all = effects();
         return std::find(all.begin(), all.end(), file) != all.end();
     }
-    bool dialogOpen() const { return menu->getChildByTag(99999) != nullptr; }
+    bool dialogOpen() const { return menu->getChildByTag(BubbleOfferDialog::kTag) != nullptr; }
     bool buttonsEnabled() const
     {
         auto* buttons = dynamic_cast<ov::Menu*>(menu->getChildByTag(MenuScene::kMenuTag));
@@ -81,7 +82,7 @@ TEST_F(MenuBubble, TheDialogStaysOpenAndTheCounterRisesWhenTheFlyingBubbleLands)
 {
     tap(kBubbleButton);
     ASSERT_TRUE(dialogOpen());
-    EXPECT_EQ(menu->getChildByTag(99999)->getLocalZOrder(), 1);
+    EXPECT_EQ(menu->getChildByTag(BubbleOfferDialog::kTag)->getLocalZOrder(), 1);
     EXPECT_FALSE(buttonsEnabled());
     EXPECT_FALSE(ov::Director::getInstance()->isPaused()) << "the menu goes on moving under its dialog";
     EXPECT_TRUE(played("click.mp3"));

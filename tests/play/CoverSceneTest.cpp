@@ -63,9 +63,9 @@ TEST_F(PlayFixture, OpensWithTheWorldTheHudAndTheLevelState)
     EXPECT_FLOAT_EQ(scene->crowFadeTime, 2.0f);
     EXPECT_EQ(labelText(scene, 5), "SCORE:1002");
     EXPECT_EQ(labelText(scene, 8), "BEST:640");
-    EXPECT_NE(scene->getChildByTag(2), nullptr);
-    EXPECT_NE(scene->getChildByTag(41), nullptr);
-    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 0);
+    EXPECT_NE(scene->getChildByTag(kTagHudMenu), nullptr);
+    EXPECT_NE(scene->getChildByTag(kTagBoundaryLine), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagBoundaryLine)->getOpacity(), 0);
     EXPECT_EQ(scene->session().builder().eggs.size(), 1u);
     EXPECT_TRUE(scene->isTouchEnabled());
 }
@@ -151,7 +151,7 @@ TEST_F(PlayFixture, AVideoResultClosesTheDialogAndResumesPlay)
 TEST_F(PlayFixture, AnOverlayHoldsThePlayUntilItIsClosed)
 {
     open(0, 3);
-    auto* hudMenu = dynamic_cast<ov::Menu*>(scene->getChildByTag(2));
+    auto* hudMenu = dynamic_cast<ov::Menu*>(scene->getChildByTag(kTagHudMenu));
     ASSERT_NE(hudMenu, nullptr);
     ov::Director* director = ov::Director::getInstance();
 
@@ -272,12 +272,12 @@ TEST_P(TapPlacement, PutsThePieceThirtyPointsAboveTheFingerButNotBelowTheLine)
     const float half = scene->currentCover->getContentSize().height / 2;
     ov::Director::getInstance()->touchBegan(0, c.tap);
     frames(1);
-    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), c.lineShown ? 255 : 0);
+    EXPECT_EQ(scene->getChildByTag(kTagBoundaryLine)->getOpacity(), c.lineShown ? 255 : 0);
     ov::Director::getInstance()->touchEnded(0, c.tap);
     frames(1);
 
     EXPECT_FALSE(scene->currentCover);
-    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 0);
+    EXPECT_EQ(scene->getChildByTag(kTagBoundaryLine)->getOpacity(), 0);
     EXPECT_TRUE(played("release.mp3"));
     b2Body* box = bodyWithTag(&scene->session().world(), TAG_WOOD_BOX);
     ASSERT_NE(box, nullptr);
@@ -286,7 +286,7 @@ TEST_P(TapPlacement, PutsThePieceThirtyPointsAboveTheFingerButNotBelowTheLine)
     EXPECT_NEAR(box->GetPosition().x * 32, c.tap.x, 0.01);
     EXPECT_NEAR(box->GetPosition().y * 32, y, 0.5);
     // The last piece is down: the crow comes at once.
-    EXPECT_NE(scene->getChildByTag(9), nullptr);
+    EXPECT_NE(scene->getChildByTag(kTagCrow), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, TapPlacement,
@@ -310,16 +310,16 @@ TEST_F(PlayFixture, DragFollowsTheFingerAndStopsOnTheLine)
     frames(1);
     const float lowest = kLine + scene->currentCover->getContentSize().height / 2;
     EXPECT_FLOAT_EQ(scene->currentCover->getPositionY(), lowest);
-    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 255);
+    EXPECT_EQ(scene->getChildByTag(kTagBoundaryLine)->getOpacity(), 255);
     director->touchMoved(0, {230, 240});
     frames(1);
-    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 0);
+    EXPECT_EQ(scene->getChildByTag(kTagBoundaryLine)->getOpacity(), 0);
     director->touchEnded(0, {230, 240});
     frames(1);
     EXPECT_FALSE(scene->currentCover);
     ASSERT_NE(bodyWithTag(&scene->session().world(), TAG_DRUM), nullptr);
     // The wooden box comes 0.6 s later; no crow before it is down.
-    EXPECT_EQ(scene->getChildByTag(9), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagCrow), nullptr);
     seconds(0.6);
     ASSERT_TRUE(scene->currentCover);
     EXPECT_EQ(scene->currentCover->getTag(), TAG_WOOD_BOX);

@@ -10,6 +10,7 @@
 #include "physics/b2Element.h"
 #include "platform/SettingsStore.h"
 #include "play/CoverScene.h"
+#include "play/PlayConstants.h"
 #include "store/TvSqlGame.h"
 
 #include "assets/SpriteFrameCache.h"
@@ -160,7 +161,7 @@ TEST_F(PlayFixture, CrowHoversTwoSecondsThenRainsUntilItLeavesAndTheLevelIsWon)
     RoleSprite* egg = addEgg({240, 60});
     RoleSprite* farEgg = addEgg({450, 60});
     scene->startCrow();
-    ov::Node* crow = scene->getChildByTag(9);
+    ov::Node* crow = scene->getChildByTag(kTagCrow);
     ASSERT_NE(crow, nullptr);
     const float crowWidth = crow->getContentSize().width;
     EXPECT_FLOAT_EQ(crow->getPositionX(), -crowWidth / 2);
@@ -181,7 +182,7 @@ TEST_F(PlayFixture, CrowHoversTwoSecondsThenRainsUntilItLeavesAndTheLevelIsWon)
     EXPECT_EQ(scene->session().score(), scoreAtRain);
     EXPECT_FALSE(egg->canFunk); // the crow has passed over it
     seconds(0.2);
-    EXPECT_EQ(scene->getChildByTag(9), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagCrow), nullptr);
     EXPECT_EQ(egg->getTag(), TAG_NONE); // the egg is winning
     EXPECT_EQ(recordOf(0, kQuietStage), scoreAtRain);
     EXPECT_EQ(recordOf(0, kQuietStage + 1), 0);
@@ -208,7 +209,7 @@ TEST_F(PlayFixture, WithoutCrowFramesNoCrowComesAndTheLevelStaysOpen)
     ov::SpriteFrameCache::getInstance()->addSpriteFrame(first, "cloud_00.png");
     ov::SpriteFrameCache::getInstance()->addSpriteFrame(second, "cloud_01.png");
 
-    EXPECT_EQ(scene->getChildByTag(9), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagCrow), nullptr);
     const auto& lines = logLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "错误：动画帧数组为空！"), lines.end());
     seconds(15);
@@ -222,7 +223,7 @@ TEST_F(PlayFixture, ALossStopsTheFlightAtTheEndOfTheStep)
     RoleSprite* egg = addEgg({240, 60});
     scene->startCrow();
     seconds(3.1); // halfway through a step
-    ov::Node* crow = scene->getChildByTag(9);
+    ov::Node* crow = scene->getChildByTag(kTagCrow);
     egg->setPosition(500, 60); // pushed out across the right edge...
     for (b2Body* body = scene->session().world().GetBodyList(); body; body = body->GetNext()) {
         if (physics::bodySprite(body) == egg) body->SetTransform(b2Vec2(500 / 32.0f, 60 / 32.0f), 0);
@@ -254,7 +255,7 @@ TEST_P(LossBeforeExit, OpensTheNextStageYetRestartsThisOne)
     RoleSprite* hit = addEgg({150, 60});
     RoleSprite* survivor = addEgg({330, 60});
     scene->startCrow();
-    const double exit = exitTime(scene->getChildByTag(9)->getContentSize().width);
+    const double exit = exitTime(scene->getChildByTag(kTagCrow)->getContentSize().width);
     seconds(exit - GetParam().hitBeforeExit);
     scene->session().builder().addRain(hit->getPosition(), 10);
     frames(2);

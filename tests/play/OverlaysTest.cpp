@@ -8,8 +8,10 @@
 #include "app/SingletonGameState.h"
 #include "bridge/VideoResult.h"
 #include "characters/RoleSprite.h"
+#include "physics/PhysicsDefs.h"
 #include "physics/b2Element.h"
 #include "play/CoverScene.h"
+#include "play/PlayConstants.h"
 #include "play/session/SessionConstants.h"
 
 #include "platform/SettingsStore.h"
@@ -29,7 +31,7 @@ const ov::Vec2 kGoOn{342, 70};
 
 bool hudEnabled(CoverScene* scene)
 {
-    auto* menu = dynamic_cast<ov::Menu*>(scene->getChildByTag(2));
+    auto* menu = dynamic_cast<ov::Menu*>(scene->getChildByTag(kTagHudMenu));
     return menu && menu->isEnabled();
 }
 
@@ -55,7 +57,7 @@ TEST_F(PlayFixture, LevelOneOpensWithThreeStoryPagesOverTheRunningWorld)
         EXPECT_FALSE(hudEnabled(scene));
         pressBack(); // ignored while a page is shown
         seconds(1);
-        EXPECT_EQ(scene->getChildByTag(3), nullptr);
+        EXPECT_EQ(scene->getChildByTag(kTagPauseMenu), nullptr);
         EXPECT_FALSE(ov::Director::getInstance()->isPaused());
         EXPECT_EQ(scene->session().score(), 1002) << "the score waits for the story";
         tap(kGoOn);
@@ -111,7 +113,7 @@ std::vector<ov::Vec2> movingPieces(CoverScene* scene)
 {
     std::vector<ov::Vec2> at;
     for (ov::Node* child : scene->getChildren()) {
-        if (child->getTag() == 9 || child->getTag() == 10) at.push_back(child->getPosition());
+        if (child->getTag() == kTagCrow || child->getTag() == TAG_DROP) at.push_back(child->getPosition());
     }
     return at;
 }
@@ -127,16 +129,16 @@ TEST_F(PlayFixture, PauseDuringTheCrowsFlightHoldsEverythingAndBackGoesOnWhereIt
     seconds(0.9);
     tap({240, 250}); // the box over the egg; the crow comes
     seconds(3);
-    ASSERT_NE(scene->getChildByTag(9), nullptr);
+    ASSERT_NE(scene->getChildByTag(kTagCrow), nullptr);
     ASSERT_TRUE(scene->session().rainStarted());
-    const float crowX = scene->getChildByTag(9)->getPositionX();
+    const float crowX = scene->getChildByTag(kTagCrow)->getPositionX();
 
     tap(kPauseButton);
     const std::vector<ov::Vec2> held = movingPieces(scene);
     EXPECT_GT(held.size(), 2u) << "the crow and its drops";
     EXPECT_TRUE(ov::Director::getInstance()->isPaused());
-    ASSERT_NE(scene->getChildByTag(3), nullptr);
-    EXPECT_EQ(scene->getChildByTag(3)->getLocalZOrder(), 22);
+    ASSERT_NE(scene->getChildByTag(kTagPauseMenu), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagPauseMenu)->getLocalZOrder(), 22);
     EXPECT_FALSE(scene->isTouchEnabled());
     EXPECT_FALSE(hudEnabled(scene));
     seconds(2);
@@ -147,12 +149,12 @@ TEST_F(PlayFixture, PauseDuringTheCrowsFlightHoldsEverythingAndBackGoesOnWhereIt
 
     tap(kBackButton);
     EXPECT_FALSE(ov::Director::getInstance()->isPaused());
-    EXPECT_EQ(scene->getChildByTag(3), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagPauseMenu), nullptr);
     EXPECT_TRUE(scene->isTouchEnabled());
     EXPECT_TRUE(hudEnabled(scene));
     seconds(1);
     // The flight goes on at 10 points every 0.2 s from where it stopped.
-    EXPECT_NEAR(scene->getChildByTag(9)->getPositionX() - crowX, 50, 10.1);
+    EXPECT_NEAR(scene->getChildByTag(kTagCrow)->getPositionX() - crowX, 50, 10.1);
 }
 
 TEST_F(PlayFixture, TheBackKeyOpensThePauseMenuOnlyWhileThePlayTakesTouches)
@@ -160,14 +162,14 @@ TEST_F(PlayFixture, TheBackKeyOpensThePauseMenuOnlyWhileThePlayTakesTouches)
     open(0, 3);
     pressBack();
     frames(1);
-    ASSERT_NE(scene->getChildByTag(3), nullptr);
+    ASSERT_NE(scene->getChildByTag(kTagPauseMenu), nullptr);
     EXPECT_TRUE(ov::Director::getInstance()->isPaused());
     EXPECT_TRUE(played("click.mp3"));
     tap(kBackButton);
-    EXPECT_EQ(scene->getChildByTag(3), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagPauseMenu), nullptr);
     pressBack();
     frames(1);
-    EXPECT_NE(scene->getChildByTag(3), nullptr);
+    EXPECT_NE(scene->getChildByTag(kTagPauseMenu), nullptr);
 }
 
 TEST_F(PlayFixture, TheSoundSwitchSilencesTheClicksAndIsStored)
@@ -178,19 +180,19 @@ TEST_F(PlayFixture, TheSoundSwitchSilencesTheClicksAndIsStored)
     tap(kSoundButton);
     SingletonGameState* state = SingletonGameState::share();
     EXPECT_FALSE(state->soundOn);
-    ASSERT_NE(scene->getChildByTag(6), nullptr);
-    EXPECT_EQ(scene->getChildByTag(6)->getPosition(), kSoundButton);
+    ASSERT_NE(scene->getChildByTag(kTagSoundCross), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagSoundCross)->getPosition(), kSoundButton);
     EXPECT_EQ(storedGameInfo("GAMEINFOS_ISSOUND"), 0);
     EXPECT_EQ(effects().size(), clicks) << "switching the sound off gives no click";
     tap(kBackButton);
-    EXPECT_EQ(scene->getChildByTag(6), nullptr) << "the cross goes with the menu";
+    EXPECT_EQ(scene->getChildByTag(kTagSoundCross), nullptr) << "the cross goes with the menu";
     EXPECT_EQ(effects().size(), clicks);
 
     tap(kPauseButton); // the menu opens with its cross over the switched-off sound
-    ASSERT_NE(scene->getChildByTag(6), nullptr);
+    ASSERT_NE(scene->getChildByTag(kTagSoundCross), nullptr);
     tap(kSoundButton);
     EXPECT_TRUE(state->soundOn);
-    EXPECT_EQ(scene->getChildByTag(6), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagSoundCross), nullptr);
     EXPECT_EQ(storedGameInfo("GAMEINFOS_ISSOUND"), 1);
     EXPECT_EQ(effects().size(), clicks + 1) << "switching it on again clicks";
 }
@@ -203,12 +205,12 @@ TEST_F(PlayFixture, TheMusicSwitchInStageTwelvePlaysTheSecondTrack)
     tap(kMusicButton);
     SingletonGameState* state = SingletonGameState::share();
     EXPECT_FALSE(state->musicOn);
-    ASSERT_NE(scene->getChildByTag(7), nullptr);
+    ASSERT_NE(scene->getChildByTag(kTagMusicCross), nullptr);
     EXPECT_EQ(loops().back().rfind("bgsound_0", 0), 0u) << loops().back();
     EXPECT_EQ(storedGameInfo("GAMEINFOS_ISMUSIC"), 0);
     tap(kMusicButton);
     EXPECT_TRUE(state->musicOn);
-    EXPECT_EQ(scene->getChildByTag(7), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagMusicCross), nullptr);
     EXPECT_EQ(loops().back(), "bg_01.mp3");
     EXPECT_EQ(storedGameInfo("GAMEINFOS_ISMUSIC"), 1);
 }
@@ -248,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Play, LeavePause,
 
 struct UnbuiltRestartCase {
     const char* name;
-    bool pauseFirst;  ///< Restart in the pause menu, else the HUD's reset button
+    bool pauseFirst; ///< Restart in the pause menu, else the HUD's reset button
     ov::Vec2 button;
 };
 
@@ -270,10 +272,10 @@ TEST_P(UnbuiltRestart, KeepsTheLevelOnTheScreenAndAnswering)
     EXPECT_TRUE(scene->isRunning());
     EXPECT_EQ(ov::Director::getInstance()->isPaused(), c.pauseFirst) << "the pause menu still holds the level";
     if (c.pauseFirst) {
-        ASSERT_NE(scene->getChildByTag(3), nullptr);
+        ASSERT_NE(scene->getChildByTag(kTagPauseMenu), nullptr);
         tap(kBackButton);
     }
-    EXPECT_EQ(scene->getChildByTag(3), nullptr);
+    EXPECT_EQ(scene->getChildByTag(kTagPauseMenu), nullptr);
     EXPECT_TRUE(scene->isTouchEnabled());
     EXPECT_TRUE(hudEnabled(scene));
     // A later restart, once the level can be built, goes through.
@@ -306,7 +308,7 @@ int storedBubbles() { return ov::SettingsStore::getInstance()->getIntegerForKey(
 
 std::string counterText(CoverScene* scene)
 {
-    auto* label = dynamic_cast<ov::LabelBMFont*>(scene->getChildByTag(14));
+    auto* label = dynamic_cast<ov::LabelBMFont*>(scene->getChildByTag(kTagBubbleCount));
     return label ? label->getString() : "<none>";
 }
 
@@ -315,7 +317,7 @@ std::vector<ov::Node*> eggBubbles(CoverScene* scene)
 {
     std::vector<ov::Node*> found;
     for (ov::Node* child : scene->getChildren()) {
-        if (child->getTag() == 13) found.push_back(child);
+        if (child->getTag() == kTagEggBubble) found.push_back(child);
     }
     return found;
 }
@@ -345,7 +347,7 @@ protected:
     /// The bubble offer dialog is open over a stopped world.
     void expectDialogOpen()
     {
-        ov::Node* dialog = scene->getChildByTag(99999);
+        ov::Node* dialog = scene->getChildByTag(CoverScene::kOverlayTag);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getLocalZOrder(), 24);
         EXPECT_EQ(scene->openOverlayKind(), CoverScene::OverlayKind::OfferDialog);
@@ -357,7 +359,7 @@ protected:
     /// Everything is back in play.
     void expectInPlay()
     {
-        EXPECT_EQ(scene->getChildByTag(99999), nullptr);
+        EXPECT_EQ(scene->getChildByTag(CoverScene::kOverlayTag), nullptr);
         EXPECT_EQ(scene->openOverlayKind(), CoverScene::OverlayKind::None);
         EXPECT_EQ(scene->overlayState, 0);
         EXPECT_FALSE(ov::Director::getInstance()->isPaused());
@@ -432,10 +434,10 @@ TEST_F(BubbleFixture, TheQuestionComesAfterTwoLostTriesAndNeverAfterAWin)
     open(0, 3);
     loseByADrop();
     EXPECT_EQ(SingletonGameState::share()->failCount, 1);
-    EXPECT_EQ(scene->getChildByTag(99999), nullptr) << "one lost try asks nothing";
+    EXPECT_EQ(scene->getChildByTag(CoverScene::kOverlayTag), nullptr) << "one lost try asks nothing";
     loseByADrop();
     EXPECT_EQ(SingletonGameState::share()->failCount, 2);
-    ov::Node* question = scene->getChildByTag(99999);
+    ov::Node* question = scene->getChildByTag(CoverScene::kOverlayTag);
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->getLocalZOrder(), 23);
     EXPECT_EQ(scene->openOverlayKind(), CoverScene::OverlayKind::BubbleQuestion);
@@ -457,7 +459,7 @@ TEST_F(BubbleFixture, TheQuestionComesAfterTwoLostTriesAndNeverAfterAWin)
     scene = runningPlay();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(SingletonGameState::share()->failCount, 2);
-    ASSERT_NE(scene->getChildByTag(99999), nullptr);
+    ASSERT_NE(scene->getChildByTag(CoverScene::kOverlayTag), nullptr);
 
     tap(kYesButton); // yes uses a bubble at once
     expectInPlay();
@@ -472,7 +474,7 @@ TEST_F(BubbleFixture, TheQuestionComesAfterTwoLostTriesAndNeverAfterAWin)
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(SingletonGameState::share()->stage, 4);
     EXPECT_EQ(SingletonGameState::share()->failCount, 0);
-    EXPECT_EQ(scene->getChildByTag(99999), nullptr);
+    EXPECT_EQ(scene->getChildByTag(CoverScene::kOverlayTag), nullptr);
     EXPECT_EQ(scene->overlayState, 0);
 }
 

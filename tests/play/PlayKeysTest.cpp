@@ -9,6 +9,7 @@
 #include "physics/PhysicsDefs.h"
 #include "physics/TvSprite.h"
 #include "play/CoverScene.h"
+#include "play/PlayConstants.h"
 
 #include "runtime/Director.h"
 
@@ -146,7 +147,7 @@ TEST_F(PlayFixture, AHeldArrowOrTheStickMovesThePieceOnAtUpTo200PointsASecondAnd
     ov::Director::getInstance()->padAxisMoved(ov::PadAxis::LeftY, 0);
     const float lowest = 176 + scene->currentCover->getContentSize().height / 2;
     EXPECT_FLOAT_EQ(scene->currentCover->getPositionY(), lowest);
-    EXPECT_EQ(scene->getChildByTag(41)->getOpacity(), 255) << "the line shows";
+    EXPECT_EQ(scene->getChildByTag(kTagBoundaryLine)->getOpacity(), 255) << "the line shows";
     seconds(0.5);
     EXPECT_FLOAT_EQ(scene->currentCover->getPositionY(), lowest);
 }
