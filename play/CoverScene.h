@@ -2,10 +2,11 @@
 // The play scene: one level in play. The layer owns the level's simulation (a LevelSession: the
 // world, the builder, the step rules, the score and the outcome) and is its view: it shows the
 // HUD, lets the player place the level's cover pieces one by one and drops each into the session,
-// ticks the session every frame, sends the crow whose flight releases the rain, and turns what
+// ticks the session every frame, shows the crow the session flies over the level, and turns what
 // the session tells into faces, sounds and scene changes: a loss restarts the level, a win stores
-// the score, opens the next stage and moves on. Over the play it shows its overlays: the story of the very first level, the
-// pause menu, the question whether to use an antivirus bubble and the offer of one for a video.
+// the score, opens the next stage and moves on. Over the play it shows its overlays: the story of
+// the very first level, the pause menu, the question whether to use an antivirus bubble and the
+// offer of one for a video.
 // A new CoverScene is built for every start, restart and advance.
 //
 // Units: positions in design points (480 × 320, origin bottom left), 32 points per metre in the
@@ -97,14 +98,9 @@ public:
     void tick(float dt);
 
     // --- crow and rain --------------------------------------------------------------------------
-    /// Shows the crow at the upper left; it hovers, then flies and rains.
+    /// Shows the crow at the upper left, beating its wings; the session flies it: it hovers,
+    /// then flies and rains.
     void startCrow();
-    /// End of the crow's fade-in: the rain begins and the eggs pray.
-    void CloudFadeInCallBack(ov::Node* crow);
-    /// One step of the flight: 10 points in 0.2 s, two drops.
-    void rain();
-    /// End of a step: the crow leaves (the level is won) or goes on.
-    void rainCallBack(ov::Node* crow);
 
     // --- outcome --------------------------------------------------------------------------------
     /// The crow has left the screen: the level is won, its score and the next stage are stored.
@@ -266,6 +262,9 @@ private:
     void eggWins(RoleSprite* egg) override;
     void eggRebuilt(RoleSprite* old, RoleSprite* fresh) override;
     void eggLooks(RoleSprite* egg, float speed) override;
+    void rainStarts() override;
+    void crowStepped(ov::Node* crow) override;
+    void crowPassing(ov::Node* crow) override;
     void blast(const ov::Vec2& at) override;
     void impact(ov::Sprite* sprite, int tag, float speed, float vx) override;
     void dropSpent(ov::Sprite* drop) override;

@@ -1,5 +1,6 @@
-// The crow with its flight, whose steps release the session's rain, and the end of a level: the
-// win at the crow's exit, the callbacks that move on or start again, and the explosion of a bomb.
+// The crow's picture, whose flight the session flies, with its sounds and the eggs' reactions, and
+// the end of a level: the win at the crow's exit, the callbacks that move on or start again, and
+// the explosion of a bomb.
 
 #include "play/CoverScene.h"
 
@@ -48,46 +49,25 @@ void CoverScene::startCrow()
     ov::Animation* wings = ov::Animation::createWithSpriteFrames(frames, kCrowFrameTime);
     wings->setRestoreOriginalFrame(false);
     crow->runAction(ov::RepeatForever::create(ov::Animate::create(wings)));
-    const ov::Size size = crow->getContentSize();
-    crow->setPosition(-size.width / 2, winSize.height - size.height / 2 - kCrowTopGap);
     addChild(crow, kZHudLabel, kTagCrow);
-    session_->crowArrives();
-    crow->runAction(ov::Sequence::create(ov::FadeIn::create(crowFadeTime),
-                                         ov::CallFuncN::create([this](ov::Node* node) { CloudFadeInCallBack(node); }),
-                                         nullptr));
+    session_->flyCrow(crow, crowFadeTime);
 }
 
-void CoverScene::CloudFadeInCallBack(ov::Node*)
+void CoverScene::rainStarts()
 {
-    rain();
-    session_->startRain();
-    PlayReport::rain();
     SingletonGameState::share()->playEffect(ov::format("cloud_%d.mp3", kCrowSoundNumber).c_str());
     for (RoleSprite* egg : session_->builder().eggs) egg->facePray();
+    PlayReport::rain();
 }
 
-void CoverScene::rain()
+void CoverScene::crowStepped(ov::Node*)
 {
-    ov::Node* crow = getChildByTag(kTagCrow);
-    if (!crow) return;
-    const ov::Vec2 at = crow->getPosition();
-    crow->stopAllActions();
-    crow->runAction(ov::Sequence::create(ov::MoveTo::create(kCrowStepTime, ov::Vec2(at.x + kCrowStep, at.y)),
-                                         ov::CallFuncN::create([this](ov::Node* node) { rainCallBack(node); }),
-                                         nullptr));
-    session_->rain(at);
     if (ov::Random::unit() > kCawDraw) SingletonGameState::share()->playEffect("bird-crash.mp3");
 }
 
-void CoverScene::rainCallBack(ov::Node* crow)
+void CoverScene::crowPassing(ov::Node* crow)
 {
-    if (outcome() == kOutcomeGameOver) return;
     const float crowWidth = crow->getContentSize().width;
-    if (session_->crowHasLeft(crow->getPositionX(), crowWidth)) {
-        crow->removeFromParent(true);
-        levelWon();
-        return;
-    }
     for (RoleSprite* egg : session_->builder().eggs) {
         // Only a living egg reacts: a hit or blasted one keeps its lost face.
         if (egg->getTag() != TAG_EGG || !egg->canFunk) continue;
@@ -98,7 +78,6 @@ void CoverScene::rainCallBack(ov::Node* crow)
                 ov::format("say_%d.mp3", static_cast<int>(std::floor(ov::Random::unit() * kSaySoundCount))).c_str());
         }
     }
-    rain();
 }
 
 // --- outcome -------------------------------------------------------------------------------------

@@ -206,13 +206,6 @@ constexpr int kOuchSoundCount = 5;
 /// Number of wing-beat frames and seconds per frame.
 constexpr int kCrowFrameCount = 2;
 constexpr float kCrowFrameTime = 0.1f;
-/// The crow's top stays this far below the top edge (points).
-constexpr float kCrowTopGap = 6.0f;
-/// Seconds the crow hovers (fading in from full opacity) before the rain.
-constexpr float kCrowFadeTime = 2.0f;
-/// One step of the flight: distance (points) and seconds.
-constexpr float kCrowStep = 10.0f;
-constexpr float kCrowStepTime = 0.2f;
 /// A step caws when a draw in [0, 1) is above this.
 constexpr double kCawDraw = 0.91;
 /// The crow's sound when the rain begins.

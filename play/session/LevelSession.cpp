@@ -8,6 +8,8 @@
 #include "play/session/SessionConstants.h"
 
 #include "action/Actions.h"
+#include "assets/SpriteFrameCache.h"
+#include "core/Log.h"
 #include "runtime/ActionManager.h"
 #include "runtime/Director.h"
 #include "core/Ref.h"
@@ -52,6 +54,9 @@ void LevelSession::Listener::blast(const ov::Vec2&) {}
 void LevelSession::Listener::impact(ov::Sprite*, int, float, float) {}
 void LevelSession::Listener::pieceRemoved(ov::Sprite*) {}
 void LevelSession::Listener::dropSpent(ov::Sprite* drop) { drop->removeFromParent(true); }
+void LevelSession::Listener::rainStarts() {}
+void LevelSession::Listener::crowStepped(ov::Node*) {}
+void LevelSession::Listener::crowPassing(ov::Node*) {}
 void LevelSession::Listener::won() {}
 void LevelSession::Listener::lost() {}
 
@@ -74,7 +79,10 @@ LevelSession::LevelSession(const Layout& layout, ov::Node* layer)
 void LevelSession::build(const Layout& layout)
 {
     if (!layer_) {
+        // The session's own node stands for a running scene: its sprites' actions step (the
+        // engine steps only the actions of running nodes).
         ownLayer_ = ov::Node::create();
+        ownLayer_->onEnter();
         layer_ = ownLayer_.get();
     }
     world_ = std::make_unique<b2World>(b2Vec2(0, kGravity));
@@ -87,6 +95,12 @@ void LevelSession::build(const Layout& layout)
 
 LevelSession::~LevelSession()
 {
+    // Nothing the session started may call it back once it is gone.
+    if (crow_) crow_->stopAllActions();
+    if (ownLayer_) {
+        ownLayer_->onExit();
+        ownLayer_->removeAllChildren(true);
+    }
     // The builder goes first (with its ropes); then the world with every body and joint. The
     // sprites stay with the layer.
     builder_.reset();
@@ -267,7 +281,7 @@ void LevelSession::removePiece(b2Body* body, ov::Sprite* sprite)
 
 void LevelSession::stepEgg(b2Body* body, RoleSprite* egg)
 {
-    if (!crowOut_ && outcome_ != Outcome::Won) listener_->eggLooks(egg, speedOf(body));
+    if (!crow_ && outcome_ != Outcome::Won) listener_->eggLooks(egg, speedOf(body));
 
     const ov::Vec2 at = egg->getPosition();
     if (at.x < 0 || at.x > screen_.width || at.y < kFallOutY) {
@@ -386,21 +400,68 @@ bool LevelSession::dropCover(levels::CoverPiece kind, ov::Vec2 at)
     return true;
 }
 
-void LevelSession::crowArrives() { crowOut_ = true; }
+bool LevelSession::flyCrow(ov::Node* crow, float hoverSeconds)
+{
+    if (!crow) {
+        ov::SpriteFrame* picture = ov::SpriteFrameCache::getInstance()->findSpriteFrame(kCrowPicture);
+        if (!picture) {
+            ov::log("the crow cannot fly without its picture %s", kCrowPicture);
+            return false;
+        }
+        crow = ov::Node::create();
+        crow->setContentSize(picture->getOriginalSize());
+        layer_->addChild(crow);
+    }
+    crow_ = crow;
+    const ov::Size size = crow->getContentSize();
+    crow->setPosition(-size.width / 2, screen_.height - size.height / 2 - kCrowTopGap);
+    // The fade starts from full opacity: the crow is there at once and hovers.
+    crow->runAction(ov::Sequence::create(ov::FadeIn::create(hoverSeconds),
+                                         ov::CallFuncN::create([this](ov::Node* node) { CloudFadeInCallBack(node); }),
+                                         nullptr));
+    return true;
+}
+
+void LevelSession::CloudFadeInCallBack(ov::Node*)
+{
+    rain();
+    startRain();
+    listener_->rainStarts();
+}
+
+void LevelSession::rain()
+{
+    if (!crow_) return;
+    ov::Node* crow = crow_.get();
+    const ov::Vec2 at = crow->getPosition();
+    crow->stopAllActions();
+    crow->runAction(ov::Sequence::create(ov::MoveTo::create(kCrowStepTime, ov::Vec2(at.x + kCrowStep, at.y)),
+                                         ov::CallFuncN::create([this](ov::Node* node) { rainCallBack(node); }),
+                                         nullptr));
+    builder_->addRain(ov::Vec2(at.x + kDropRightDx, at.y + kDropDy), kDropDiameter);
+    builder_->addRain(ov::Vec2(at.x + kDropLeftDx, at.y + kDropDy), kDropDiameter);
+    listener_->crowStepped(crow);
+}
+
+void LevelSession::rainCallBack(ov::Node* crow)
+{
+    if (outcome_ == Outcome::Lost) return;
+    if (crowHasLeft(crow->getPositionX(), crow->getContentSize().width)) {
+        ov::RefPtr<ov::Node> gone = std::move(crow_);
+        gone->removeFromParent(true);
+        win();
+        return;
+    }
+    listener_->crowPassing(crow);
+    rain();
+}
 
 void LevelSession::startRain() { rainStarted_ = true; }
-
-void LevelSession::rain(const ov::Vec2& crowAt)
-{
-    builder_->addRain(ov::Vec2(crowAt.x + kDropRightDx, crowAt.y + kDropDy), kDropDiameter);
-    builder_->addRain(ov::Vec2(crowAt.x + kDropLeftDx, crowAt.y + kDropDy), kDropDiameter);
-}
 
 bool LevelSession::crowHasLeft(float crowX, float crowWidth) const { return crowX > screen_.width + crowWidth / 2; }
 
 void LevelSession::win()
 {
-    crowOut_ = false;
     if (outcome_ != Outcome::Open) return;
     outcome_ = Outcome::Won;
     listener_->won();

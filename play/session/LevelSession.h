@@ -2,16 +2,17 @@
 // One level's simulation, apart from any view of it: the Box2D world with its boundary, the level
 // builder with the level's pieces, the step rules of every frame (one world step, every sprite
 // moved onto its body, tipped eggs turned upright, spent drops and blasts and fallen pieces taken
-// away, the machines nudged, the contact poll), the drops the crow releases, the drop of a cover
-// piece of a given kind, the score and the outcome. What happens is told to a listener as it
+// away, the machines nudged, the contact poll), the crow's flight with the drops it releases, the
+// drop of a cover piece of a given kind, the score and the outcome. What happens is told to a listener as it
 // happens (a cover placed, an egg hit or fallen, a bomb lit, a blast, an impact with its speed,
 // the level won or lost); the play scene turns that into faces, sounds, overlays and scene
 // changes, and the tools read the same session without any scene.
 //
 // A session needs no running director or scene: the pieces' sprites go onto the layer it is
-// given, or onto a node of its own. Its timed rules (a drop's lifetime, a blast's, a bomb's fuse,
-// an egg's righting) are actions on those sprites, so whoever drives a session without a scene
-// runs its frames with `runFrame`, which steps the engine's actions after the tick.
+// given, or onto a node of its own. Its timed rules (the crow's hover and steps, a drop's
+// lifetime, a blast's, a bomb's fuse, an egg's righting) are actions on those nodes, so whoever
+// drives a session without a scene runs its frames with `runFrame`, which steps the engine's
+// actions after the tick, as a frame of the play scene does.
 //
 // Units: positions in design points (480 × 320, origin bottom left), 32 points per metre in the
 // world, speeds in m/s, times in seconds.
@@ -78,6 +79,12 @@ public:
         /// A spent drop's body is gone; by default its sprite goes too, a view may splash it first
         /// and take it away itself.
         virtual void dropSpent(ov::Sprite* drop);
+        /// The crow has faded in and the rain begins.
+        virtual void rainStarts();
+        /// A step of the crow's flight has begun at `crow`'s position, its two drops released.
+        virtual void crowStepped(ov::Node* crow);
+        /// A step has ended with the crow still over the screen; the next follows at once.
+        virtual void crowPassing(ov::Node* crow);
         /// The level is won (the crow has left).
         virtual void won();
         /// The level is lost.
@@ -122,12 +129,18 @@ public:
     /// The level's cover pieces not yet dropped, front of the queue first.
     const std::vector<levels::CoverPiece>& coversLeft() const { return coversLeft_; }
 
-    /// The crow shows up (the eggs stop their idle faces).
-    void crowArrives();
-    /// The crow has faded in: the rain begins (the score stops, eggs rebuilt from now on pray).
+    /// Sends the crow: `crow` (the view's picture, or none for a node of the session's own of the
+    /// picture's size) shows up just outside the left edge, its top kCrowTopGap below the top,
+    /// hovers `hoverSeconds` fading in (the eggs stop their idle faces), then flies kCrowStep
+    /// points every kCrowStepTime seconds, releasing two drops at each step, until it has left the
+    /// screen (it goes and the level is won) or the level is lost (the flight stops at the end of
+    /// its step). False, and no crow, when none is given and its picture "cloud_00.png" is missing.
+    bool flyCrow(ov::Node* crow, float hoverSeconds);
+    /// The crow on its way, or none.
+    ov::Node* crow() const { return crow_.get(); }
+    /// The rain begins (the score stops, eggs rebuilt from now on pray); the crow's flight starts
+    /// it when the crow has faded in.
     void startRain();
-    /// Releases the two drops of one step of the crow's flight from the crow's position `crowAt`.
-    void rain(const ov::Vec2& crowAt);
     /// Whether a crow `crowWidth` points wide at x `crowX` has left the screen on the right.
     bool crowHasLeft(float crowX, float crowWidth) const;
     /// The crow has left: the level is won (once, and only while it is open).
@@ -173,6 +186,12 @@ private:
     void handleContactSide(ov::Sprite* sprite, b2Body* body, float speed, ov::Sprite* spriteA, ov::Sprite* spriteB,
                            bool* skipContact);
     void impact(ov::Sprite* sprite, b2Body* body, int tag, float speed);
+    /// End of the crow's fade-in: the first step, and the rain begins.
+    void CloudFadeInCallBack(ov::Node* crow);
+    /// One step of the flight: kCrowStep points in kCrowStepTime seconds, two drops.
+    void rain();
+    /// End of a step: the crow leaves (the level is won) or goes on.
+    void rainCallBack(ov::Node* crow);
 
     int box_;
     int stage_;
@@ -184,6 +203,8 @@ private:
     std::unique_ptr<b2World> world_;
     ov::RefPtr<b2Element> builder_;
     b2Body* boundary_ = nullptr;
+    /// The crow from its arrival until it has left.
+    ov::RefPtr<ov::Node> crow_;
     std::vector<levels::CoverPiece> coversLeft_;
 
     Outcome outcome_ = Outcome::Open;
@@ -192,7 +213,6 @@ private:
     bool rainStarted_ = false;
     bool bubbleActive_ = false;
     bool eggLost_ = false;
-    bool crowOut_ = false;
 
     Listener silent_;
     Listener* listener_ = &silent_;

@@ -1,6 +1,6 @@
 #pragma once
 // The numbers of a level's simulation: the world, the score, the step rules, the contact poll, a
-// bomb's blast and the crow's drops. The play scene's own numbers (HUD, overlays, timing of the
+// bomb's blast and the crow's flight with its drops. The play scene's own numbers (HUD, overlays, timing of the
 // offer and the crow's flight, sounds) are in play/PlayConstants.h.
 
 // --- the world -------------------------------------------------------------------------------
@@ -56,7 +56,16 @@ constexpr int kBlastDirections = 12;
 constexpr float kBlastOffset = 20.0f;
 constexpr float kBlastForce = 340.0f;
 
-// --- the crow's drops ------------------------------------------------------------------------------
+// --- the crow and its drops ------------------------------------------------------------------------
+/// The crow's picture, whose size the flight goes by.
+constexpr const char* kCrowPicture = "cloud_00.png";
+/// The crow's top stays this far below the top edge (points).
+constexpr float kCrowTopGap = 6.0f;
+/// Seconds the crow hovers (fading in from full opacity) before the rain.
+constexpr float kCrowFadeTime = 2.0f;
+/// One step of the flight: distance (points) and seconds.
+constexpr float kCrowStep = 10.0f;
+constexpr float kCrowStepTime = 0.2f;
 /// The two drops of a step, relative to the crow's position before the move (points), and their size.
 constexpr float kDropRightDx = 25.0f;
 constexpr float kDropLeftDx = 5.0f;

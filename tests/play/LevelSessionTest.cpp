@@ -8,6 +8,7 @@
 #include "physics/PhysicsDefs.h"
 #include "physics/b2Element.h"
 #include "play/session/LevelSession.h"
+#include "play/session/SessionConstants.h"
 
 #include "assets/SpriteFrameCache.h"
 #include "core/FrameTime.h"
@@ -16,6 +17,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,11 +26,6 @@ namespace {
 using levels::CoverPiece;
 
 constexpr float kFrame = ov::kFrameDelta;
-/// The crow's flight as the play scene flies it: 10 points every 0.2 s, its top 6 points below the
-/// screen's top, starting just outside the left edge.
-constexpr float kCrowStep = 10.0f;
-constexpr int kFramesPerCrowStep = 12;
-constexpr float kCrowTopGap = 6.0f;
 /// Frames between an egg's hit and the loss of the level.
 constexpr int kFramesBeforeTheLoss = 150;
 
@@ -41,6 +38,12 @@ public:
         coversAt.push_back(at);
     }
     void eggHit(RoleSprite*) override { events.push_back("hit"); }
+    void rainStarts() override
+    {
+        events.push_back("rain");
+        rainFrame = frames;
+    }
+    void crowStepped(ov::Node*) override { events.push_back("step"); }
     void eggFallen(RoleSprite*) override { events.push_back("fallen"); }
     void won() override { events.push_back("won"); }
     void lost() override { events.push_back("lost"); }
@@ -54,6 +57,9 @@ public:
 
     std::vector<std::string> events;
     std::vector<ov::Vec2> coversAt;
+    /// Frames run since the crow was sent, and the one in which the rain began.
+    int frames = 0;
+    int rainFrame = -1;
 };
 
 class LevelSessionTest : public PlayFixture {
@@ -63,22 +69,14 @@ protected:
         for (int i = 0; i < frameCount; ++i) session.runFrame(kFrame);
     }
 
-    /// Flies the crow over the level as the play scene does, releasing its drops step by step,
-    /// until it has left the screen (the level is won) or the level is lost.
-    void flyTheCrow(LevelSession& session)
+    /// Sends the crow and runs frames until the level is decided: won when the crow has left,
+    /// lost once a hit egg's 2.5 s have passed (the play scene's part, done here by hand).
+    void flyTheCrow(LevelSession& session, Recorder& recorder)
     {
-        ov::SpriteFrame* frame = ov::SpriteFrameCache::getInstance()->findSpriteFrame("cloud_00.png");
-        ASSERT_NE(frame, nullptr);
-        const ov::Size crow = frame->getOriginalSize();
-        ov::Vec2 at(-crow.width / 2, session.screen().height - crow.height / 2 - kCrowTopGap);
-        session.crowArrives();
-        session.startRain();
+        ASSERT_TRUE(session.flyCrow(nullptr, kCrowFadeTime));
         while (session.outcome() == LevelSession::Outcome::Open) {
-            session.rain(at);
-            run(session, kFramesPerCrowStep);
-            at.x += kCrowStep;
-            if (session.crowHasLeft(at.x, crow.width)) session.win();
-            // A hit egg loses the level once its 2.5 s have passed, as the play scene shows it.
+            run(session, 1);
+            ++recorder.frames;
             if (session.eggLost()) {
                 run(session, kFramesBeforeTheLoss);
                 session.lose();
@@ -106,8 +104,17 @@ TEST_P(CrowOverLevelOne, IsWonUnderTheBoxAndLostWithTheBoxThrownAside)
     run(session, 60);
     ASSERT_TRUE(session.dropCover(CoverPiece::WoodBox, ov::Vec2(c.coverX, 280)));
     run(session, 120);
-    flyTheCrow(session);
+    flyTheCrow(session, recorder);
     EXPECT_EQ(session.outcome(), c.outcome);
+    // The crow hovers 2 s, then steps on every 0.2 s with two drops a step.
+    EXPECT_EQ(recorder.rainFrame, 119);
+    if (c.outcome == LevelSession::Outcome::Won) {
+        // A crow w points wide leaves after the first k steps with 10 k > 480 + w.
+        const float crowWidth = ov::SpriteFrameCache::getInstance()->findSpriteFrame("cloud_00.png")->getOriginalSize().width;
+        const int steps = static_cast<int>(std::floor((480 + crowWidth) / 10)) + 1;
+        EXPECT_EQ(recorder.count("step"), steps);
+        EXPECT_EQ(session.crow(), nullptr) << "the crow has gone";
+    }
     EXPECT_EQ(recorder.count("hit") > 0, c.eggsHit > 0);
     EXPECT_EQ(recorder.count(c.outcome == LevelSession::Outcome::Won ? "won" : "lost"), 1);
     EXPECT_EQ(recorder.count("cover"), 1);
