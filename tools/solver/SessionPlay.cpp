@@ -11,7 +11,6 @@
 #include "tools/levelcheck/LevelRun.h"
 
 #include "action/Actions.h"
-#include "action/Animation.h"
 #include "assets/SpriteFrameCache.h"
 #include "core/Format.h"
 #include "core/FrameTime.h"
@@ -235,54 +234,13 @@ private:
         session_->tick(dt);
     }
 
-    void startCrow()
-    {
-        ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
-        std::vector<ov::SpriteFrame*> frames;
-        for (int i = 0; i < kCrowFrameCount; ++i)
-            if (ov::SpriteFrame* frame = cache->findSpriteFrame(ov::format("cloud_%02d.png", i))) frames.push_back(frame);
-        if (frames.empty()) return;
-        ov::Sprite* crow = ov::Sprite::createWithSpriteFrame(frames.front());
-        if (!crow) return;
-        ov::Animation* wings = ov::Animation::createWithSpriteFrames(frames, kCrowFrameTime);
-        wings->setRestoreOriginalFrame(false);
-        crow->runAction(ov::RepeatForever::create(ov::Animate::create(wings)));
-        const ov::Size size = crow->getContentSize();
-        crow->setPosition(-size.width / 2, winSize_.height - size.height / 2 - kCrowTopGap);
-        addChild(crow, kZHudLabel, kTagCrow);
-        session_->crowArrives();
-        crow->runAction(ov::Sequence::create(ov::FadeIn::create(kCrowFadeTime),
-                                             ov::CallFuncN::create([this](ov::Node*) { crowFadedIn(); }), nullptr));
-    }
+    /// The crow, flown by the session as in the play scene (no picture to show: the session's
+    /// own node of the crow's size).
+    void startCrow() { session_->flyCrow(nullptr, kCrowFadeTime); }
 
-    void crowFadedIn()
+    void rainStarts() override
     {
-        rain();
-        session_->startRain();
         if (result_.rainTime < 0) result_.rainTime = now();
-    }
-
-    void rain()
-    {
-        ov::Node* crow = getChildByTag(kTagCrow);
-        if (!crow) return;
-        const ov::Vec2 at = crow->getPosition();
-        crow->stopAllActions();
-        crow->runAction(ov::Sequence::create(ov::MoveTo::create(kCrowStepTime, ov::Vec2(at.x + kCrowStep, at.y)),
-                                             ov::CallFuncN::create([this](ov::Node* node) { stepDone(node); }),
-                                             nullptr));
-        session_->rain(at);
-    }
-
-    void stepDone(ov::Node* crow)
-    {
-        if (session_->outcome() == LevelSession::Outcome::Lost) return;
-        if (session_->crowHasLeft(crow->getPositionX(), crow->getContentSize().width)) {
-            crow->removeFromParent(true);
-            session_->win();
-            return;
-        }
-        rain();
     }
 
     // --- what the session tells ------------------------------------------------------------------
