@@ -271,7 +271,11 @@ TEST_F(HostRunTest, WithoutADisplayTheMessageNamesHeadless)
 // and the game would run, unseen, holding the data folder. Asked for by name, that driver runs.
 TEST_F(HostRunTest, ADisplayNobodyAnswersIsNoDisplay)
 {
-    const std::string dead = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711";
+    // Starting SDL's video loads the X and D-Bus libraries, and stopping it at exit unloads them
+    // with what they still hold, which the leak checker of a sanitizer build cannot tell from the
+    // host's own leaks: these runs are checked without it (as the window tests' runs are).
+    const std::string dead =
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711 ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"";
     Result result = run({"--data-dir", data_.string(), "--frames", "1"}, dead);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("no display to open a window on"), std::string::npos) << result.err;
