@@ -84,6 +84,8 @@ constexpr int kSolutionSeeds = 5;
 /// Longest a level takes after its last cover (the crow hovers 2 s, crosses in about 12 s, the
 /// win or loss takes 2.5 s), with room to spare, in seconds.
 constexpr double kPlayAfterLastTap = 22.0;
+/// A written solution quits this long after the latest end of its winning runs, in seconds.
+constexpr double kQuitMargin = 1.0;
 
 /// "Lost unprotected": every cover tapped far to one side (x 20 or x 460, y 250), one every
 /// 1.5 s from 2.5 s on, or from the end of the level's opening pages.

@@ -6,6 +6,7 @@
 //   solver BOX STAGE [--budget S] [--jobs N] [--seeds N] [--sample N] [--out FILE] [--from FILE]
 //                    [--prefix FILE] [--first-tap T] [--seed N] [--host PATH] [--keep-going]
 //   solver BOX STAGE --replay FILE [--seeds N] [--host PATH]
+//   solver BOX STAGE --centre FILE [--budget S] [--jobs N] [--seeds N] [--out FILE] [--seed N]
 //
 // Half the tries are random placements (each cover tapped at a random x and height, 0.8 to 2 s
 // after the one before), the other half small changes of the closest tries so far. Every try runs
@@ -15,9 +16,12 @@
 // goes to --out (default B-SS.script here) and the exit code is 0; without a solution the closest
 // tries are listed and the exit code is 1; bad arguments give 2; a try that cannot be played stops
 // the search at once with exit code 3. --replay plays a script under seeds 1..N and exits 0 when it
-// wins under all of them, 2 when it cannot read or play the script.
+// wins under all of them, 2 when it cannot read or play the script. --centre moves a solution into
+// the middle of its winning window (tools/solver/Centre.h) and says the widest margin found.
 
+#include "tools/solver/Centre.h"
 #include "tools/solver/HostPlay.h"
+#include "tools/solver/Margin.h"
 #include "tools/solver/Placement.h"
 #include "tools/solver/PlayWorkers.h"
 #include "tools/solver/SessionPlay.h"
@@ -71,8 +75,6 @@ constexpr double kRandomShare = 0.5;
 constexpr size_t kEliteSize = 24;
 /// Closest tries listed when nothing wins.
 constexpr size_t kClosestShown = 5;
-/// Time after the verified runs' latest end at which the written script quits, in seconds.
-constexpr double kQuitMargin = 1.0;
 // Defaults.
 constexpr double kDefaultBudget = 120.0;
 /// Exit code of a search stopped because a try could not be played.
@@ -94,6 +96,7 @@ struct Options {
     std::string from;
     std::string prefixFile;
     std::string replay;
+    std::string centre;
     double firstTap = -1;
     unsigned seed = 0;
     /// The host to play tries through, one process a try; empty: in-process workers.
@@ -126,7 +129,8 @@ void usage()
                  "usage: solver BOX STAGE [--budget S] [--jobs N] [--seeds N] [--sample N] [--out FILE]\n"
                  "                        [--from FILE] [--prefix FILE] [--first-tap T] [--seed N] [--host PATH]\n"
                  "                        [--keep-going]\n"
-                 "       solver BOX STAGE --replay FILE [--seeds N] [--host PATH]\n");
+                 "       solver BOX STAGE --replay FILE [--seeds N] [--host PATH]\n"
+                 "       solver BOX STAGE --centre FILE [--budget S] [--jobs N] [--seeds N] [--out FILE] [--seed N]\n");
 }
 
 bool parseNumber(const char* text, double low, double high, double& value)
@@ -445,6 +449,52 @@ int replay(const Options& options, const levels::Level& level)
     return wins == options.seeds ? 0 : 1;
 }
 
+/// Re-centres the solution of `options.centre` in its winning window and writes it to `options.out`;
+/// 0 when a placement winning under every seed was found, 1 when none was, 2 when the script
+/// cannot be read as a placement of the level's covers.
+int centre(const Options& options, const levels::Level& level)
+{
+    if (!options.host.empty()) {
+        std::fprintf(stderr, "solver: --centre plays in-process only, without --host\n");
+        return 2;
+    }
+    CentreRequest request;
+    request.box = level.box;
+    request.stage = level.stage;
+    request.seeds = options.seeds;
+    request.budget = options.budget;
+    request.seed = options.seed;
+    if (!readScriptFile(options.centre, request.script)) {
+        std::fprintf(stderr, "solver: cannot read %s\n", options.centre.c_str());
+        return 2;
+    }
+    std::printf("level %d (box %d, stage %d): centring %s, %d jobs, budget %.0f s\n", level.number(), level.box,
+                level.stage, options.centre.c_str(), options.jobs, options.budget);
+    std::fflush(stdout);
+    PlayWorkers workers(options.jobs);
+    std::string error;
+    const CentreResult result = centreSolution(request, workers, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "solver: %s: %s\n", options.centre.c_str(), error.c_str());
+        return 2;
+    }
+    if (!result.found) {
+        std::printf("no placement found that wins under seeds 1 to %d\n", options.seeds);
+        return 1;
+    }
+    std::printf("widest margin found: %d points (%d of %d cases moved %d points won)\n", result.margin,
+                result.fullMarginWins, result.fullMarginCases, kMarginPoints);
+    std::printf("placement: %s\n", result.placement.describe().c_str());
+    std::ofstream out(options.out);
+    out << result.script;
+    if (!out) {
+        std::fprintf(stderr, "solver: cannot write %s\n", options.out.c_str());
+        return 2;
+    }
+    std::printf("written: %s\n", options.out.c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -499,6 +549,8 @@ int main(int argc, char** argv)
             options.prefixFile = argv[++i];
         } else if (arg == "--replay") {
             options.replay = argv[++i];
+        } else if (arg == "--centre") {
+            options.centre = argv[++i];
         } else if (arg == "--host") {
             options.host = argv[++i];
         } else {
@@ -519,6 +571,12 @@ int main(int argc, char** argv)
         return kHostFailedExit;
     }
     if (!options.replay.empty()) return replay(options, *level);
+    if (options.out.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%d-%02d.script", options.box, options.stage);
+        options.out = name;
+    }
+    if (!options.centre.empty()) return centre(options, *level);
 
     std::string prefix;
     if (!options.prefixFile.empty() && !readScriptFile(options.prefixFile, prefix)) {
@@ -543,11 +601,6 @@ int main(int argc, char** argv)
     // A level that opens with pages to tap through (the story of box 0 stage 1) gets those taps
     // in front of every try unless the taps before the covers were given.
     if (prefix.empty()) prefix = levelOpening(options.box, options.stage).taps;
-    if (options.out.empty()) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%d-%02d.script", options.box, options.stage);
-        options.out = name;
-    }
 
     std::printf("level %d (box %d, stage %d): %zu cover(s), %d jobs, budget %.0f s\n", level->number(), options.box,
                 options.stage, level->covers.size(), options.jobs, options.budget);
