@@ -18,11 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Where random placements tap, in design points: the solver's own search space.
-constexpr float kMinX = 8.0f;
-constexpr float kMaxX = 472.0f;
-constexpr float kMinY = 140.0f;
-constexpr float kMaxY = 285.0f;
 /// Spread of a nearby placement's move of a tap, in points, and the chance each other tap moves too.
 constexpr float kNudgePoints = 4.0f;
 constexpr double kNudgeOthers = 0.3;

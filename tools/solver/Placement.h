@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+// Where the solver's placements tap, in design points.
+constexpr float kMinX = 8.0f;
+constexpr float kMaxX = 472.0f;
+/// A tap this low puts any piece on the boundary line (the piece goes 30 points above the finger).
+constexpr float kMinY = 140.0f;
+/// Highest tap: the piece then hangs just under the crow's path (and below the HUD's bubble button).
+constexpr float kMaxY = 285.0f;
+
 struct Tap {
     /// Game time since the level opened, in seconds.
     double time = 0;

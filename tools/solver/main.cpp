@@ -52,13 +52,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The space searched, in design points and seconds of game time.
-constexpr float kMinX = 8.0f;
-constexpr float kMaxX = 472.0f;
-/// A tap this low puts any piece on the boundary line (the piece goes 30 points above the finger).
-constexpr float kMinY = 140.0f;
-/// Highest tap: the piece then hangs just under the crow's path.
-constexpr float kMaxY = 285.0f;
+// The times searched, in seconds of game time (the taps' points: Placement.h).
 /// The first cover is offered 0.7 s after the play scene has faded in (a tap before about 1.1 s
 /// finds no piece) and each next one 0.6 s after a placement; taps come a little after that.
 constexpr double kFirstTap = 1.5;
