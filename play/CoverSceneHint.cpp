@@ -8,6 +8,7 @@
 #include "app/SingletonGameState.h"
 #include "physics/TvSprite.h"
 #include "play/PlayConstants.h"
+#include "play/SolutionTaps.h"
 
 #include "action/Actions.h"
 #include "assets/FileUtils.h"
@@ -15,7 +16,7 @@
 #include "core/Log.h"
 #include "shape/GameShape.h"
 
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,38 +34,29 @@ constexpr ov::Color3B kGhostTint{110, 190, 255};
 /// Tag of the layer's action that ends the ghost.
 constexpr int kHintActionTag = 4401;
 
-/// The tap points of a script, in order ("<t> tap X Y" lines; anything else is not a drop).
-std::vector<ov::Vec2> tapsOf(const std::string& text)
-{
-    std::vector<ov::Vec2> taps;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string time, command;
-        float x = 0, y = 0;
-        if (words >> time >> command && command == "tap" && words >> x >> y) taps.emplace_back(x, y);
-    }
-    return taps;
-}
-
 } // namespace
 
 std::optional<ov::Vec2> CoverScene::solutionDrop(int index) const
 {
     const SingletonGameState* state = SingletonGameState::share();
-    const std::string name = ov::format("solutions/%d-%02d.script", state->box, state->stage);
+    const std::string name = play::solutionFile(state->box, state->stage);
     bool ok = false;
-    const std::vector<uint8_t> bytes = ov::FileUtils::getInstance()->getDataFromFile(name, &ok);
+    const std::string text = ov::FileUtils::getInstance()->getStringFromFile(name, &ok);
     if (!ok) {
         ov::log("hint: no solution %s", name.c_str());
         return std::nullopt;
     }
-    std::vector<ov::Vec2> taps = tapsOf(std::string(bytes.begin(), bytes.end()));
-    // The very first level's story pages are tapped through before its pieces.
-    const size_t opening = state->box == 0 && state->stage == shape::kFirstStage ? kStoryPages : 0;
-    const size_t at = opening + static_cast<size_t>(index);
-    if (index < 0 || at >= taps.size()) return std::nullopt;
-    return taps[at];
+    // The very first level's story pages are tapped through before its pieces. A damaged line
+    // could shift every drop after it onto another piece: then there is no hint at all.
+    const int opening = state->box == 0 && state->stage == shape::kFirstStage ? kStoryPages : 0;
+    std::vector<ov::Vec2> taps;
+    std::string error;
+    if (!play::readCoverTaps(text, opening, &taps, &error)) {
+        ov::log("hint: the solution %s is damaged (%s)", name.c_str(), error.c_str());
+        return std::nullopt;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= taps.size()) return std::nullopt;
+    return taps[static_cast<size_t>(index)];
 }
 
 void CoverScene::showHint(ov::Ref* sender)
@@ -81,7 +73,9 @@ void CoverScene::showHint(ov::Ref* sender)
     if (!ghost) return;
     // Where a tap there leaves the piece: kTouchHold above it, its lower edge on or above the line.
     const float lowest = kBoundaryY + ghost->getContentSize().height / 2;
-    ghost->setPosition(tap->x, std::max(tap->y + kTouchHold, lowest));
+    // The touch of a tap off the screen lands on its edge, as the director keeps every touch.
+    const float x = std::clamp(tap->x, 0.0f, winSize.width), y = std::clamp(tap->y, 0.0f, winSize.height);
+    ghost->setPosition(x, std::max(y + kTouchHold, lowest));
     ghost->setColor(kGhostTint);
     ghost->setOpacity(kGhostOpacity);
     addChild(ghost, kZHintGhost, kTagHintGhost);

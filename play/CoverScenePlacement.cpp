@@ -84,6 +84,8 @@ void CoverScene::addCurrentCover(float)
 
 void CoverScene::removeCurCover()
 {
+    // The hint's ghost showed the piece just placed: it goes with it.
+    removeChildByTag(kTagHintGhost, true);
     if (!covers.empty())
         scheduleOnce([this](float dt) { addCurrentCover(dt); }, kNextOfferDelay, "addCurrentCover");
     else

@@ -38,6 +38,13 @@ runs)
   done
   diff -r "$source/resources/iPhoneHD" "$root/share/ovindo/iPhoneHD" >/dev/null ||
     fail "the installed resources differ from resources/iPhoneHD"
+  diff -r "$source/physics/levels/solutions" "$root/share/ovindo/solutions" >/dev/null ||
+    fail "the installed solutions differ from physics/levels/solutions"
+  # The pause menu's hint reads the installed solution: no line says it is missing.
+  printf '1.5 tap 455 19\n2.0 tap 245 139\n2.5 quit\n' >"$work/hint.script"
+  run_installed --headless --play 0 3 --script "$work/hint.script" --trace -
+  [ "$status" -eq 0 ] && ! grep -qF "log hint:" "$work/out" ||
+    fail "the installed game's hint did not read its solution (exit $status): $(grep -F "log hint:" "$work/out")"
 
   run_installed --version
   [ "$status" -eq 0 ] && [ "$(cat "$work/out")" = "ovindo $version" ] ||

@@ -314,6 +314,43 @@ TEST(PlayScript, ShotsOfEveryOverlayInEnglishAndChinese)
     }
 }
 
+TEST(PlayScript, ShotsOfTheBannersAndTheHintInEnglishAndChinese)
+{
+    struct Run {
+        int box, stage;
+        const char* script;
+        std::vector<const char*> shots;
+        std::vector<const char*> events; ///< trace lines in this order
+    };
+    const Run runs[] = {
+        {0, 3, "banner_won.txt", {"won_growing", "won", "won_late"}, {"outcome won", "scene CoverScene"}},
+        {0, 3, "banner_hit.txt", {"lost_hit", "lost_hit_late"}, {"egg hit", "outcome lost"}},
+        {1, 12, "banner_fallen.txt", {"lost_fallen"}, {"egg fallen", "outcome lost"}},
+        {1, 12, "banner_blast.txt", {"lost_blast"}, {"effect bomb.mp3", "egg hit"}},
+        {0, 3, "hint_shots.txt", {"hint_menu", "hint_ghost", "hint_fading", "hint_gone"}, {}},
+    };
+    for (const char* lang : {"en", "zh"}) {
+        for (const Run& r : runs) {
+            const fs::path dir = fs::path(OVINDO_PLAY_SHOTS) / (std::string("banners-") + lang);
+            fs::create_directories(dir);
+            const HostRun run = play(r.box, r.stage, r.script, dir.string(), "", {}, std::string("--lang ") + lang);
+            ASSERT_EQ(run.exitCode, 0) << lang << " " << r.script;
+            for (const char* shot : r.shots) {
+                const fs::path file = dir / (std::string(shot) + ".png");
+                EXPECT_GT(fs::exists(file) ? fs::file_size(file) : 0, 0u) << lang << " " << shot;
+            }
+            int at = 0;
+            for (const char* event : r.events) {
+                at = find(run, event, at);
+                EXPECT_GE(at, 0) << lang << " " << r.script << ": no " << event;
+                at = std::max(at, 0);
+            }
+            // The build tree's host reads the packaged solutions.
+            EXPECT_EQ(count(run, "log hint:"), 0) << lang << " " << r.script;
+        }
+    }
+}
+
 TEST(PlayScript, WithoutAnAdHostTheOfferWaitsForItsCloseButtonAndThePlayGoesOn)
 {
     const std::string noBubbles = "ovindo-settings 1\n"
