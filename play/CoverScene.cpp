@@ -117,18 +117,6 @@ bool CoverScene::init()
     return true;
 }
 
-CoverScene::~CoverScene()
-{
-    if (ov::Director* director = ov::Director::getInstanceIfAlive())
-        director->getEventDispatcher()->removeEventListenersForTarget(this);
-    videoListener_.reset();
-    currentCover.reset();
-    covers.clear();
-    // The session goes with its builder, ropes, world, bodies and joints; the sprites stay with
-    // the layer, which releases them after this.
-    session_.reset();
-}
-
 void CoverScene::createScenery()
 {
     SingletonGameState* state = SingletonGameState::share();

@@ -237,7 +237,6 @@ public:
 
 private:
     CoverScene() = default;
-    ~CoverScene() override;
     template <class T, class... Args> friend T* ov::createAutoreleased(Args&&...);
 
     /// The background, the weather and the music.
@@ -307,6 +306,8 @@ private:
     ov::MenuFocus* keyFocus_ = nullptr;
     /// The video-result listener (retained while registered).
     ov::RefPtr<ov::EventListenerCustom> videoListener_;
-    /// The level's simulation; made in init, gone with the scene.
+    /// The level's simulation; made in init, gone with the scene. Declared last, so it goes first,
+    /// with its builder, ropes, world, bodies and joints; the sprites stay with the layer, which
+    /// releases them (and removes the listeners bound to it) after the members are gone.
     std::unique_ptr<LevelSession> session_;
 };
