@@ -2,7 +2,7 @@
 // stopped once the level's end is decided) next to a bare headless run of the same level and
 // placement played to its end; then the rate at four jobs: tries played in-process by four forked
 // workers against four bare host runs at once. Level 3 with its box tapped beside the egg: the egg
-// is hit and the level lost, the common end of a try.
+// is hit and the level lost, the common end of a try. Last, the wall time of the whole level sheet.
 
 #include "tools/solver/HostPlay.h"
 #include "tools/solver/PlayWorkers.h"
@@ -159,6 +159,24 @@ void BM_BareHostRunsAtFourJobs(benchmark::State& state)
     for (const fs::path& dir : dirs) fs::remove_all(dir);
 }
 BENCHMARK(BM_BareHostRunsAtFourJobs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef OVINDO_LEVELSHEET
+void BM_LevelSheetAtFourJobs(benchmark::State& state)
+{
+    // The whole sheet: every level's stand check, thrown-aside runs, solution seeds and pictures.
+    const fs::path dir = workDir("levelsheet");
+    const std::string command = std::string("\"") + OVINDO_LEVELSHEET + "\" --jobs " + std::to_string(kJobs)
+                                + " --out \"" + dir.string() + "\" > /dev/null 2>&1";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("the level sheet failed or found a level not proven");
+            break;
+        }
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_LevelSheetAtFourJobs)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+#endif
 
 } // namespace
 

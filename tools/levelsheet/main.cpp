@@ -1,9 +1,10 @@
-// levelsheet: the whole game on one page. Every level of the table is played through the built
-// host, headless: its opening, and the moment of the win with its committed solution, go into one
-// contact-sheet picture, and a table says for each level how many bodies it has, its covers,
-// whether it stands untouched, whether it is lost with its covers thrown aside, whether its
-// solution wins under five seeds, and the difficulty the solver measured (the share of random
-// placements that won, from the solution's comment).
+// levelsheet: the whole game on one page. Every level of the table is played headless: its
+// opening, and the moment of the win with its committed solution, taken through the built host, go
+// into one contact-sheet picture; the thrown-aside runs and the solution's seeds are played in the
+// solver's in-process workers, which end every run as the host does. A table says for each level
+// how many bodies it has, its covers, whether it stands untouched, whether it is lost with its
+// covers thrown aside, whether its solution wins under five seeds, and the difficulty the solver
+// measured (the share of random placements that won, from the solution's comment).
 //
 //   levelsheet [--out DIR] [--jobs N] [--host PATH]
 //
@@ -13,6 +14,7 @@
 #include "tools/levelcheck/LevelRun.h"
 #include "tools/solver/HostPlay.h"
 #include "tools/solver/Placement.h"
+#include "tools/solver/PlayWorkers.h"
 
 #include "physics/PhysicsDefs.h"
 #include "physics/levels/LevelTable.h"
@@ -119,7 +121,9 @@ std::string difficultyOf(const std::string& script)
 
 class Sheet final {
 public:
-    Sheet(std::string host, fs::path out) : host_(std::move(host)), out_(std::move(out)) {}
+    Sheet(std::string host, fs::path out, PlayWorkers& plays)
+        : host_(std::move(host)), out_(std::move(out)), plays_(plays)
+    {}
 
     /// Bodies and the stand check, in the bare world the play scene steps (the engine's caches
     /// are not shared between threads: the main thread only).
@@ -140,7 +144,9 @@ public:
         }
     }
 
-    /// Everything played through the host: lost unprotected, the opening, the solution and its win.
+    /// Everything played: lost unprotected and the solution under each seed in-process (worker
+    /// `worker` of the play workers), the opening and the moment of the win through the host, which
+    /// takes the screenshots.
     void measurePlays(Row& row, int worker) const
     {
         const levels::Level& level = *row.level;
@@ -159,7 +165,7 @@ public:
             request.script = aside.script;
             request.seed = 1;
             request.frameLimit = aside.frameLimit;
-            row.lostAside += playLevel(request).end == PlayResult::End::Lost ? 1 : 0;
+            row.lostAside += plays_.play(worker, request).end == PlayResult::End::Lost ? 1 : 0;
         }
         request.frameLimit = 0;
 
@@ -184,7 +190,7 @@ public:
         double winTime = -1;
         for (int seed = 1; seed <= kSolutionSeeds; ++seed) {
             request.seed = unsigned(seed);
-            const PlayResult result = playLevel(request);
+            const PlayResult result = plays_.play(worker, request);
             if (!result.won()) continue;
             row.seedWins += 1;
             if (winTime < 0) winTime = result.winTime;
@@ -277,6 +283,7 @@ private:
 
     std::string host_;
     fs::path out_;
+    PlayWorkers& plays_;
 };
 
 std::string yesNo(bool yes) { return yes ? "yes" : "NO"; }
@@ -314,7 +321,9 @@ int main(int argc, char** argv)
         rows.push_back(row);
     }
     for (Row& row : rows) Sheet::measureStands(row);
-    Sheet sheet(host, out);
+    // One play worker per job, forked with the atlases loaded and before any thread starts.
+    PlayWorkers plays(jobs);
+    Sheet sheet(host, out, plays);
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
     for (int w = 0; w < jobs; ++w)
