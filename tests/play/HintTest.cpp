@@ -6,6 +6,7 @@
 #include "physics/TvSprite.h"
 #include "play/CoverScene.h"
 #include "play/PlayConstants.h"
+#include "play/SolutionTaps.h"
 
 #include "assets/FileUtils.h"
 #include "runtime/Director.h"
@@ -30,12 +31,20 @@ TEST_F(HintTest, TheGhostStandsWhereTheSolutionDropsTheNextPieceForThreeSeconds)
 {
     struct Case {
         int box, stage;
-        ov::Vec2 tap; ///< the solution's first drop (after the story's taps of the first level)
+        int openingTaps; ///< the story's go-on taps before the solution's first drop
     };
-    const Case cases[] = {{0, 3, {251, 170}}, {0, 1, {279, 235}}};
+    const Case cases[] = {{0, 3, 0}, {0, 1, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.box) + "-" + std::to_string(c.stage));
         SetUp();
+        // The committed solution's first drop, read as the hint reads it.
+        bool read = false;
+        const std::string text =
+            ov::FileUtils::getInstance()->getStringFromFile(play::solutionFile(c.box, c.stage), &read);
+        std::vector<ov::Vec2> taps;
+        std::string error;
+        ASSERT_TRUE(read && play::readCoverTaps(text, c.openingTaps, &taps, &error) && !taps.empty()) << error;
+        const ov::Vec2 tap = taps.front();
         open(c.box, c.stage);
         if (c.stage == 1) tapThroughStory();
         seconds(1);
@@ -46,8 +55,8 @@ TEST_F(HintTest, TheGhostStandsWhereTheSolutionDropsTheNextPieceForThreeSeconds)
         ov::Node* ghost = scene->getChildByTag(kTagHintGhost);
         ASSERT_NE(ghost, nullptr);
         const float lowest = kBoundaryY + ghost->getContentSize().height / 2;
-        EXPECT_FLOAT_EQ(ghost->getPositionX(), c.tap.x);
-        EXPECT_FLOAT_EQ(ghost->getPositionY(), std::max(c.tap.y + kTouchHold, lowest));
+        EXPECT_FLOAT_EQ(ghost->getPositionX(), tap.x);
+        EXPECT_FLOAT_EQ(ghost->getPositionY(), std::max(tap.y + kTouchHold, lowest));
         seconds(2.5);
         EXPECT_NE(scene->getChildByTag(kTagHintGhost), nullptr);
         seconds(0.6);
