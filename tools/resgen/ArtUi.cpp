@@ -411,7 +411,9 @@ void registerUi(ArtRegistry& r)
         panel(cr, 4, 4, w - 10, h - 12, hex(0x58b0e0));
         LabelStyle st;
         st.outlineWidth = 2;
-        TextPainter::shared().label(cr, Face::Latin, 22, "II", w / 2, h / 2 - 8, st);
+        // The pause sign stands at the top, between the music and levels buttons, clear of the
+        // hint button in the middle.
+        TextPainter::shared().label(cr, Face::Latin, 22, "II", w / 2, 36, st);
     });
     r.add("total.png", [](cairo_t* cr, double w, double h) {
         roundRect(cr, 2, 2, w - 4, h - 6, 14);
