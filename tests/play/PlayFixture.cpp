@@ -110,6 +110,8 @@ void PlayFixture::SetUp()
     state->playSceneEntries = 0;
     state->soundOn = true;
     state->musicOn = true;
+    // Each case starts in silence, so a track an earlier case left playing is started afresh.
+    ov::AudioEngine::stopAll();
     recorder->clearCalls();
     interstitials = 0;
     chartBoostAds = 0;
