@@ -177,4 +177,94 @@ template <class T> Outline<T> strutRightOutline(T w, T h)
             {-w / 2, -h / 2}, {-w / 2 + 16, -h / 2}, {w / 2, h / 2 - 73}};
 }
 
+/// The lift shaft ("elevator.png"), measured in its picture.
+namespace shaft {
+/// The cap, from the picture's top left: it overhangs the left wall's outer face by 10 and holds
+/// a cup between 3 and 33 across, deep enough that a tyre sits on its rims clear of the egg in it.
+/// Under the rest of the cap, 34 down, the shaft holds a room for an egg.
+constexpr double kCapOverhang = 10;
+constexpr double kCupLeft = 3;
+constexpr double kCupRight = 33;
+constexpr double kCupDepth = 33;
+constexpr double kCapDepth = 34;
+/// Where the wall stands on the ramp, from the picture's bottom left: its outer face meets the
+/// slope 55.7 up, and the slope ends at the ramp's foot, 21 across and 50 up.
+constexpr double kWallOnRamp = 55.7;
+constexpr double kRampFootAcross = 21;
+constexpr double kRampFoot = 50;
+/// The slot over the room, a box's width and 4 points: a funnel (9 on the left, 4 on the right)
+/// from the top down to 15.5, then straight down to two ledges, 25.5 down and 6 wide, that carry a
+/// box over the room.
+constexpr double kSlotLeft = 51;
+constexpr double kSlotRight = 4;
+constexpr double kFunnelLeft = 9;
+constexpr double kFunnelRight = 4;
+constexpr double kFunnelDepth = 15.5;
+constexpr double kLedgeDepth = 25.5;
+constexpr double kLedgeWidth = 6;
+constexpr double kLedgeThickness = 2;
+/// The room's floor across the shaft, 55.5 down, 2 thick: its underside stays above the lift's top
+/// at the highest (166 + 6 = 172).
+constexpr double kFloorDepth = 55.5;
+constexpr double kFloorThickness = 2;
+/// Lips on both walls, 179 to 193 up from the foot, where the lift turns back.
+constexpr double kLipBottom = 179;
+constexpr double kLipTop = 193;
+} // namespace shaft
+
+/// "elevator.png", the left wall: from the cap's top left down the wall's outer face to the ramp,
+/// along the ramp's foot, up the inner face past its lip to the cap, across the cap to the slot,
+/// down to its ledge, up the funnel and over the cup.
+template <class T> Outline<T> shaftLeftOutline(T w, T h)
+{
+    using namespace shaft;
+    const T wall = -w / 2 + T(kCapOverhang);
+    return {{-w / 2, h / 2},
+            {-w / 2, h / 2 - T(kCapDepth)},
+            {wall, h / 2 - T(kCapDepth)},
+            {wall, -h / 2 + T(kWallOnRamp)},
+            {-w / 2 + T(kRampFootAcross), -h / 2 + T(kRampFoot)},
+            {-w / 2 + T(kRampFootAcross), -h / 2},
+            {wall + 15, -h / 2},
+            {wall + 15, -h / 2 + T(kLipBottom)},
+            {wall + 20, -h / 2 + T(kLipBottom)},
+            {wall + 20, -h / 2 + T(kLipTop)},
+            {wall + 12, -h / 2 + T(kLipTop)},
+            {wall + 12, h / 2 - T(kCapDepth)},
+            {-w / 2 + T(kSlotLeft) + T(kLedgeWidth), h / 2 - T(kCapDepth)},
+            {-w / 2 + T(kSlotLeft) + T(kLedgeWidth), h / 2 - T(kLedgeDepth)},
+            {-w / 2 + T(kSlotLeft), h / 2 - T(kLedgeDepth)},
+            {-w / 2 + T(kSlotLeft), h / 2 - T(kFunnelDepth)},
+            {-w / 2 + T(kSlotLeft) - T(kFunnelLeft), h / 2},
+            {-w / 2 + T(kCupRight), h / 2},
+            {-w / 2 + T(kCupRight), h / 2 - T(kCupDepth)},
+            {-w / 2 + T(kCupLeft), h / 2 - T(kCupDepth)},
+            {-w / 2 + T(kCupLeft), h / 2}};
+}
+
+/// "elevator.png", the right wall: from the funnel's top down to the slot's ledge, the room's
+/// floor across to the left wall, down the inner face past its lip to the foot and up the outer
+/// face.
+template <class T> Outline<T> shaftRightOutline(T w, T h)
+{
+    using namespace shaft;
+    const T wall = -w / 2 + T(kCapOverhang);
+    return {{w / 2 - T(kSlotRight) + T(kFunnelRight), h / 2},
+            {w / 2 - T(kSlotRight), h / 2 - T(kFunnelDepth)},
+            {w / 2 - T(kSlotRight), h / 2 - T(kLedgeDepth)},
+            {w / 2 - T(kSlotRight) - T(kLedgeWidth), h / 2 - T(kLedgeDepth)},
+            {w / 2 - T(kSlotRight) - T(kLedgeWidth), h / 2 - T(kLedgeDepth) - T(kLedgeThickness)},
+            {w / 2 - T(kSlotRight), h / 2 - T(kLedgeDepth) - T(kLedgeThickness)},
+            {w / 2 - T(kSlotRight), h / 2 - T(kFloorDepth)},
+            {wall + 12, h / 2 - T(kFloorDepth)},
+            {wall + 12, h / 2 - T(kFloorDepth) - T(kFloorThickness)},
+            {w / 2 - T(kSlotRight), h / 2 - T(kFloorDepth) - T(kFloorThickness)},
+            {w / 2 - T(kSlotRight), -h / 2 + T(kLipTop)},
+            {w / 2 - 18, -h / 2 + T(kLipTop)},
+            {w / 2 - 18, -h / 2 + T(kLipBottom)},
+            {w / 2 - 15, -h / 2 + T(kLipBottom)},
+            {w / 2 - 15, -h / 2},
+            {w / 2, -h / 2}};
+}
+
 } // namespace shape

@@ -109,55 +109,18 @@ void elevator(cairo_t* cr, double w, double h)
     fillVertical(cr, 0, h, hex(0x2a3450, 0.35), hex(0x1a2030, 0.55));
     cairo_new_path(cr);
     for (double x : {w / 2 - 7, w / 2 + 17}) line(cr, x, 4, x, h - 4, Rgb{0.7, 0.75, 0.85, 0.5}, 1.2);
-    // The left wall (10 in from the picture's left) stands on a ramp's foot: its outer face meets
-    // the slope 55.7 up, the slope ends 21 across and 50 up. Its cap, 34 deep, holds a cup for an
-    // egg (33 deep, between 3 and 33 across). Beside the cap a funnel (9 on the left, 4 on the
-    // right, 15.5 deep) leads into a slot 44 wide with 6-point ledges 25.5 down; below them a room
-    // with a floor 55.5 down and 2 thick, carried by the right wall.
-    const double wall = -w / 2 + 10;
-    const Pts left = {{-w / 2, h / 2},
-                      {-w / 2, h / 2 - 34},
-                      {wall, h / 2 - 34},
-                      {wall, -h / 2 + 55.7},
-                      {-w / 2 + 21, -h / 2 + 50},
-                      {-w / 2 + 21, -h / 2},
-                      {wall + 15, -h / 2},
-                      {wall + 15, -h / 2 + 179},
-                      {wall + 20, -h / 2 + 179},
-                      {wall + 20, -h / 2 + 193},
-                      {wall + 12, -h / 2 + 193},
-                      {wall + 12, h / 2 - 34},
-                      {-w / 2 + 57, h / 2 - 34},
-                      {-w / 2 + 57, h / 2 - 25.5},
-                      {-w / 2 + 51, h / 2 - 25.5},
-                      {-w / 2 + 51, h / 2 - 15.5},
-                      {-w / 2 + 42, h / 2},
-                      {-w / 2 + 33, h / 2},
-                      {-w / 2 + 33, h / 2 - 33},
-                      {-w / 2 + 3, h / 2 - 33},
-                      {-w / 2 + 3, h / 2}};
-    const Pts right = {{w / 2, h / 2},
-                       {w / 2 - 4, h / 2 - 15.5},
-                       {w / 2 - 4, h / 2 - 25.5},
-                       {w / 2 - 10, h / 2 - 25.5},
-                       {w / 2 - 10, h / 2 - 27.5},
-                       {w / 2 - 4, h / 2 - 27.5},
-                       {w / 2 - 4, h / 2 - 55.5},
-                       {wall + 12, h / 2 - 55.5},
-                       {wall + 12, h / 2 - 57.5},
-                       {w / 2 - 4, h / 2 - 57.5},
-                       {w / 2 - 4, -h / 2 + 193},
-                       {w / 2 - 18, -h / 2 + 193},
-                       {w / 2 - 18, -h / 2 + 179},
-                       {w / 2 - 15, -h / 2 + 179},
-                       {w / 2 - 15, -h / 2},
-                       {w / 2, -h / 2}};
+    // The walls as the level builds them: the left one stands on a ramp's foot and carries the cap
+    // with a cup for an egg, a funnel into the slot with its ledges, and below them a room with a
+    // floor carried by the right wall.
+    using namespace shape::shaft;
+    const Pts left = drawn(shape::shaftLeftOutline(w, h));
+    const Pts right = drawn(shape::shaftRightOutline(w, h));
     metalPoly(cr, w, h, left, hex(0x8aa0b8));
     metalPoly(cr, w, h, right, hex(0x8aa0b8));
-    rivets(cr, 10 + 6, 34 + 6, h - 55.7 - 6, 12);
+    rivets(cr, kCapOverhang + 6, kCapDepth + 6, h - kWallOnRamp - 6, 12);
     rivets(cr, w - 7.5, 6, h - 6, 12);
     // Hazard stripes on the lips.
-    for (double y : {h - 193.0 + 3, h - 179.0 - 3}) {
+    for (double y : {h - kLipTop + 3, h - kLipBottom - 3}) {
         line(cr, 22, y, 30, y, hex(0xf0c020), 2.0);
         line(cr, w - 18, y, w - 8, y, hex(0xf0c020), 2.0);
     }
