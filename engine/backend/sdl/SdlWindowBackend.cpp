@@ -13,6 +13,12 @@
 #include "scene/Scene.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#ifdef OVINDO_HAS_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 
@@ -80,8 +86,9 @@ bool SdlWindowBackend::install()
         log("window: cannot start video: %s", SDL_GetError());
         return false;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // The window opens as a window and then fills the screen when asked: so its place as a window
+    // is known, and the whole screen is reached the same way with or without a window manager.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (options_.x && options_.y) {
         // A place remembered from another desktop may lie off every display of this one.
@@ -101,7 +108,7 @@ bool SdlWindowBackend::install()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    fullscreen_ = options_.fullscreen;
+    fullscreen_ = false;
     keepShape_ = options_.keepShape;
     windowed_ = {x == SDL_WINDOWPOS_CENTERED ? 0 : x, y == SDL_WINDOWPOS_CENTERED ? 0 : y, options_.width, options_.height};
     noteWindowedPlace();
@@ -116,6 +123,7 @@ bool SdlWindowBackend::install()
     }
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
     renderer_->setKeepShape(keepShape_);
+    if (options_.fullscreen) setFullscreen(true);
     attachSdlServices(renderer_.get());
     // Controllers are welcome but not needed: the game plays by mouse and keys without them.
     // Those already plugged in are announced as added by the first events.
@@ -304,15 +312,63 @@ void SdlWindowBackend::closeController(int instanceId)
 
 void SdlWindowBackend::toggleFullscreen() { setFullscreen(!fullscreen_); }
 
+bool SdlWindowBackend::hasWindowManager() const
+{
+#ifdef OVINDO_HAS_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window_ && SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        // A running window manager names its check window on the root window.
+        Display* display = info.info.x11.display;
+        const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check == None) return false;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                              &format, &count, &left, &data);
+        const bool found = status == Success && type == XA_WINDOW && count == 1;
+        if (data) XFree(data);
+        return found;
+    }
+#endif
+    return true; // elsewhere the desktop always carries out a fullscreen request
+}
+
 void SdlWindowBackend::setFullscreen(bool fullscreen)
 {
     if (!window_ || fullscreen == fullscreen_) return;
     if (fullscreen) noteWindowedPlace();
+    if (!hasWindowManager()) {
+        // Nobody to carry out a fullscreen request: SDL would believe the window fills the screen
+        // while it keeps its size, the picture cropped and the clicks beside it. The window itself
+        // covers the display, without its frame, and comes back to its place after.
+        if (fullscreen) {
+            SDL_Rect display{0, 0, windowed_.width, windowed_.height};
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display);
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        } else {
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
+        fullscreen_ = fullscreen;
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log("window: cannot switch fullscreen: %s", SDL_GetError());
         return;
     }
     fullscreen_ = fullscreen;
+    if (!fullscreen) {
+        // Without a window manager nobody gives the window its size back: it would stay as large
+        // as the screen, partly off it, its picture cropped and its clicks beside the picture.
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void SdlWindowBackend::setKeepShape(bool keepShape)

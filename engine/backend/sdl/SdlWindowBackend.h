@@ -69,6 +69,8 @@ public:
     bool isKeepShape() const { return keepShape_; }
     /// The window's place and size as a window (not the whole screen it may fill now).
     Place windowedPlace() const;
+    /// Whether a window manager runs to carry out fullscreen requests (always on non-X desktops).
+    bool hasWindowManager() const;
     /// The window (nullptr before install()); not owned by the caller. For tests that drive it.
     SDL_Window* sdlWindow() const { return window_; }
 
