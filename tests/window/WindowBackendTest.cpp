@@ -481,24 +481,25 @@ TEST_F(WindowBackendTest, ControllerButtonsAndAxesAreHandedOnByName)
 
 TEST_F(WindowBackendTest, F11SwitchesToTheWholeScreenAndBack)
 {
-    // Only the switch is checked: a virtual display has no window manager to carry it out, so the
-    // X window keeps its size there.
+    // The virtual display runs no window manager: the window itself covers the display, and the
+    // picture follows it there and back.
     open(480, 320);
-    auto fullscreenFlag = [this] {
-        return (SDL_GetWindowFlags(backend_->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    };
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
     pushKey(SDL_KEYDOWN, SDLK_F11);
     pushKey(SDL_KEYUP, SDLK_F11);
     ASSERT_TRUE(frame());
     EXPECT_TRUE(backend_->isFullscreen());
-    EXPECT_TRUE(fullscreenFlag());
+    EXPECT_FALSE(backend_->hasWindowManager());
+    ASSERT_TRUE(waitForOutputSize(display.w, display.h));
+    expectQuartersFill(shot(), display.w, display.h);
 
     pushKey(SDL_KEYDOWN, SDLK_F11);
     pushKey(SDL_KEYDOWN, SDLK_F11, true); // held: no second switch
     pushKey(SDL_KEYUP, SDLK_F11);
     ASSERT_TRUE(frame());
     EXPECT_FALSE(backend_->isFullscreen());
-    EXPECT_FALSE(fullscreenFlag());
+    ASSERT_TRUE(waitForOutputSize(480, 320));
     EXPECT_EQ(log_, Log{}); // F11 is the window's, not the game's
 }
 

@@ -32,12 +32,12 @@ if [ "$mode" = wm ]; then
   sleep 1
 fi
 
-# Level 3 in a 960x640 window; the run ends by itself after 12 s of frames, and its trace is read
-# once it has ended.
+# Level 3 in a 960x640 window; the run is stopped (SIGTERM, which ends it as closing the window
+# does) once everything is done, and its trace read then.
 # Without a sound device every effect is recorded in the trace, none dropped by the mixer. (Under
 # the sanitizers a windowed host is checked without the leak check, as in the other window tests:
 # what X and GL hold at exit cannot be told from the game's own leaks.)
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=none "$ovindo" --play 0 3 --data-dir "$work/data" --trace "$work/trace" --frames 720 >"$work/out" 2>&1 &
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=none "$ovindo" --play 0 3 --data-dir "$work/data" --trace "$work/trace" --frames 3600 >"$work/out" 2>&1 &
 game=$!
 window=
 for _ in $(seq 50); do
@@ -47,9 +47,17 @@ for _ in $(seq 50); do
 done
 [ -n "$window" ] || fail "no window appeared: $(cat "$work/out")"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-sleep 2 # past the first scene's fade, through which the game takes no input
+sleep 3 # past the first scene's fade, through which the game takes no input
 
 geometry() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
+# Waits (up to 10 s) for the window to be WxH, then a little for the game to take the new size.
+wait_geometry() {
+  for _ in $(seq 100); do
+    [ "$(geometry)" = "$1" ] && { sleep 0.7; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 
 
 # A click on the HUD's pause button (455, 19 in design points) where a WxH window shows it; the
@@ -61,19 +69,21 @@ click_design() { # X Y W H OFFSET_X OFFSET_Y
 origin() { xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'; }
 
 # A real key press: R starts the level again (a second play scene in the trace).
-xdotool key r; sleep 1.5
+xdotool key r; sleep 2.5 # and past the fade into the new play scene
 
 # F11: the whole screen; a click on the pause button where the screen shows it opens the menu.
-xdotool key F11; sleep 1
-[ "$(geometry)" = "1280x1024" ] || fail "F11 left the window at $(geometry)"
+xdotool key F11
+wait_geometry 1280x1024 || fail "F11 left the window at $(geometry)"
 set -- $(origin)
 click_design 455 19 1280 1024 "$1" "$2"; click_design 245 57 1280 1024 "$1" "$2"
 
 # F11 again: the window as it was, and the clicks follow it.
-xdotool key F11; sleep 1
-[ "$(geometry)" = "960x640" ] || fail "the second F11 left the window at $(geometry)"
+xdotool key F11
+wait_geometry 960x640 || fail "the second F11 left the window at $(geometry)"
 set -- $(origin)
 click_design 455 19 960 640 "$1" "$2"; click_design 245 57 960 640 "$1" "$2"
+sleep 0.5
+kill -TERM "$game"
 wait "$game"
 game=
 clicks=$(grep -c 'effect click.mp3' "$work/trace")
