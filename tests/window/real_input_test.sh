@@ -40,7 +40,7 @@ fi
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=none "$ovindo" --play 0 3 --data-dir "$work/data" --trace "$work/trace" --frames 3600 >"$work/out" 2>&1 &
 game=$!
 window=
-for _ in $(seq 50); do
+for _ in $(seq 300); do # up to 30 s: a busy machine starts the game slowly
   window=$(xdotool search --name '^Ovindo$' 2>/dev/null | head -n 1)
   [ -n "$window" ] && break
   sleep 0.1
