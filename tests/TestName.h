@@ -12,6 +12,7 @@ inline std::string fromWords(const std::string& what)
     std::string name;
     bool wordStart = true;
     for (const char c : what) {
+        if (c == '\'') continue; // "the story's taps" is "TheStorysTaps"
         if (!std::isalnum(static_cast<unsigned char>(c))) {
             wordStart = true;
             continue;

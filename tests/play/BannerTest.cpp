@@ -2,11 +2,12 @@
 // why, in English and Chinese, and only the first of them.
 
 #include "PlayFixture.h"
+#include "tests/TestName.h"
 
 #include "characters/RoleSprite.h"
 #include "physics/BodySprite.h"
-#include "physics/b2Element.h"
 #include "physics/PhysicsDefs.h"
+#include "physics/b2Element.h"
 #include "play/CoverScene.h"
 #include "play/PlayConstants.h"
 
@@ -112,60 +113,77 @@ TEST_F(PlayFixture, AWonLevelShowsLevelCompleteWithItsScoreAndTheBest)
                                         "SCORE " + std::to_string(score) + "   BEST " + std::to_string(score)}));
 }
 
-TEST_F(PlayFixture, EachWayToLoseAnEggSaysItsOwnLineAndTheFirstOneStays)
-{
-    enum class How { Drop, Blast, Fall };
-    struct Case {
-        const char* name;
-        How first;
-        bool thenThrownOut; ///< the same egg leaves the scene afterwards
-        bool chinese;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"a drop", How::Drop, false, false, "An egg was hit by the poison!"},
-        {"a blast", How::Blast, false, false, "An egg was caught in a blast!"},
-        {"a fall", How::Fall, false, false, "An egg fell out of the scene!"},
-        {"a hit egg thrown out", How::Drop, true, false, "An egg was hit by the poison!"},
-        {"a drop, in Chinese", How::Drop, false, true, "蛋被毒液击中了！"},
-        {"a blast, in Chinese", How::Blast, false, true, "蛋被炸弹炸到了！"},
-        {"a fall, in Chinese", How::Fall, false, true, "蛋掉出去了！"},
-    };
-    const ov::Vec2 eggAt(240, 140);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        ov::Device::setLanguageOverride(c.chinese ? ov::LanguageType::Chinese : ov::LanguageType::English);
-        open(0, 4);
-        clearLevel(true);
-        RoleSprite* egg = addEgg(eggAt);
-        ASSERT_NE(egg, nullptr);
-        auto throwOut = [&] {
-            for (b2Body* body = scene->session().world().GetBodyList(); body; body = body->GetNext())
-                if (physics::bodySprite(body) == egg) body->SetTransform(b2Vec2(-40 / 32.0f, eggAt.y / 32.0f), 0);
-        };
-        switch (c.first) {
-        case How::Drop: scene->session().builder().addRain(eggAt, 10); break;
-        case How::Blast: {
-            ov::RefPtr<RoleSprite> bomb(addBomb(eggAt - ov::Vec2(0, 30)));
-            scene->session().bombFinish(bomb);
-            break;
-        }
-        case How::Fall: throwOut(); break;
-        }
-        frames(3);
-        if (c.thenThrownOut) {
-            throwOut();
-            frames(2);
-        }
-        EXPECT_EQ(ribbonLines(scene), std::vector<std::string>{c.line});
-        // The loss keeps its time: at once for a fall, 2.5 s after a killed egg.
-        if (c.first != How::Fall) {
-            EXPECT_TRUE(sceneChanges().empty());
-            seconds(2.5);
-        }
-        EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
+namespace {
+
+enum class How { Drop, Blast, Fall };
+struct LossWayCase {
+    const char* name;
+    How first;
+    bool thenThrownOut; ///< the same egg leaves the scene afterwards
+    bool chinese;
+    const char* line;
+};
+
+[[maybe_unused]] void PrintTo(const LossWayCase& c, std::ostream* os) { *os << c.name; }
+
+class LossWayTest : public PlayFixture, public ::testing::WithParamInterface<LossWayCase> {
+protected:
+    void TearDown() override
+    {
         ov::Device::clearLanguageOverride();
-        TearDown();
+        PlayFixture::TearDown();
     }
+};
+
+TEST_P(LossWayTest, EachWayToLoseAnEggSaysItsOwnLineAndTheFirstOneStays)
+{
+    const LossWayCase& c = GetParam();
+    const ov::Vec2 eggAt(240, 140);
+    ov::Device::setLanguageOverride(c.chinese ? ov::LanguageType::Chinese : ov::LanguageType::English);
+    open(0, 4);
+    clearLevel(true);
+    RoleSprite* egg = addEgg(eggAt);
+    ASSERT_NE(egg, nullptr);
+    auto throwOut = [&] {
+        for (b2Body* body = scene->session().world().GetBodyList(); body; body = body->GetNext())
+            if (physics::bodySprite(body) == egg) body->SetTransform(b2Vec2(-40 / 32.0f, eggAt.y / 32.0f), 0);
+    };
+    switch (c.first) {
+    case How::Drop: scene->session().builder().addRain(eggAt, 10); break;
+    case How::Blast: {
+        ov::RefPtr<RoleSprite> bomb(addBomb(eggAt - ov::Vec2(0, 30)));
+        scene->session().bombFinish(bomb);
+        break;
+    }
+    case How::Fall: throwOut(); break;
+    }
+    frames(3);
+    if (c.thenThrownOut) {
+        throwOut();
+        frames(2);
+    }
+    EXPECT_EQ(ribbonLines(scene), std::vector<std::string>{c.line});
+    // The loss keeps its time: at once for a fall, 2.5 s after a killed egg.
+    if (c.first != How::Fall) {
+        EXPECT_TRUE(sceneChanges().empty());
+        seconds(2.5);
+    }
+    EXPECT_EQ(sceneChanges(), std::vector<std::string>{"CoverScene"});
 }
+
+const LossWayCase kLossWayCases[] = {
+    {"a drop", How::Drop, false, false, "An egg was hit by the poison!"},
+    {"a blast", How::Blast, false, false, "An egg was caught in a blast!"},
+    {"a fall", How::Fall, false, false, "An egg fell out of the scene!"},
+    {"a hit egg thrown out", How::Drop, true, false, "An egg was hit by the poison!"},
+    {"a drop, in Chinese", How::Drop, false, true, "蛋被毒液击中了！"},
+    {"a blast, in Chinese", How::Blast, false, true, "蛋被炸弹炸到了！"},
+    {"a fall, in Chinese", How::Fall, false, true, "蛋掉出去了！"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayFixture, LossWayTest, ::testing::ValuesIn(kLossWayCases),
+                         [](const ::testing::TestParamInfo<LossWayCase>& info) {
+                             return testname::fromWords(info.param.name);
+                         });
+
+} // namespace

@@ -2,6 +2,7 @@
 // three seconds, and none once the solution's pieces are all down.
 
 #include "PlayFixture.h"
+#include "tests/TestName.h"
 
 #include "physics/TvSprite.h"
 #include "play/CoverScene.h"
@@ -12,6 +13,7 @@
 #include "runtime/Director.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -27,42 +29,53 @@ protected:
 
 } // namespace
 
-TEST_F(HintTest, TheGhostStandsWhereTheSolutionDropsTheNextPieceForThreeSeconds)
+namespace {
+
+struct FirstDropCase {
+    int box, stage;
+    int openingTaps; ///< the story's go-on taps before the solution's first drop
+};
+
+[[maybe_unused]] void PrintTo(const FirstDropCase& c, std::ostream* os) { *os << c.box << "-" << c.stage; }
+
+class FirstDropTest : public HintTest, public ::testing::WithParamInterface<FirstDropCase> {};
+
+TEST_P(FirstDropTest, TheGhostStandsWhereTheSolutionDropsTheNextPieceForThreeSeconds)
 {
-    struct Case {
-        int box, stage;
-        int openingTaps; ///< the story's go-on taps before the solution's first drop
-    };
-    const Case cases[] = {{0, 3, 0}, {0, 1, 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.box) + "-" + std::to_string(c.stage));
-        SetUp();
-        // The committed solution's first drop, read as the hint reads it.
-        bool read = false;
-        const std::string text =
-            ov::FileUtils::getInstance()->getStringFromFile(play::solutionFile(c.box, c.stage), &read);
-        std::vector<ov::Vec2> taps;
-        std::string error;
-        ASSERT_TRUE(read && play::readCoverTaps(text, c.openingTaps, &taps, &error) && !taps.empty()) << error;
-        const ov::Vec2 tap = taps.front();
-        open(c.box, c.stage);
-        if (c.stage == 1) tapThroughStory();
-        seconds(1);
-        ASSERT_NE(scene->currentCover, nullptr);
-        scene->goToPauseMenu(nullptr);
-        scene->showHint(nullptr);
-        EXPECT_FALSE(ov::Director::getInstance()->isPaused()) << "the menu closed";
-        ov::Node* ghost = scene->getChildByTag(kTagHintGhost);
-        ASSERT_NE(ghost, nullptr);
-        const float lowest = kBoundaryY + ghost->getContentSize().height / 2;
-        EXPECT_FLOAT_EQ(ghost->getPositionX(), tap.x);
-        EXPECT_FLOAT_EQ(ghost->getPositionY(), std::max(tap.y + kTouchHold, lowest));
-        seconds(2.5);
-        EXPECT_NE(scene->getChildByTag(kTagHintGhost), nullptr);
-        seconds(0.6);
-        EXPECT_EQ(scene->getChildByTag(kTagHintGhost), nullptr) << "gone after three seconds";
-    }
+    const FirstDropCase& c = GetParam();
+    // The committed solution's first drop, read as the hint reads it.
+    bool read = false;
+    const std::string text = ov::FileUtils::getInstance()->getStringFromFile(play::solutionFile(c.box, c.stage), &read);
+    std::vector<ov::Vec2> taps;
+    std::string error;
+    ASSERT_TRUE(read && play::readCoverTaps(text, c.openingTaps, &taps, &error) && !taps.empty()) << error;
+    const ov::Vec2 tap = taps.front();
+    open(c.box, c.stage);
+    if (c.stage == 1) tapThroughStory();
+    seconds(1);
+    ASSERT_NE(scene->currentCover, nullptr);
+    scene->goToPauseMenu(nullptr);
+    scene->showHint(nullptr);
+    EXPECT_FALSE(ov::Director::getInstance()->isPaused()) << "the menu closed";
+    ov::Node* ghost = scene->getChildByTag(kTagHintGhost);
+    ASSERT_NE(ghost, nullptr);
+    const float lowest = kBoundaryY + ghost->getContentSize().height / 2;
+    EXPECT_FLOAT_EQ(ghost->getPositionX(), tap.x);
+    EXPECT_FLOAT_EQ(ghost->getPositionY(), std::max(tap.y + kTouchHold, lowest));
+    seconds(2.5);
+    EXPECT_NE(scene->getChildByTag(kTagHintGhost), nullptr);
+    seconds(0.6);
+    EXPECT_EQ(scene->getChildByTag(kTagHintGhost), nullptr) << "gone after three seconds";
 }
+
+const FirstDropCase kFirstDropCases[] = {{0, 3, 0}, {0, 1, 3}};
+
+INSTANTIATE_TEST_SUITE_P(HintTest, FirstDropTest, ::testing::ValuesIn(kFirstDropCases),
+                         [](const ::testing::TestParamInfo<FirstDropCase>& info) {
+                             return "Box" + std::to_string(info.param.box) + "Stage" + std::to_string(info.param.stage);
+                         });
+
+} // namespace
 
 TEST_F(HintTest, PastTheSolutionsPiecesThereIsNoGhost)
 {
