@@ -28,6 +28,8 @@ constexpr int kBatchPerWorker = 2;
 /// The grid around a tap: this many points each way, in steps of this many points.
 constexpr int kGridReach = 10;
 constexpr int kGridStep = 2;
+/// Rounds of the grid step over every tap at most.
+constexpr int kSettleRounds = 3;
 
 /// A placement and how it scored.
 struct Scored {
@@ -73,13 +75,12 @@ public:
             scored.margin = kMarginPoints;
             return scored;
         }
+        // Upwards from 1 point while every case wins: the window holds at every move up to the margin.
         scored.margin = 0;
-        for (int points = kMarginPoints - 1; points > 0; --points) {
+        for (int points = 1; points < kMarginPoints; ++points) {
             const auto [wins, cases] = casesWon(placement, float(points));
-            if (wins == cases) {
-                scored.margin = points;
-                break;
-            }
+            if (wins != cases) break;
+            scored.margin = points;
         }
         return scored;
     }
@@ -98,8 +99,10 @@ public:
                 firsts.push_back(requestFor(candidates.back(), 1));
             }
             const std::vector<PlayResult> results = workers_.playAll(firsts);
+            tried_ += long(candidates.size());
             for (size_t i = 0; i < candidates.size() && spent() < request_.budget; ++i) {
                 if (!results[i].won()) continue;
+                scoredCount_ += 1;
                 Scored scored = score(candidates[i]);
                 if (scored.betterThan(best)) best = std::move(scored);
             }
@@ -156,7 +159,21 @@ public:
         return best;
     }
 
+    /// The grid step over every tap, again while it moves a tap, at most kSettleRounds times.
+    Scored settleFully(Scored best)
+    {
+        for (int round = 0; round < kSettleRounds; ++round) {
+            Scored next = settle(best);
+            if (next.placement.describe() == best.placement.describe()) break;
+            best = std::move(next);
+        }
+        return best;
+    }
+
     const std::string& prefix() const { return prefix_; }
+    /// Placements the search played, and those of them that won unmoved under seed 1 and were scored.
+    long tried() const { return tried_; }
+    long scoredCount() const { return scoredCount_; }
 
 private:
     PlayRequest requestFor(const Placement& placement, unsigned seed) const
@@ -220,6 +237,8 @@ private:
     const std::string prefix_;
     const int covers_;
     std::mt19937 random_;
+    long tried_ = 0;
+    long scoredCount_ = 0;
 };
 
 /// The start's comment lines, without the "# " and without a margin line of its own.
@@ -252,12 +271,16 @@ CentreResult centreSolution(const CentreRequest& request, PlayWorkers& workers, 
     error.clear();
 
     Centring centring(request, workers, prefix, int(level->covers.size()));
-    Scored best = centring.settle(centring.search(centring.score(*start)));
+    // The grid first, from the start, then the wider search, then the grid again round its best.
+    Scored best = centring.settleFully(centring.score(*start));
+    if (!best.perfect()) best = centring.settleFully(centring.search(best));
     result.found = best.proven;
     result.placement = best.placement;
     result.margin = best.margin;
     result.fullMarginWins = best.fullWins;
     result.fullMarginCases = best.fullCases;
+    result.tried = centring.tried();
+    result.scored = centring.scoredCount();
     if (!best.proven) return result;
     std::vector<std::string> comments = keptComments(request.script);
     comments.push_back(best.margin == kMarginPoints ? fullMarginComment() : narrowMarginComment(best.margin));

@@ -30,6 +30,8 @@ std::vector<MarginCase> marginCases(const Placement& placement, float points)
         }
         cases.push_back(std::move(all));
     }
+    // One cover alone moves as all of them do: its cases are those already made.
+    if (placement.covers.size() < 2) return cases;
     for (size_t i = 0; i < placement.covers.size(); ++i) {
         for (const Move& move : kMoves) {
             MarginCase alone{"tap " + std::to_string(i + 1) + " " + move.name, placement};

@@ -21,7 +21,8 @@ struct MarginCase {
     Placement placement;
 };
 
-/// The margin cases of `placement` moved by `points`: all taps together, then each alone.
+/// The margin cases of `placement` moved by `points`: all taps together, then each alone (none
+/// more for a single tap, which moves alone as all of them do).
 std::vector<MarginCase> marginCases(const Placement& placement, float points);
 
 /// The comment line (without "# ") of a solution whose every margin case of kMarginPoints wins.

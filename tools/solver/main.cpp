@@ -472,6 +472,7 @@ int centre(const Options& options, const levels::Level& level)
         std::fprintf(stderr, "solver: %s: %s\n", options.centre.c_str(), error.c_str());
         return 2;
     }
+    std::printf("%ld placements tried, %ld of them scored\n", result.tried, result.scored);
     if (!result.found) {
         std::printf("no placement found that wins under seeds 1 to %d\n", options.seeds);
         return 1;
