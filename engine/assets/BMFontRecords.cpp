@@ -1,5 +1,7 @@
 #include "assets/BMFontRecords.h"
 
+#include "core/ParseNumber.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -231,8 +233,8 @@ bool BMFontRecord::number(const char* key, double limit, double& out) const
     if (found == values.end()) return false;
     const std::string& text = found->second;
     double value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)
+    const char* end = parseDouble(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size() || !std::isfinite(value)
         || std::abs(value) > limit) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "assets/FileUtils.h"
 #include "core/Log.h"
+#include "core/ParseNumber.h"
 
 #include <pugixml.hpp>
 
@@ -30,8 +31,7 @@ bool parseReal(const char* text, double& out)
     if (*text == '+') ++text;
     const char* end = text + std::strlen(text);
     while (end > text && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\n' || end[-1] == '\r')) --end;
-    auto result = std::from_chars(text, end, out);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
+    return parseDouble(text, end, out) == end && std::isfinite(out);
 }
 
 bool convertDictionary(const pugi::xml_node& node, int depth, PlistValue& out, std::string& error)
@@ -128,9 +128,9 @@ bool parsePair(const std::string& text, size_t& pos, float& a, float& b)
         skipSpace();
         if (pos < text.size() && text[pos] == '+') ++pos;
         double value = 0;
-        auto result = std::from_chars(text.data() + pos, text.data() + text.size(), value);
-        if (result.ec != std::errc() || !std::isfinite(value)) return false;
-        pos = size_t(result.ptr - text.data());
+        const char* end = parseDouble(text.data() + pos, text.data() + text.size(), value);
+        if (!end || !std::isfinite(value)) return false;
+        pos = size_t(end - text.data());
         out = float(value);
         skipSpace();
         return true;

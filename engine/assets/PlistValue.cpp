@@ -1,5 +1,7 @@
 #include "assets/PlistValue.h"
 
+#include "core/ParseNumber.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -66,8 +68,7 @@ double PlistValue::asNumber(double fallback) const
         while (begin < end && (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r')) ++begin;
         if (begin < end && *begin == '+') ++begin;
         double value = 0;
-        auto result = std::from_chars(begin, end, value);
-        if (result.ec != std::errc() || !std::isfinite(value)) return fallback;
+        if (!parseDouble(begin, end, value) || !std::isfinite(value)) return fallback;
         return value;
     }
     default: return fallback;

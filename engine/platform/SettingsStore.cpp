@@ -353,6 +353,7 @@ bool SettingsStore::flush()
         log("settings: cannot sync %s (%s)", escapedBytes(directory_).c_str(), std::strerror(syncError));
     }
     dirty_ = false;
+    if (flushedListener_) flushedListener_();
     return true;
 }
 

@@ -98,6 +98,9 @@ public:
 
     /// Installs a hook called at each flush step; an empty function removes it (tests only).
     void setFlushHook(FlushHook hook) { flushHook_ = std::move(hook); }
+    /// Called after every flush that put a new file in place (a browser's host copies the data
+    /// directory into the browser's lasting storage then); an empty function removes it.
+    void setFlushedListener(std::function<void()> listener) { flushedListener_ = std::move(listener); }
 
 private:
     SettingsStore() = default;
@@ -126,6 +129,7 @@ private:
     bool warnedReadOnly_ = false;
     int lockFd_ = -1;
     FlushHook flushHook_;
+    std::function<void()> flushedListener_;
 };
 
 } // namespace ov

@@ -17,9 +17,6 @@ constexpr CoverPiece T2 = CoverPiece::TyreNamed;
 constexpr CoverPiece TS = CoverPiece::TriangleStatic;
 constexpr CoverPiece TD = CoverPiece::TriangleDynamic;
 
-/// No layout yet.
-constexpr LevelFunction kUnbuilt = nullptr;
-
 // box, stage, level function, machines with a motor, covers
 const std::vector<Level> kLevels = {
     {0, 1, &b2Element::showLevel1, 0, {WB}},

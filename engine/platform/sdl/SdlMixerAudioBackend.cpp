@@ -24,6 +24,13 @@ constexpr int kLoopForever = -1;   ///< SDL_mixer's "repeat without end"
 /// Frames of a loop's end put before it and of its start after it while it is resampled, so the
 /// resampler sees the loop's own neighbours at both ends and the seam stays exact.
 constexpr long kLoopMargin = 512;
+#ifdef __EMSCRIPTEN__
+/// A browser page has no threads to spare: a loop is decoded on the main thread, at once.
+constexpr bool kDecodeLoopsAside = false;
+#else
+/// A loop is decoded on a thread of its own while the game goes on.
+constexpr bool kDecodeLoopsAside = true;
+#endif
 
 int mixerVolume(float volume)
 {
@@ -266,8 +273,12 @@ int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
             std::lock_guard<std::mutex> lock(mutex_);
             loading_.insert(id);
         }
-        loaders_.push_back(
-            std::async(std::launch::async, [this, id, path, mixVolume] { loadLoop(id, path, mixVolume); }));
+        if (kDecodeLoopsAside) {
+            loaders_.push_back(
+                std::async(std::launch::async, [this, id, path, mixVolume] { loadLoop(id, path, mixVolume); }));
+        } else {
+            loadLoop(id, path, mixVolume);
+        }
         return id;
     }
 
