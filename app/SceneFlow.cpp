@@ -16,6 +16,7 @@ std::map<SceneId, SceneFlow::Factory>& factories()
 }
 
 SceneId firstScene = SceneId::MainMenu;
+bool backEndsTheGame = true;
 
 const char* nameOf(SceneId id)
 {
@@ -46,6 +47,10 @@ void SceneFlow::clearScenes() { factories().clear(); }
 void SceneFlow::setFirstScene(SceneId id) { firstScene = id; }
 
 SceneId SceneFlow::getFirstScene() { return firstScene; }
+
+void SceneFlow::setBackQuits(bool quits) { backEndsTheGame = quits; }
+
+bool SceneFlow::backQuits() { return backEndsTheGame; }
 
 bool SceneFlow::change(SceneId id, float seconds, ov::Color3B color)
 {

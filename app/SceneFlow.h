@@ -39,6 +39,10 @@ public:
     /// Which scene the launch opens: the main menu unless the host asked for another.
     static void setFirstScene(SceneId id);
     static SceneId getFirstScene();
+    /// Whether Back on the main menu ends the game. A browser page cannot close its tab, so its
+    /// host turns this off and Back there does nothing; on by default.
+    static void setBackQuits(bool quits);
+    static bool backQuits();
 
     /// Launch: the first scene (normally the main menu) through a 0.8 s white fade.
     static bool runFirstScene();

@@ -13,6 +13,7 @@
 void DesktopGameEntry::start(const ov::GameLaunchOptions& options)
 {
     HostCallbacks::start();
+    SceneFlow::setBackQuits(options.canQuit);
     if (options.playBox >= 0) {
         if (shape::isStage(options.playBox, options.playStage)) {
             SingletonGameState* state = SingletonGameState::share();

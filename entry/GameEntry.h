@@ -18,6 +18,8 @@ struct GameLaunchOptions {
     int playBox = -1;
     /// Stage to start in (1 to 20) when playBox is set.
     int playStage = -1;
+    /// False when the host cannot end (a browser page): Back on the main menu then does nothing.
+    bool canQuit = true;
 };
 
 class GameEntry {

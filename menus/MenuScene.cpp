@@ -396,10 +396,11 @@ void MenuScene::options(ov::Ref*)
 void MenuScene::onKeyReleased(ov::KeyCode key, ov::Event*)
 {
     if (key != ov::KeyCode::Back) return;
-    // On a desktop Back closes the dialog that is open; only the bare menu ends the game.
+    // On a desktop Back closes the dialog that is open; only the bare menu ends the game, and
+    // only where the host can end (a browser page cannot close its tab).
     if (getChildByTag(BubbleOfferDialog::kTag)) {
         closeBuyBubble(nullptr);
         return;
     }
-    ov::Director::getInstance()->end();
+    if (SceneFlow::backQuits()) ov::Director::getInstance()->end();
 }

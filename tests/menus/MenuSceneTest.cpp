@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 #include "tests/TestName.h"
 
+#include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
 #include "menus/MenuScene.h"
 #include "store/TvSqlGame.h"
@@ -282,6 +283,19 @@ TEST_F(MenuSceneTest, BackEndsTheGameAlsoWhileLoading)
     seconds(1.0);
     back();
     EXPECT_TRUE(ov::Director::getInstance()->hasEnded());
+}
+
+TEST_F(MenuSceneTest, BackDoesNothingWhereTheHostCannotQuit)
+{
+    SceneFlow::setBackQuits(false);
+    MenuScene* menu = openBuiltMenu();
+    ASSERT_NE(menu, nullptr);
+    clearSounds();
+    back();
+    SceneFlow::setBackQuits(true);
+    EXPECT_FALSE(ov::Director::getInstance()->hasEnded());
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(ov::Director::getInstance()->getRunningScene(), menu->getParent());
 }
 
 /// A resource root holding the packaged files except `missing`; while it lives it is the only
