@@ -1,0 +1,11 @@
+#pragma once
+// What the game's web host asks of its page (web/page.js, linked as a JavaScript library).
+
+extern "C" {
+/// Shows `line` to the player (a parameter left out, storage that cannot be used) and logs it.
+void ovindo_page_notice(const char* line);
+/// The settings file was replaced: the page copies the data directory into IndexedDB.
+void ovindo_page_settings_flushed();
+/// The run is over with the host's exit code: the page shows the dump and the shots it made.
+void ovindo_page_run_ended(int code);
+}

@@ -1,0 +1,6 @@
+// The web host's calls into its page (emcc --js-library); see web/PageServices.h.
+mergeInto(LibraryManager.library, {
+  ovindo_page_notice: function (line) { Module['ovindoPage'].notice(UTF8ToString(line)); },
+  ovindo_page_settings_flushed: function () { Module['ovindoPage'].settingsFlushed(); },
+  ovindo_page_run_ended: function (code) { Module['ovindoPage'].runEnded(code); },
+});
