@@ -87,6 +87,7 @@ bool DesktopHost::start(std::unique_ptr<GameEntry> entry)
     GameLaunchOptions launch;
     launch.playBox = options_.playBox;
     launch.playStage = options_.playStage;
+    launch.canQuit = options_.canQuit;
     entry_->start(launch);
     lastFrame_ = std::chrono::steady_clock::now();
     running_ = true;
@@ -185,7 +186,9 @@ bool DesktopHost::setUp()
         stopSignals_ = std::make_unique<StopSignals>();
         backend_ = std::make_unique<HeadlessBackend>();
     } else {
-        auto window = std::make_unique<SdlWindowBackend>(WindowMemory::restore(options_));
+        SdlWindowBackend::Options windowOptions = WindowMemory::restore(options_);
+        windowOptions.resizable = options_.resizableWindow;
+        auto window = std::make_unique<SdlWindowBackend>(windowOptions);
         window_ = window.get();
         backend_ = std::move(window);
     }
@@ -281,12 +284,12 @@ bool DesktopHost::frame()
     running_ = false; // until this frame gets through
     if ((stopSignals_ && StopSignals::requested()) || !backend_->pumpEvents()) return false;
 
-    // The display's frame brings game frames: headless, the virtual clock's share (exactly, in
-    // whole numbers: display frame k has run k * 60 / hz game frames); in the window, the wall
-    // clock's time through the fixed-step clock.
+    // The display's frame brings game frames: headless (and on the fixed clock), the virtual
+    // clock's share (exactly, in whole numbers: display frame k has run k * 60 / hz game frames);
+    // in the window, the wall clock's time through the fixed-step clock.
     Director* director = Director::getInstance();
     int steps = 0;
-    if (options_.headless) {
+    if (options_.headless || options_.fixedClock) {
         ++displayFrames_;
         steps = static_cast<int>(displayFrames_ * kFramesPerSecond / static_cast<uint64_t>(options_.hz) - frames_);
     } else {

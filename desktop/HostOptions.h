@@ -37,6 +37,14 @@ struct HostOptions {
     int windowHeight = kDefaultWindowHeight;
     bool windowGiven = false; ///< --window named the size (else the remembered one is used)
     bool fullscreen = false;
+    /// The window can be resized (the design area stretched to it); a browser page keeps its
+    /// canvas's size and fits it to the tab itself.
+    bool resizableWindow = true;
+    /// Every frame is 1/60 s of game time whatever the wall clock says, as in a headless run (a
+    /// scripted run in a browser page replays exactly as the desktop's headless run).
+    bool fixedClock = false;
+    /// False where the host cannot end (a browser page): Back on the main menu does nothing.
+    bool canQuit = true;
 };
 
 } // namespace ov

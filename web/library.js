@@ -1,5 +1,8 @@
 // The web host's calls into its page (emcc --js-library); see web/PageServices.h.
+// SDL's own JavaScript (audio, events) calls emscripten helpers that only a library's
+// dependency brings into the build; the page's notice hook names them.
 mergeInto(LibraryManager.library, {
+  ovindo_page_notice__deps: ['$autoResumeAudioContext', '$dynCall'],
   ovindo_page_notice: function (line) { Module['ovindoPage'].notice(UTF8ToString(line)); },
   ovindo_page_settings_flushed: function () { Module['ovindoPage'].settingsFlushed(); },
   ovindo_page_run_ended: function (code) { Module['ovindoPage'].runEnded(code); },

@@ -103,18 +103,26 @@ TEST_F(SdlMixerAudioBackendTest, IdsFollowPlayPauseResumeAndStop)
 
 TEST_F(SdlMixerAudioBackendTest, OneEffectSoundsInAtMostTwoCopiesStartedApart)
 {
+    // A copy that would not sound of its own is merged: it counts as played (so the game and the
+    // trace see what was asked for), and its id reads as finished at once.
     unsigned long long now = 1000;
     backend_.setClock([&now] { return now; });
-    EXPECT_GE(backend_.play(wave_, false, 1.0f), 0);
-    EXPECT_EQ(backend_.play(wave_, false, 1.0f), -1); // in the same moment: it would only double the first
+    auto expectMerged = [this](int id, const char* why) {
+        EXPECT_GE(id, 0) << why;
+        EXPECT_EQ(backend_.getState(id), AudioState::Error) << why;
+    };
+    const int first = backend_.play(wave_, false, 1.0f);
+    EXPECT_EQ(backend_.getState(first), AudioState::Playing);
+    expectMerged(backend_.play(wave_, false, 1.0f), "in the same moment: it would only double the first");
     now += SdlMixerAudioBackend::kCopySpacingMs - 1;
-    EXPECT_EQ(backend_.play(wave_, false, 1.0f), -1) << "just too soon";
+    expectMerged(backend_.play(wave_, false, 1.0f), "just too soon");
     for (int copy = 1; copy < SdlMixerAudioBackend::kMaxCopiesOfOneEffect; ++copy) {
         now += SdlMixerAudioBackend::kCopySpacingMs;
-        EXPECT_GE(backend_.play(wave_, false, 1.0f), 0) << "copy " << copy;
+        const int id = backend_.play(wave_, false, 1.0f);
+        EXPECT_EQ(backend_.getState(id), AudioState::Playing) << "copy " << copy;
     }
     now += SdlMixerAudioBackend::kCopySpacingMs;
-    EXPECT_EQ(backend_.play(wave_, false, 1.0f), -1); // one copy too many
+    expectMerged(backend_.play(wave_, false, 1.0f), "one copy too many");
     const std::string other = dir_ + "/other.wav";
     writeWave(other);
     EXPECT_GE(backend_.play(other, false, 1.0f), 0); // another effect still plays

@@ -88,7 +88,8 @@ bool SdlWindowBackend::install()
     }
     // The window opens as a window and then fills the screen when asked: so its place as a window
     // is known, and the whole screen is reached the same way with or without a window manager.
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (options_.x && options_.y) {
         // A place remembered from another desktop may lie off every display of this one.

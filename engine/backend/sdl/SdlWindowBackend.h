@@ -36,6 +36,8 @@ public:
         bool fullscreen = false;
         /// The picture keeps the design area's shape, with bars, instead of filling the window.
         bool keepShape = false;
+        /// False keeps the window at its size (a browser page fits its canvas to the tab itself).
+        bool resizable = true;
         std::string title = "Ovindo";
     };
     /// The window's place and size on the desktop, in screen pixels.

@@ -302,8 +302,10 @@ int SdlMixerAudioBackend::play(const std::string& file, bool loop, float volume)
     std::lock_guard<std::mutex> lock(mutex_);
     if (effect) {
         // A copy on top of one just started, or on top of enough copies, would only be louder.
-        if (effect->lastStart && now - *effect->lastStart < kCopySpacingMs) return -1;
-        if (copiesPlaying(chunk) >= kMaxCopiesOfOneEffect) return -1;
+        // Merged into the copies already sounding: played as far as the game (and the trace) is
+        // concerned, under an id that reads as finished at once.
+        if (effect->lastStart && now - *effect->lastStart < kCopySpacingMs) return nextId_++;
+        if (copiesPlaying(chunk) >= kMaxCopiesOfOneEffect) return nextId_++;
     }
     const int id = nextId_++;
     if (!start(id, chunk, loop, mixVolume)) return -1;

@@ -32,9 +32,10 @@ public:
     static constexpr float kEffectVolume = 0.6f;
     /// Volume of every loop (music and ambience), 0..1 of the volume the game asks for.
     static constexpr float kLoopVolume = 0.45f;
-    /// Copies of one effect that may sound at once; a further one is skipped.
+    /// Copies of one effect that may sound at once; a further one is merged into them (it counts
+    /// as played, and its id reads as finished).
     static constexpr int kMaxCopiesOfOneEffect = 2;
-    /// A copy of an effect asked for sooner than this after the last one started is skipped,
+    /// A copy of an effect asked for sooner than this after the last one started is merged,
     /// milliseconds: two drums or two drops that land in the same frame would sound as one hit,
     /// only twice as loud.
     static constexpr unsigned kCopySpacingMs = 40;
