@@ -6,6 +6,9 @@ extern "C" {
 void ovindo_page_notice(const char* line);
 /// The settings file was replaced: the page copies the data directory into IndexedDB.
 void ovindo_page_settings_flushed();
+/// A frame is drawn: `gameTime` seconds into the run, its work took `milliseconds` (the page hides
+/// its loading bar at the first, and keeps the last few seconds' figures for the benchmark).
+void ovindo_page_frame_done(double gameTime, double milliseconds);
 /// The run is over with the host's exit code: the page shows the dump and the shots it made.
 void ovindo_page_run_ended(int code);
 }

@@ -45,7 +45,10 @@ void endRun()
 
 void step()
 {
-    if (!host->frame()) endRun();
+    const double started = emscripten_get_now();
+    const bool goesOn = host->frame();
+    ovindo_page_frame_done(host->now(), emscripten_get_now() - started);
+    if (!goesOn) endRun();
 }
 
 /// The commands of the page's script file, or none (with a notice) when it is not a script.

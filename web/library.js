@@ -6,4 +6,5 @@ mergeInto(LibraryManager.library, {
   ovindo_page_notice: function (line) { Module['ovindoPage'].notice(UTF8ToString(line)); },
   ovindo_page_settings_flushed: function () { Module['ovindoPage'].settingsFlushed(); },
   ovindo_page_run_ended: function (code) { Module['ovindoPage'].runEnded(code); },
+  ovindo_page_frame_done: function (gameTime, milliseconds) { Module['ovindoPage'].frameDone(gameTime, milliseconds); },
 });

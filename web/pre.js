@@ -49,6 +49,19 @@
 
   page.settingsFlushed = saveToStorage;
 
+  // The frames' figures: when the first was drawn (since the navigation began), and the work of
+  // the last FRAMES_KEPT frames as [game time s, milliseconds] (the page benchmark reads them).
+  var FRAMES_KEPT = 3600;
+  page.frames = [];
+  page.frameDone = function (gameTime, milliseconds) {
+    if (page.firstFrameAt === undefined) {
+      page.firstFrameAt = performance.now();
+      page.loaded();
+    }
+    if (page.frames.length >= FRAMES_KEPT) page.frames.shift();
+    page.frames.push([gameTime, milliseconds]);
+  };
+
   // The end of a run: the settings dump (dump=1) and the script's shots go into the page.
   page.runEnded = function (code) {
     try {

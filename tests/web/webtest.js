@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // The game's page in Debian's headless Chromium, one case a run:
-//   node webtest.js CASE      (menu, level1, solutions, reload, click, audio, badinput, nowebgl)
+//   node webtest.js CASE      (menu, level1, solutions, reload, click, touch, audio, nostorage,
+//                             badinput, nowebgl)
 // Environment: OVINDO_WEB_DIR (build-web/ with ovindo.html), OVINDO_HOST (the native ovindo, for
 // the cases that compare with it), OVINDO_SOURCE (the source tree, for the committed solutions).
 // Exits 77 (a skip for ctest) naming what is missing when Chromium or the page is not there.
@@ -362,6 +363,23 @@ cases.click = async (base) => {
   });
 };
 
+// A finger is a touch: a tap on the play button of a phone-sized tab opens the boxes.
+cases.touch = async (base) => {
+  await withBrowser(['--autoplay-policy=no-user-gesture-required'], async (client) => {
+    const [width, height] = [740, 360];
+    await client.Emulation.setTouchEmulationEnabled({ enabled: true, maxTouchPoints: 1 });
+    await openPage(client, base + '/ovindo.html?data=memfs&trace=1', width, height);
+    await waitFor(client, "/ scene MenuScene$/m.test(document.getElementById('trace').textContent)", 'the menu');
+    await waitFor(client, "/ music menuBg\\.mp3$/m.test(document.getElementById('trace').textContent)", 'the menu');
+    const scale = Math.min(width / 480, height / 320);
+    const at = { x: (width - 480 * scale) / 2 + PLAY_BUTTON.x * scale, y: (height - 320 * scale) / 2 + (320 - PLAY_BUTTON.y) * scale };
+    await client.Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [at] });
+    await client.Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
+    await waitFor(client, "/ scene AllStageScene$/m.test(document.getElementById('trace').textContent)",
+      'the boxes after a tap on play', 5000, "document.getElementById('trace').textContent");
+  });
+};
+
 // The browser holds the game's sound until the first click; after it the audio context runs.
 cases.audio = async (base) => {
   await withBrowser([], async (client) => {
@@ -375,6 +393,21 @@ cases.audio = async (base) => {
       await client.Input.dispatchMouseEvent({ type, x: 100, y: 100, button: 'left', clickCount: 1 });
     }
     await waitFor(client, state + " === 'running'", 'the audio context to run after a click', 5000);
+  });
+};
+
+// A browser that refuses IndexedDB: the game goes on in memory and says so once.
+cases.nostorage = async (base) => {
+  await withBrowser(['--autoplay-policy=no-user-gesture-required'], async (client) => {
+    await client.Page.addScriptToEvaluateOnNewDocument({
+      source: "Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused', 'SecurityError'); } });" });
+    await openPage(client, base + '/ovindo.html?trace=1&dump=1&play=0,1&script=/solutions/0-01.script', 960, 640);
+    await waitFor(client, "document.body.dataset.ended !== undefined", 'the run to end');
+    const notices = await evaluate(client, "document.getElementById('notice').textContent");
+    const trace = await evaluate(client, "document.getElementById('trace').textContent");
+    check(notices.split('\n').filter((l) => /progress cannot be kept/.test(l)).length === 1,
+      'not said once that progress is not kept: ' + JSON.stringify(notices));
+    check(WON.test(trace), 'the game did not go on to its win:\n' + trace.slice(-1500));
   });
 };
 
@@ -403,7 +436,7 @@ async function main() {
   if (!webDir || !fs.existsSync(path.join(webDir, 'ovindo.html')))
     skip('the page is not built (' + path.join(webDir, 'ovindo.html') + '); scripts/web builds it');
   if (['menu', 'solutions'].includes(name) && !fs.existsSync(nativeHost)) skip('no native host at ' + nativeHost);
-  if (['reload', 'click', 'audio'].includes(name)) {
+  if (['reload', 'click', 'touch', 'audio', 'nostorage'].includes(name)) {
     try {
       require.resolve('chrome-remote-interface');
     } catch (e) {
