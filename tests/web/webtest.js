@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // The game's page in Debian's headless Chromium, one case a run:
-//   node webtest.js CASE      (menu, level1, solutions, reload, click, touch, audio, nostorage,
+//   node webtest.js CASE      (menu, level1, solutions, reload, click, touch, keys, audio, nostorage,
 //                             badinput, nowebgl)
 // Environment: OVINDO_WEB_DIR (build-web/ with ovindo.html), OVINDO_HOST (the native ovindo, for
 // the cases that compare with it), OVINDO_SOURCE (the source tree, for the committed solutions).
@@ -396,6 +396,28 @@ cases.audio = async (base) => {
   });
 };
 
+// Keys reach the game as on the desktop, except that nothing ends the page: Escape (Back) on the
+// main menu does nothing there, and Return presses the focused play button.
+cases.keys = async (base) => {
+  await withBrowser(['--autoplay-policy=no-user-gesture-required'], async (client) => {
+    await openPage(client, base + '/ovindo.html?data=memfs&trace=1', 960, 640);
+    await waitFor(client, "/ music menuBg\\.mp3$/m.test(document.getElementById('trace').textContent)", 'the menu');
+    const press = async (key, code, keyCode) => {
+      for (const type of ['keyDown', 'keyUp']) {
+        await client.Input.dispatchKeyEvent({ type, key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
+      }
+    };
+    await press('Escape', 'Escape', 27);
+    await sleep(500);
+    const trace = () => evaluate(client, "document.getElementById('trace').textContent");
+    check(!/ end$/m.test(await trace()) && await evaluate(client, 'document.body.dataset.ended === undefined'),
+      'Escape on the main menu ended the page:\n' + await trace());
+    await press('Enter', 'Enter', 13);
+    await waitFor(client, "/ scene AllStageScene$/m.test(document.getElementById('trace').textContent)",
+      'the boxes after Return', 5000, "document.getElementById('trace').textContent");
+  });
+};
+
 // A browser that refuses IndexedDB: the game goes on in memory and says so once.
 cases.nostorage = async (base) => {
   await withBrowser(['--autoplay-policy=no-user-gesture-required'], async (client) => {
@@ -436,7 +458,7 @@ async function main() {
   if (!webDir || !fs.existsSync(path.join(webDir, 'ovindo.html')))
     skip('the page is not built (' + path.join(webDir, 'ovindo.html') + '); scripts/web builds it');
   if (['menu', 'solutions'].includes(name) && !fs.existsSync(nativeHost)) skip('no native host at ' + nativeHost);
-  if (['reload', 'click', 'touch', 'audio', 'nostorage'].includes(name)) {
+  if (['reload', 'click', 'touch', 'keys', 'audio', 'nostorage'].includes(name)) {
     try {
       require.resolve('chrome-remote-interface');
     } catch (e) {
