@@ -187,7 +187,16 @@ bool DesktopHost::setUp()
         backend_ = std::make_unique<HeadlessBackend>();
     } else {
         SdlWindowBackend::Options windowOptions = WindowMemory::restore(options_);
-        windowOptions.resizable = options_.resizableWindow;
+        if (!options_.resizableWindow) {
+            // A canvas the page fits to its tab: its own size, never a stored size, place or
+            // fullscreen (a page's fullscreen is the browser's, asked for by the page).
+            windowOptions.width = options_.windowWidth;
+            windowOptions.height = options_.windowHeight;
+            windowOptions.x.reset();
+            windowOptions.y.reset();
+            windowOptions.fullscreen = false;
+            windowOptions.resizable = false;
+        }
         auto window = std::make_unique<SdlWindowBackend>(windowOptions);
         window_ = window.get();
         backend_ = std::move(window);

@@ -37,8 +37,8 @@ struct HostOptions {
     int windowHeight = kDefaultWindowHeight;
     bool windowGiven = false; ///< --window named the size (else the remembered one is used)
     bool fullscreen = false;
-    /// The window can be resized (the design area stretched to it); a browser page keeps its
-    /// canvas's size and fits it to the tab itself.
+    /// The window can be resized (the design area stretched to it) and is remembered from run to
+    /// run; a browser page's canvas keeps the size given here, and the page fits it to the tab.
     bool resizableWindow = true;
     /// Every frame is 1/60 s of game time whatever the wall clock says, as in a headless run (a
     /// scripted run in a browser page replays exactly as the desktop's headless run).

@@ -10,6 +10,7 @@
 #include "desktop/Script.h"
 #include "entry/GameEntry.h"
 #include "platform/SettingsStore.h"
+#include "platform/WindowControl.h"
 #include "web/PageQuery.h"
 #include "web/PageServices.h"
 
@@ -94,6 +95,10 @@ int main(int argc, char** argv)
         endRun();
         return 0;
     }
+    // The options screen's fullscreen switch is the page's (the browser's whole screen, the
+    // picture still fitted with bars); the page always keeps the picture's shape.
+    ov::WindowControl::install({[](bool on) { ovindo_page_set_fullscreen(on ? 1 : 0); },
+                                [] { return ovindo_page_is_fullscreen() != 0; }, [](bool) {}});
     emscripten_set_main_loop(step, scripted ? kTimerFramesPerSecond : kAnimationFrames, 0);
     return 0;
 }

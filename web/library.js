@@ -5,6 +5,8 @@ mergeInto(LibraryManager.library, {
   ovindo_page_notice__deps: ['$autoResumeAudioContext', '$dynCall'],
   ovindo_page_notice: function (line) { Module['ovindoPage'].notice(UTF8ToString(line)); },
   ovindo_page_settings_flushed: function () { Module['ovindoPage'].settingsFlushed(); },
+  ovindo_page_set_fullscreen: function (on) { Module['ovindoPage'].setFullscreen(on !== 0); },
+  ovindo_page_is_fullscreen: function () { return Module['ovindoPage'].isFullscreen() ? 1 : 0; },
   ovindo_page_run_ended: function (code) { Module['ovindoPage'].runEnded(code); },
   ovindo_page_frame_done: function (gameTime, milliseconds) { Module['ovindoPage'].frameDone(gameTime, milliseconds); },
 });
