@@ -365,7 +365,8 @@ void DesktopHost::tearDown()
 
     SettingsStore* settings = SettingsStore::getInstance();
     if (window_) {
-        WindowMemory::remember(*window_);
+        // A page's canvas is not the player's window: nothing of it is remembered.
+        if (options_.resizableWindow) WindowMemory::remember(*window_);
         WindowControl::install({});
     }
     if (settings->isDirty()) settings->flush();

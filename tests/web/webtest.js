@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // The game's page in Debian's headless Chromium, one case a run:
-//   node webtest.js CASE      (menu, level1, solutions, reload, click, touch, keys, audio, nostorage,
+//   node webtest.js CASE      (menu, level1, solutions0..2, reload, click, touch, keys, audio, nostorage,
 //                             badinput, nowebgl)
 // Environment: OVINDO_WEB_DIR (build-web/ with ovindo.html), OVINDO_HOST (the native ovindo, for
 // the cases that compare with it), OVINDO_SOURCE (the source tree, for the committed solutions).
@@ -19,8 +19,6 @@ const webDir = process.env.OVINDO_WEB_DIR || '';
 const nativeHost = process.env.OVINDO_HOST || '';
 const sourceDir = process.env.OVINDO_SOURCE || path.resolve(__dirname, '../..');
 const chromium = process.env.OVINDO_CHROMIUM || 'chromium';
-/// Virtual milliseconds a scripted page gets: loading plus the longest script (23 s) with room.
-const VIRTUAL_BUDGET_MS = 90000;
 /// Real seconds a case waits for the page before it gives up.
 const REAL_TIMEOUT_MS = 120000;
 
@@ -79,28 +77,23 @@ function chromiumFlags(profile, extra) {
           '--enable-unsafe-swiftshader', '--mute-audio', '--user-data-dir=' + profile].concat(extra || []);
 }
 
-// The page's DOM after it ran under virtual time (the scripted cases; their storage is memfs).
-function dumpDom(url, extra) {
-  const profile = fs.mkdtempSync(path.join(scratch, 'profile-'));
-  return new Promise((resolve, reject) => {
-    const flags = chromiumFlags(profile, ['--autoplay-policy=no-user-gesture-required',
-      '--virtual-time-budget=' + VIRTUAL_BUDGET_MS, '--window-size=960,640'].concat(extra || []));
-    childProcess.execFile(chromium, flags.concat(['--dump-dom', url]),
-      { maxBuffer: 64 << 20, timeout: REAL_TIMEOUT_MS }, (error, stdout, stderr) => {
-        if (error) reject(new Error('chromium: ' + error.message + '\n' + stderr.slice(-2000)));
-        else resolve(stdout);
-      });
+// A run of the page to its end (or until `until` holds), in real time: a scripted page keeps the
+// headless host's clock (one frame of game time a display frame), so its outcome does not depend
+// on how fast this machine is. Returns what the page shows: trace, settings, notices, shots.
+async function pageRun(url, options) {
+  const opts = options || {};
+  return withBrowser(['--autoplay-policy=no-user-gesture-required'].concat(opts.flags || []), async (client) => {
+    await openPage(client, url, 960, 640);
+    await waitFor(client, opts.until || 'document.body.dataset.ended !== undefined', 'the page to end its run',
+      REAL_TIMEOUT_MS, "document.getElementById('notice').textContent + (document.getElementById('trace') || {}).textContent");
+    return evaluate(client, `({
+      trace: document.getElementById('trace').textContent,
+      settings: document.getElementById('settings').textContent,
+      notice: document.getElementById('notice').textContent,
+      unsupported: (document.getElementById('unsupported') || {}).textContent || '',
+      shots: Array.from(document.querySelectorAll('#shots img')).map((img) => [img.id, img.src]),
+    })`);
   });
-}
-
-function unescapeHtml(text) {
-  return text.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&#39;/g, "'")
-    .replace(/&amp;/g, '&');
-}
-
-function element(dom, id) {
-  const m = new RegExp('<(pre|div)[^>]*id="' + id + '"[^>]*>([\\s\\S]*?)</\\1>').exec(dom);
-  return m ? unescapeHtml(m[2]) : null;
 }
 
 // A Chromium under the DevTools protocol for the cases that click, reload or wait in real time.
@@ -110,10 +103,14 @@ async function withBrowser(extra, work) {
   const browser = childProcess.spawn(chromium, chromiumFlags(profile, ['--remote-debugging-port=0'].concat(extra || [])
     .concat(['about:blank'])), { stdio: 'ignore' });
   try {
+    // Chromium writes the port it listens on into its profile; the file may be seen half written.
     const portFile = path.join(profile, 'DevToolsActivePort');
-    for (let i = 0; i < 200 && !fs.existsSync(portFile); ++i) await sleep(50);
-    check(fs.existsSync(portFile), 'chromium opened no DevTools port');
-    const port = Number(fs.readFileSync(portFile, 'utf8').split('\n')[0]);
+    let port = 0;
+    for (let i = 0; i < 400 && !(port > 0); ++i) {
+      await sleep(50);
+      if (fs.existsSync(portFile)) port = Number(fs.readFileSync(portFile, 'utf8').split('\n')[0]);
+    }
+    check(port > 0, 'chromium opened no DevTools port');
     const client = await CDP({ port });
     try {
       await client.Page.enable();
@@ -232,10 +229,10 @@ const MENU_VISIBLE_DIFFERENCE = 48; // a pixel differs visibly beyond this in an
 const MENU_VISIBLE_SHARE = 0.03;    // at most this share of the pixels may differ visibly
 cases.menu = async (base) => {
   const script = '6.00 shot menu\n6.05 quit\n';
-  const dom = await dumpDom(base + '/ovindo.html?seed=1&data=memfs&script=' + writeScript('menu.script', script));
-  const m = /<img[^>]*id="shot-menu"[^>]*src="data:image\/png;base64,([^"]+)"/.exec(dom);
-  check(m, 'the page made no shot of the menu; notices: ' + element(dom, 'notice'));
-  const page = decodePng(Buffer.from(m[1], 'base64'));
+  const run = await pageRun(base + '/ovindo.html?seed=1&data=memfs&script=' + writeScript('menu.script', script));
+  const shot = run.shots.find(([id]) => id === 'shot-menu');
+  check(shot, 'the page made no shot of the menu; notices: ' + run.notice);
+  const page = decodePng(Buffer.from(shot[1].replace(/^data:image\/png;base64,/, ''), 'base64'));
   const shots = fs.mkdtempSync(path.join(scratch, 'shots-'));
   const scriptFile = path.join(scratch, 'menu.script');
   runNative(['--seed', '1', '--script', scriptFile, '--shots', shots]);
@@ -265,8 +262,7 @@ const WON = / outcome won$| effect win_\d+\.mp3$/m;
 
 // Level 1's committed solution, played in the page, wins.
 cases.level1 = async (base) => {
-  const dom = await dumpDom(base + '/ovindo.html?seed=1&data=memfs&trace=1&play=0,1&script=/solutions/0-01.script');
-  const trace = element(dom, 'trace') || '';
+  const { trace } = await pageRun(base + '/ovindo.html?seed=1&data=memfs&trace=1&play=0,1&script=/solutions/0-01.script');
   check(WON.test(trace), 'no win in the trace:\n' + trace.slice(-3000));
   check(/ end$/.test(trace.trim()), 'the trace does not end with end');
 };
@@ -275,27 +271,24 @@ cases.level1 = async (base) => {
 // traces are compared and shown too, not required to match: the page's C library rounds sinf,
 // cosf and atan2f differently from glibc in the last bit now and then, and Box2D's rotations
 // carry that into a drop landing a frame sooner or later.
-const SAMPLE = ['0-01', '0-05', '0-09', '0-14', '0-20', '1-03', '1-08', '1-14', '1-20'];
-const PARALLEL_PAGES = 3;
-cases.solutions = async (base) => {
-  const runs = [];
-  for (let i = 0; i < SAMPLE.length; i += PARALLEL_PAGES) {
-    runs.push(...await Promise.all(SAMPLE.slice(i, i + PARALLEL_PAGES).map(async (level) => {
-      const [box, stage] = level.split('-').map(Number);
-      const dom = await dumpDom(base + '/ovindo.html?seed=3&data=memfs&trace=1&dump=1&play=' + box + ',' + stage
-        + '&script=/solutions/' + level + '.script');
-      return { level, box, stage, dom };
-    })));
-  }
+// The sample comes in three groups, one ctest case each, whose pages play side by side.
+const SAMPLES = [['0-01', '0-05', '0-09'], ['0-14', '0-20', '1-03'], ['1-08', '1-14', '1-20']];
+const solutions = (sample) => async (base) => {
+  const runs = await Promise.all(sample.map(async (level) => {
+    const [box, stage] = level.split('-').map(Number);
+    const page = await pageRun(base + '/ovindo.html?seed=3&data=memfs&trace=1&dump=1&play=' + box + ',' + stage
+      + '&script=/solutions/' + level + '.script');
+    return { level, box, stage, page };
+  }));
   let failures = 0;
   for (const run of runs) {
     const dumpFile = path.join(scratch, run.level + '.dump');
     const traceFile = path.join(scratch, run.level + '.trace');
     runNative(['--seed', '3', '--play', String(run.box), String(run.stage), '--trace', traceFile,
       '--dump-settings', dumpFile, '--script', path.join(sourceDir, 'physics/levels/solutions', run.level + '.script')]);
-    const pageDump = element(run.dom, 'settings') || '';
+    const pageDump = run.page.settings;
     const nativeDump = fs.readFileSync(dumpFile, 'utf8');
-    const pageTrace = element(run.dom, 'trace') || '';
+    const pageTrace = run.page.trace;
     const nativeTrace = fs.readFileSync(traceFile, 'utf8');
     const same = sortedLines(pageDump) === sortedLines(nativeDump) && pageDump.length > 0;
     const sameTrace = pageTrace.trim() === nativeTrace.trim();
@@ -310,6 +303,7 @@ cases.solutions = async (base) => {
   }
   check(failures === 0, failures + ' of ' + runs.length + ' solutions end differently in the page');
 };
+SAMPLES.forEach((sample, i) => { cases['solutions' + i] = solutions(sample); });
 
 // A win is kept in IndexedDB: the next visit of the page finds the second stage open.
 cases.reload = async (base) => {
@@ -435,9 +429,9 @@ cases.nostorage = async (base) => {
 
 // Parameters out of range or unreadable: a line on the page, and the game's first screen.
 cases.badinput = async (base) => {
-  const dom = await dumpDom(base + '/ovindo.html?data=memfs&trace=1&play=9,99&seed=x&script=/t/missing.script');
-  const notices = element(dom, 'notice') || '';
-  const trace = element(dom, 'trace') || '';
+  const run = await pageRun(base + '/ovindo.html?data=memfs&trace=1&play=9,99&seed=x&script=/t/missing.script',
+    { until: "/ scene MenuScene$/m.test(document.getElementById('trace').textContent)" });
+  const notices = run.notice, trace = run.trace;
   check(/play=9,99/.test(notices), 'no notice about play=9,99: ' + notices);
   check(/seed=x/.test(notices), 'no notice about seed=x: ' + notices);
   check(/missing\.script.*cannot be fetched/.test(notices), 'no notice about the missing script: ' + notices);
@@ -446,9 +440,9 @@ cases.badinput = async (base) => {
 
 // A browser without WebGL gets a message, not a blank page.
 cases.nowebgl = async (base) => {
-  const dom = await dumpDom(base + '/ovindo.html', ['--disable-3d-apis', '--disable-webgl']);
-  const m = /<div id="unsupported"[^>]*>([\s\S]*?)<\/div>/.exec(dom);
-  check(m && /WebGL/.test(m[1]), 'no message about WebGL:\n' + dom.slice(0, 2000));
+  const run = await pageRun(base + '/ovindo.html', { flags: ['--disable-3d-apis', '--disable-webgl'],
+    until: "document.getElementById('unsupported') !== null" });
+  check(/needs WebGL/.test(run.unsupported), 'no message about WebGL: ' + run.unsupported);
 };
 
 async function main() {
@@ -457,8 +451,8 @@ async function main() {
   if (!haveProgram(chromium)) skip('Chromium (' + chromium + ') is not installed; scripts/setup installs it');
   if (!webDir || !fs.existsSync(path.join(webDir, 'ovindo.html')))
     skip('the page is not built (' + path.join(webDir, 'ovindo.html') + '); scripts/web builds it');
-  if (['menu', 'solutions'].includes(name) && !fs.existsSync(nativeHost)) skip('no native host at ' + nativeHost);
-  if (['reload', 'click', 'touch', 'keys', 'audio', 'nostorage'].includes(name)) {
+  if ((name === 'menu' || name.startsWith('solutions')) && !fs.existsSync(nativeHost)) skip('no native host at ' + nativeHost);
+  {
     try {
       require.resolve('chrome-remote-interface');
     } catch (e) {
