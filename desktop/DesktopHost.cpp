@@ -293,12 +293,12 @@ bool DesktopHost::frame()
     running_ = false; // until this frame gets through
     if ((stopSignals_ && StopSignals::requested()) || !backend_->pumpEvents()) return false;
 
-    // The display's frame brings game frames: headless (and on the fixed clock), the virtual
-    // clock's share (exactly, in whole numbers: display frame k has run k * 60 / hz game frames);
-    // in the window, the wall clock's time through the fixed-step clock.
+    // The display's frame brings game frames: headless, the virtual clock's share (exactly, in
+    // whole numbers: display frame k has run k * 60 / hz game frames); in the window, the wall
+    // clock's time through the fixed-step clock.
     Director* director = Director::getInstance();
     int steps = 0;
-    if (options_.headless || options_.fixedClock) {
+    if (options_.headless) {
         ++displayFrames_;
         steps = static_cast<int>(displayFrames_ * kFramesPerSecond / static_cast<uint64_t>(options_.hz) - frames_);
     } else {

@@ -40,9 +40,6 @@ struct HostOptions {
     /// The window can be resized (the design area stretched to it) and is remembered from run to
     /// run; a browser page's canvas keeps the size given here, and the page fits it to the tab.
     bool resizableWindow = true;
-    /// Every frame is 1/60 s of game time whatever the wall clock says, as in a headless run (a
-    /// scripted run in a browser page replays exactly as the desktop's headless run).
-    bool fixedClock = false;
     /// False where the host cannot end (a browser page): Back on the main menu does nothing.
     bool canQuit = true;
 };

@@ -23,9 +23,8 @@
 
 namespace {
 
-/// Frames a second of a main loop on timers (a scripted run, so that it also advances under a
-/// browser's virtual time); 0 is the browser's own animation frames.
-constexpr int kTimerFramesPerSecond = 60;
+/// The main loop runs on the browser's animation frames (a hidden tab stops them, and the game
+/// pauses as a minimised window does).
 constexpr int kAnimationFrames = 0;
 
 /// The run, alive from main() until the browser closes the page (main() returns at once).
@@ -80,16 +79,15 @@ int main(int argc, char** argv)
     options.canQuit = false;
     options.resizableWindow = false;
 
+    // A script plays as in the desktop's window: game time goes in whole frames of 1/60 s whatever
+    // the display's rate, so it ends as the headless run does.
     std::vector<ov::ScriptCommand> script;
     if (!options.scriptFile.empty()) script = readScript(options.scriptFile);
-    // A scripted run replays as the desktop's headless run does: 1/60 s of game time a frame.
-    options.fixedClock = !script.empty();
     if (script.empty()) options.scriptFile.clear();
 
     // Every flush of the settings is copied into the browser's lasting storage.
     ov::SettingsStore::getInstance()->setFlushedListener([] { ovindo_page_settings_flushed(); });
 
-    const bool scripted = !script.empty();
     host = std::make_unique<ov::DesktopHost>(std::move(options), std::move(script));
     if (!host->start(ov::createGameEntry())) {
         endRun();
@@ -99,6 +97,6 @@ int main(int argc, char** argv)
     // picture still fitted with bars); the page always keeps the picture's shape.
     ov::WindowControl::install({[](bool on) { ovindo_page_set_fullscreen(on ? 1 : 0); },
                                 [] { return ovindo_page_is_fullscreen() != 0; }, [](bool) {}});
-    emscripten_set_main_loop(step, scripted ? kTimerFramesPerSecond : kAnimationFrames, 0);
+    emscripten_set_main_loop(step, kAnimationFrames, 0);
     return 0;
 }

@@ -77,9 +77,8 @@ function chromiumFlags(profile, extra) {
           '--enable-unsafe-swiftshader', '--mute-audio', '--user-data-dir=' + profile].concat(extra || []);
 }
 
-// A run of the page to its end (or until `until` holds), in real time: a scripted page keeps the
-// headless host's clock (one frame of game time a display frame), so its outcome does not depend
-// on how fast this machine is. Returns what the page shows: trace, settings, notices, shots.
+// A run of the page to its end (or until `until` holds), in real time: the game steps whole frames
+// of 1/60 s whatever the display's rate, so a script ends alike however busy this machine is. Returns what the page shows: trace, settings, notices, shots.
 async function pageRun(url, options) {
   const opts = options || {};
   return withBrowser(['--autoplay-policy=no-user-gesture-required'].concat(opts.flags || []), async (client) => {
