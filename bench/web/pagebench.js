@@ -8,8 +8,8 @@
 //   for one frame: an upper bound);
 // - the work of a frame while level 14's rain falls (its committed solution, a timer loop at 60
 //   frames a second, real time), 50th and 95th percentile, against the native director frame of
-//   the same level in the crow's flight (bench/play BM_CoverSceneFrame/14, mean) plus the native
-//   renderer's frame (bench/render BM_OurRenderer).
+//   the same level in the crow's flight (bench/play BM_CoverSceneFrame/0/14, mean; that headless
+//   director does not draw) plus the native renderer's frame (bench/render BM_OurRenderer).
 // Needs build-web/ (scripts/web), build/ (the native build with its benchmarks) and Chromium.
 'use strict';
 
@@ -157,7 +157,7 @@ async function main() {
     const from = Math.min(...times), to = Math.max(...times);
     return frames.filter(([t]) => t >= from && t <= to).map(([, ms]) => ms);
   });
-  const nativeFrame = nativeBenchmark('bench/play/play_bench', 'BM_CoverSceneFrame/14$');
+  const nativeFrame = nativeBenchmark('bench/play/play_bench', 'BM_CoverSceneFrame/0/14/');
   const nativeDraw = nativeBenchmark('bench/render/render_bench', 'BM_OurRenderer');
   console.log('frame work in level 14\'s rain: page p50 ' + percentile(rain, 0.5).toFixed(2) + ' ms, p95 '
     + percentile(rain, 0.95).toFixed(2) + ' ms, max ' + Math.max(...rain).toFixed(2) + ' ms over ' + rain.length
