@@ -267,4 +267,97 @@ template <class T> Outline<T> shaftRightOutline(T w, T h)
             {w / 2, -h / 2}};
 }
 
+/// The girder climbing to a rail of three pads ("img-10.png"), measured in its picture. The
+/// picture reaches past the pads' right end and above their tops for a post there.
+namespace girder {
+/// How far the picture reaches past the pads' right end, how far the post rises above the pads'
+/// tops, and how thick it is.
+constexpr double kPostReach = 10.75;
+constexpr double kPostRise = 24;
+constexpr double kPostWidth = 5;
+/// The hollow in the plain egg's pad: half its width at the top, its depth, and how much narrower
+/// its floor is on either side; it is centred 61.25 in from the pads' right end.
+constexpr double kPlainHollowCentre = 61.25;
+constexpr double kPlainHollowHalf = 13;
+constexpr double kPlainHollowDepth = 11;
+constexpr double kPlainHollowSlope = 2;
+/// The green egg's hollow takes its pad's whole top, 18.5 wide.
+constexpr double kGreenPadWidth = 18.5;
+constexpr double kGreenHollowDepth = 6;
+constexpr double kGreenHollowSlope = 4;
+} // namespace girder
+
+/// A hollow in a flat top at height `top`, centred on `x`, walked from right to left: half its
+/// width at the top, its depth and how much narrower its floor is on either side.
+template <class T> Outline<T> hollow(T x, T top, T half, T depth, T slope)
+{
+    return {{x + half, top}, {x + half - slope, top - depth}, {x - half + slope, top - depth}, {x - half, top}};
+}
+
+/// "img-10.png", the girder itself: from the rail's first pad down the slope to its foot and back.
+template <class T> Outline<T> girderOutline(T w, T h)
+{
+    using namespace girder;
+    const T right = w / 2 - T(kPostReach);
+    const T top = h / 2 - T(kPostRise);
+    return {{right - T(103.9), top}, {right - 118, top},         {-w / 2, -h / 2 + 37},   {-w / 2, -h / 2},
+            {-w / 2 + 17, -h / 2},   {-w / 2 + 17, -h / 2 + 30}, {right - 118, top - 16}, {right - T(103.9), top - 16}};
+}
+
+/// "img-10.png", the plain egg's pad with its hollow.
+template <class T> Outline<T> plainPadOutline(T w, T h)
+{
+    using namespace girder;
+    const T right = w / 2 - T(kPostReach);
+    const T top = h / 2 - T(kPostRise);
+    Outline<T> pad{{right - 46, top}};
+    for (const OutlinePoint<T>& p :
+         hollow(right - T(kPlainHollowCentre), top, T(kPlainHollowHalf), T(kPlainHollowDepth), T(kPlainHollowSlope)))
+        pad.push_back(p);
+    pad.insert(pad.end(), {{right - T(76.5), top}, {right - T(76.5), top - 16}, {right - 46, top - 16}});
+    return pad;
+}
+
+/// "img-10.png", the green egg's pad, whose hollow takes its whole top (the egg rests on the pad's
+/// two corners), running on into the post at the girder's right end.
+template <class T> Outline<T> greenPadOutline(T w, T h)
+{
+    using namespace girder;
+    const T right = w / 2 - T(kPostReach);
+    const T top = h / 2 - T(kPostRise);
+    const T half = T(kGreenPadWidth) / 2;
+    Outline<T> pad{{w / 2, h / 2}, {w / 2 - T(kPostWidth), h / 2}, {w / 2 - T(kPostWidth), top}};
+    for (const OutlinePoint<T>& p : hollow(right - half, top, half, T(kGreenHollowDepth), T(kGreenHollowSlope)))
+        pad.push_back(p);
+    pad.insert(pad.end(), {{right - T(18.7), top - 16}, {w / 2, top - 16}});
+    return pad;
+}
+
+/// The dips in the slab's top under the car's wheels ("img-10-1.png"): half their width, their
+/// depth and how much narrower their floor is on either side.
+namespace slab {
+constexpr double kChockHalf = 5;
+constexpr double kChockDepth = 4;
+constexpr double kChockSlope = 3;
+} // namespace slab
+
+/// "img-10-1.png": a slab, flat on top for 213 from its right end, then tapering to its left end,
+/// with a dip in its top at each of `chocks` (x from the picture's centre, right first), where a
+/// parked car's wheels stand.
+template <class T> Outline<T> slabOutline(T w, T h, const std::vector<T>& chocks)
+{
+    using namespace slab;
+    Outline<T> top{{w / 2, h / 2}};
+    for (const T x : chocks) {
+        for (const OutlinePoint<T>& p : hollow(x, h / 2, T(kChockHalf), T(kChockDepth), T(kChockSlope)))
+            top.push_back(p);
+    }
+    top.insert(top.end(), {{w / 2 - 213, h / 2},
+                           {-w / 2, h / 2 - 11},
+                           {-w / 2 + 3, h / 2 - 25},
+                           {w / 2 - 213, h / 2 - 15},
+                           {w / 2, h / 2 - 15}});
+    return top;
+}
+
 } // namespace shape

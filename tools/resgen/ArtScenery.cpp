@@ -195,68 +195,21 @@ void registerScenery(ArtRegistry& r)
     });
     r.add("elevator.png", [](cairo_t* cr, double w, double h) { elevator(cr, w, h); });
     r.add("img-10.png", [](cairo_t* cr, double w, double h) {
-        // Level 29 cuts the same hollows in the egg pads' tops; the picture reaches past the pads'
-        // right end and above their tops for the post there.
-        const double postReach = 10.75;
-        const double postRise = 24;
-        const double postWidth = 5;
-        const double right = w / 2 - postReach;
-        const double top = h / 2 - postRise;
+        // The girder and the two egg pads with the hollows level 29 builds; the picture reaches
+        // past the pads' right end and above their tops for the post there.
         const Rgb wood = hex(0xc88848);
-        woodPoly(cr, w, h,
-                 {{right - 103.9, top},
-                  {right - 118, top},
-                  {-w / 2, -h / 2 + 37},
-                  {-w / 2, -h / 2},
-                  {-w / 2 + 17, -h / 2},
-                  {-w / 2 + 17, -h / 2 + 30},
-                  {right - 118, top - 16},
-                  {right - 103.9, top - 16}},
-                 wood, 1021);
-        woodPoly(cr, w, h,
-                 {{right - 46, top},
-                  {right - 48.25, top},
-                  {right - 50.25, top - 11},
-                  {right - 72.25, top - 11},
-                  {right - 74.25, top},
-                  {right - 76.5, top},
-                  {right - 76.5, top - 16},
-                  {right - 46, top - 16}},
-                 wood, 1022);
-        woodPoly(cr, w, h,
-                 {{w / 2, h / 2},
-                  {w / 2 - postWidth, h / 2},
-                  {w / 2 - postWidth, top},
-                  {right, top},
-                  {right - 4, top - 6},
-                  {right - 14.5, top - 6},
-                  {right - 18.5, top},
-                  {right - 18.7, top - 16},
-                  {w / 2, top - 16}},
-                 wood, 1023);
+        woodPoly(cr, w, h, drawn(shape::girderOutline(w, h)), wood, 1021);
+        woodPoly(cr, w, h, drawn(shape::plainPadOutline(w, h)), wood, 1022);
+        woodPoly(cr, w, h, drawn(shape::greenPadOutline(w, h)), wood, 1023);
     });
     r.add("img-10-1.png", [](cairo_t* cr, double w, double h) {
         // Posts under the track, then the track itself.
         for (double x : {w * 0.3, w * 0.62, w * 0.92})
             woodBoard(cr, x - 4, 14, 8, h - 15, hex(0x8a5a34), 1031 + static_cast<std::uint64_t>(x), 1);
-        // The track's top has a dip under each wheel of the car level 29 parks on it (car at x 330,
-        // wheels 50 either side: 15.5 left and 84.5 right of the track's middle).
-        woodPoly(cr, w, h,
-                 {{w / 2, h / 2},
-                  {w / 2 - 40.5, h / 2},
-                  {w / 2 - 43.5, h / 2 - 4},
-                  {w / 2 - 47.5, h / 2 - 4},
-                  {w / 2 - 50.5, h / 2},
-                  {w / 2 - 140.5, h / 2},
-                  {w / 2 - 143.5, h / 2 - 4},
-                  {w / 2 - 147.5, h / 2 - 4},
-                  {w / 2 - 150.5, h / 2},
-                  {w / 2 - 213, h / 2},
-                  {-w / 2, h / 2 - 11},
-                  {-w / 2 + 3, h / 2 - 25},
-                  {w / 2 - 213, h / 2 - 15},
-                  {w / 2, h / 2 - 15}},
-                 hex(0xd09050), 1035);
+        // The slab as level 29 builds it, with a dip under each wheel of the car it parks there
+        // (car 34.5 right of the slab's middle, wheels 50 either side).
+        const double car = 34.5, wheel = 50;
+        woodPoly(cr, w, h, drawn(shape::slabOutline(w, h, {car + wheel, car - wheel})), hex(0xd09050), 1035);
     });
     r.add("img-14-L.png", [](cairo_t* cr, double w, double h) {
         woodPoly(cr, w, h, drawn(shape::beamLeftOutline(w, h)), hex(0xc88848), 1041);
