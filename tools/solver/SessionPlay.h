@@ -19,8 +19,9 @@
 /// holding iPhoneHD/). False, after the loader's log line, when an atlas is missing.
 bool prepareSessionPlay(const std::string& resourceRoot);
 
-/// Plays `request` (box, stage, seed, script, frame limit; the host, folders and screenshots are
-/// not used) in this process and reads it as a host run's trace is read. A script this play cannot
+/// Plays `request` (box, stage, seed, script, frame limit; the host, folders, screenshots and display
+/// rate are not used: the game steps 1/60 s a frame at every rate) in this process and reads it as
+/// a host run's trace is read. A script this play cannot
 /// follow (a command other than touches and a quit, a malformed line) gives End::Failed with the
 /// reason in `error`.
 PlayResult playInSession(const PlayRequest& request, std::string* error = nullptr);
