@@ -9,7 +9,7 @@ const char* const kAtlases[] = {"tex-img.plist", "img-box2.plist"};
 
 } // namespace
 
-std::vector<std::string> gameAtlasFiles()
+std::vector<std::string> app::gameAtlasFiles()
 {
     std::vector<std::string> files;
     for (const std::string atlas : kAtlases) {
@@ -20,7 +20,7 @@ std::vector<std::string> gameAtlasFiles()
     return files;
 }
 
-bool loadGameAtlases()
+bool app::loadGameAtlases()
 {
     ov::SpriteFrameCache* frames = ov::SpriteFrameCache::getInstance();
     bool loaded = true;

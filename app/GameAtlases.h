@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 /// Adds "tex-img.plist" and then "img-box2.plist" to the sprite-frame cache, skipping an atlas
 /// that is already there; false (one log line each, from the cache) when one cannot be loaded.
 bool loadGameAtlases();
@@ -13,3 +15,5 @@ bool loadGameAtlases();
 /// The atlases' files, property lists and their pictures, in loading order (names as the game
 /// looks them up under its resource directory).
 std::vector<std::string> gameAtlasFiles();
+
+} // namespace app

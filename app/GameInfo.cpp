@@ -16,7 +16,7 @@ void restoreSwitches(const GameRecord& record)
 
 } // namespace
 
-void restoreGameInfo()
+void app::restoreGameInfo()
 {
     const std::optional<GameRecord> record = TvSqlGame::sharedManager()->queryGameInfo();
     if (!record) return;
@@ -32,7 +32,7 @@ void restoreGameInfo()
     restoreSwitches(*record);
 }
 
-void restoreSoundSwitches()
+void app::restoreSoundSwitches()
 {
     if (const std::optional<GameRecord> record = TvSqlGame::sharedManager()->queryGameInfo()) restoreSwitches(*record);
 }

@@ -4,7 +4,7 @@
 #include "app/GameApplication.h"
 #include "core/Log.h"
 
-void gameStartHook()
+void app::gameStartHook()
 {
     ov::log("main: the native side starts");
     ApplicationSlot::replace(std::make_unique<GameApplication>());

@@ -20,7 +20,7 @@ void DesktopGameEntry::start(const ov::GameLaunchOptions& options)
             state->box = options.playBox;
             state->stage = options.playStage;
             // The level is named by the command line; the stored switches still hold.
-            restoreSoundSwitches();
+            app::restoreSoundSwitches();
             SceneFlow::setFirstScene(SceneId::Play);
         } else {
             ov::log("no box %d stage %d: the game starts at its menu", options.playBox, options.playStage);
@@ -52,7 +52,7 @@ void DesktopGameEntry::setReportObserver(ReportObserver observer) { PlayReport::
 std::vector<std::string> DesktopGameEntry::requiredResources() const
 {
     std::vector<std::string> names;
-    for (const std::string& file : gameAtlasFiles())
+    for (const std::string& file : app::gameAtlasFiles())
         names.push_back(std::string(GameApplication::kResourceDirectory) + "/" + file);
     return names;
 }

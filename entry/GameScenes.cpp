@@ -9,7 +9,7 @@
 #include "menus/StageScene.h"
 #include "play/CoverScene.h"
 
-void registerGameScenes()
+void entry::registerGameScenes()
 {
     SceneFlow::registerScene(SceneId::MainMenu, &MenuScene::scene);
     SceneFlow::registerScene(SceneId::BoxSelection, &AllStageScene::scene);

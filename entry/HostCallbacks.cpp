@@ -33,8 +33,8 @@ bool readyForFrame()
 
 void HostCallbacks::start()
 {
-    registerGameScenes();
-    gameStartHook();
+    entry::registerGameScenes();
+    app::gameStartHook();
 }
 
 void HostCallbacks::launch()

@@ -226,8 +226,8 @@ void MenuScene::runLoadingBar(ov::ProgressTimer* progressBar)
 void MenuScene::gameInit(int step)
 {
     switch (step) {
-    case kAtlasStep: loadGameAtlases(); break;
-    case kGameInfoStep: restoreGameInfo(); break;
+    case kAtlasStep: app::loadGameAtlases(); break;
+    case kGameInfoStep: app::restoreGameInfo(); break;
     case kTitleStep: addTitleScene(); break;
     case kMenuStep: addMenu(); break;
     default: break;

@@ -76,7 +76,7 @@ bool CoverScene::init()
 
     // The first screen loads the atlases; a level opened straight away (the desktop
     // host's --play) loads them here.
-    loadGameAtlases();
+    app::loadGameAtlases();
 
     // Listeners, all bound to this layer so that they go with it.
     setKeypadEnabled(true);

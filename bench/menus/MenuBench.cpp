@@ -78,7 +78,7 @@ void setUpOnce()
     ov::Director* director = ov::Director::getInstance();
     director->setDesignResolution(480, 320);
     director->setContentScaleFactor(2);
-    loadGameAtlases();
+    app::loadGameAtlases();
     ov::SettingsStore::getInstance()->open(
         (std::filesystem::temp_directory_path() / ("ovindo-menus-bench-" + std::to_string(::getpid()))).string());
     ov::AudioEngine::setBackend(std::make_unique<ov::RecordingAudioBackend>());
