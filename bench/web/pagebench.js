@@ -102,10 +102,12 @@ function nativeFirstFrameMs() {
 }
 
 function nativeBenchmark(executable, filter) {
+  // The figures go to a file of their own: the game logs to standard output.
+  const json = path.join(scratch, 'native-bench.json');
   const out = childProcess.spawnSync(path.join(nativeDir, executable), ['--benchmark_filter=' + filter,
-    '--benchmark_format=json', '--benchmark_min_time=0.5'], { encoding: 'utf8' });
+    '--benchmark_out_format=json', '--benchmark_out=' + json], { encoding: 'utf8' });
   if (out.status !== 0) return null;
-  const result = JSON.parse(out.stdout).benchmarks[0];
+  const result = JSON.parse(fs.readFileSync(json, 'utf8')).benchmarks[0];
   const toMs = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[result.time_unit];
   return result.real_time * toMs;
 }
