@@ -194,11 +194,13 @@ void CoverScene::music(ov::Ref* sender)
 
 void CoverScene::goToLevel(ov::Ref*)
 {
-    ov::Director::getInstance()->resume();
     SingletonGameState* state = SingletonGameState::share();
     state->playEffect("click.mp3");
     TvSqlGame::sharedManager()->upGameInfo(state->box, state->stage, -1, -1);
-    SceneFlow::toStageSelection();
+    // The stage selection is built before the level runs on: one that cannot be built (logged)
+    // leaves the level held under its pause menu, which still answers.
+    if (!SceneFlow::toStageSelection()) return;
+    ov::Director::getInstance()->resume();
 }
 
 void CoverScene::goToBack(ov::Ref*)

@@ -250,8 +250,9 @@ INSTANTIATE_TEST_SUITE_P(Play, LeavePause,
 
 struct UnbuiltRestartCase {
     const char* name;
-    bool pauseFirst; ///< Restart in the pause menu, else the HUD's reset button
+    bool pauseFirst; ///< a button of the pause menu, else the HUD's reset button
     ov::Vec2 button;
+    SceneId next = SceneId::Play; ///< the scene the button asks for, which cannot be built
 };
 
 [[maybe_unused]] void PrintTo(const UnbuiltRestartCase& c, std::ostream* os) { *os << c.name; }
@@ -263,9 +264,9 @@ TEST_P(UnbuiltRestart, KeepsTheLevelOnTheScreenAndAnswering)
     const UnbuiltRestartCase& c = GetParam();
     open(0, 3);
     if (c.pauseFirst) tap(kPauseButton);
-    SceneFlow::registerScene(SceneId::Play, [] { return static_cast<ov::Scene*>(nullptr); });
+    SceneFlow::registerScene(c.next, [] { return static_cast<ov::Scene*>(nullptr); });
     tap(c.button);
-    CoverScene::registerScene();
+    registerScenes();
     frames(60);
     EXPECT_TRUE(sceneChanges().empty());
     EXPECT_EQ(ov::Director::getInstance()->getRunningScene(), scene->getParent());
@@ -285,7 +286,8 @@ TEST_P(UnbuiltRestart, KeepsTheLevelOnTheScreenAndAnswering)
 
 INSTANTIATE_TEST_SUITE_P(Play, UnbuiltRestart,
                          ::testing::Values(UnbuiltRestartCase{"pause_menu", true, kRestartButton},
-                                           UnbuiltRestartCase{"reset_button", false, kResetButton}),
+                                           UnbuiltRestartCase{"reset_button", false, kResetButton},
+                                           UnbuiltRestartCase{"levels", true, kLevelsButton, SceneId::StageSelection}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- antivirus bubble -------------------------------------------------------------------------------

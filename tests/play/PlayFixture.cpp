@@ -54,6 +54,12 @@ ov::Scene* stageSelectionStandIn()
 
 } // namespace
 
+void PlayFixture::registerScenes()
+{
+    CoverScene::registerScene();
+    SceneFlow::registerScene(SceneId::StageSelection, &stageSelectionStandIn);
+}
+
 void PlayFixture::SetUpTestSuite()
 {
     ov::FileUtils* files = ov::FileUtils::getInstance();
@@ -86,8 +92,7 @@ void PlayFixture::SetUpTestSuite()
     ov::NativeInterface::getInstance()->setBackend(std::move(host));
 
     ov::setLogSink([](const std::string& line) { logged.push_back(line); });
-    CoverScene::registerScene();
-    SceneFlow::registerScene(SceneId::StageSelection, &stageSelectionStandIn);
+    registerScenes();
 }
 
 void PlayFixture::SetUp()

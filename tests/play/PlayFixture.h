@@ -22,6 +22,8 @@ class Scene;
 class PlayFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
+    /// The scenes the play can change to: the play scene itself and a stand-in stage selection.
+    static void registerScenes();
     void SetUp() override;
     void TearDown() override;
 
