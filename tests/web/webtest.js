@@ -41,7 +41,15 @@ function haveProgram(name) {
 }
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ovindo-webtest-'));
-process.on('exit', () => fs.rmSync(scratch, { recursive: true, force: true }));
+// A Chromium that is still closing may write into its profile while the folder goes: a few retries,
+// and a folder that stays is named, never a failed case.
+process.on('exit', () => {
+  try {
+    fs.rmSync(scratch, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  } catch (error) {
+    console.log('left ' + scratch + ' behind: ' + error.message);
+  }
+});
 
 // ---------------------------------------------------------------------------------------------
 // A static server on 127.0.0.1: the page's folder at /, the committed solutions at /solutions/,
@@ -119,8 +127,19 @@ async function withBrowser(extra, work) {
       await client.close();
     }
   } finally {
-    browser.kill();
+    await stopBrowser(browser);
   }
+}
+
+// Stops a Chromium and waits until it has gone, so it no longer writes into its profile; one that
+// does not end within a few seconds is killed.
+async function stopBrowser(browser) {
+  if (browser.exitCode !== null || browser.signalCode !== null) return;
+  const gone = new Promise((resolve) => browser.once('exit', resolve));
+  browser.kill();
+  const timer = setTimeout(() => browser.kill('SIGKILL'), 5000);
+  await gone;
+  clearTimeout(timer);
 }
 
 function sleep(ms) { return new Promise((resolve) => setTimeout(resolve, ms)); }
