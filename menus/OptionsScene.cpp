@@ -1,5 +1,6 @@
 #include "menus/OptionsScene.h"
 
+#include "app/GameWords.h"
 #include "app/SceneFlow.h"
 #include "app/SingletonGameState.h"
 #include "menus/MenuScenery.h"
@@ -30,18 +31,12 @@ constexpr const char* kMoreFrame = "optMore.png";
 constexpr const char* kMorePressedFrame = "optMore_down.png";
 constexpr const char* kBackFrame = "back.png";
 constexpr const char* kBackPressedFrame = "back_down.png";
-/// English texts in the game's text font, Chinese ones in the Chinese font.
-constexpr const char* kEnglishFont = "bitmapFontTest2.fnt";
-constexpr const char* kChineseFont = "cn_font.fnt";
 constexpr float kEnglishTitleScale = 0.9f;
 constexpr float kEnglishScale = 0.55f;
 constexpr float kChineseTitleScale = 1.8f;
 constexpr float kChineseScale = 1.4f;
 
-struct Words {
-    const char* english;
-    const char* chinese;
-};
+using app::Words;
 
 constexpr Words kTitle{"OPTIONS", "设置"};
 constexpr std::array<Words, OptionsScene::kRowCount> kCaptions{{
@@ -98,8 +93,7 @@ bool OptionsScene::init()
         panel->setPosition(screen.width / 2, screen.height / 2);
         addChild(panel, kSceneryZ);
     }
-    if (ov::LabelBMFont* title = ov::LabelBMFont::create(chinese_ ? kTitle.chinese : kTitle.english,
-                                                         chinese_ ? kChineseFont : kEnglishFont)) {
+    if (ov::LabelBMFont* title = ov::LabelBMFont::create(kTitle.in(chinese_), app::textFont(chinese_))) {
         title->setPosition(screen.width / 2, kTitleY);
         title->setScale(chinese_ ? kChineseTitleScale : kEnglishTitleScale);
         addChild(title, kSceneryZ);
@@ -130,16 +124,15 @@ void OptionsScene::addRow(Row row, ov::Menu* menu)
     const int index = static_cast<int>(row);
     const float y = kFirstRowY - kRowStep * static_cast<float>(index);
     const Words& caption = kCaptions[static_cast<size_t>(index)];
-    if (ov::LabelBMFont* label =
-            ov::LabelBMFont::create(chinese_ ? caption.chinese : caption.english, chinese_ ? kChineseFont : kEnglishFont)) {
+    if (ov::LabelBMFont* label = ov::LabelBMFont::create(caption.in(chinese_), app::textFont(chinese_))) {
         label->setPosition(kCaptionX, y);
         label->setScale(chinese_ ? kChineseScale : kEnglishScale);
         addChild(label, kSceneryZ);
     }
     for (int direction : {-1, 1}) {
-        ov::MenuItemSprite* button =
-            menus::frameButton(direction < 0 ? kLessFrame : kMoreFrame, direction < 0 ? kLessPressedFrame : kMorePressedFrame,
-                               [this, row, direction](ov::Ref*) { step(row, direction); });
+        ov::MenuItemSprite* button = menus::frameButton(direction < 0 ? kLessFrame : kMoreFrame,
+                                                        direction < 0 ? kLessPressedFrame : kMorePressedFrame,
+                                                        [this, row, direction](ov::Ref*) { step(row, direction); });
         if (!button) continue;
         button->setPosition(direction < 0 ? kLessX : kMoreX, y);
         menu->addChild(button);
@@ -149,7 +142,7 @@ void OptionsScene::addRow(Row row, ov::Menu* menu)
 
 std::string OptionsScene::valueText(Row row) const
 {
-    auto words = [this](const Words& w) { return std::string(chinese_ ? w.chinese : w.english); };
+    auto words = [this](const Words& w) { return std::string(w.in(chinese_)); };
     switch (row) {
     case Row::Music: return ov::format("%d%%", options_.musicVolume);
     case Row::Effects: return ov::format("%d%%", options_.effectVolume);
@@ -167,7 +160,7 @@ void OptionsScene::showValue(Row row)
     const std::string text = valueText(row);
     // Numbers and English words in the game's text font; Chinese in the Chinese font.
     const bool chineseFont = chinese_ || !isAscii(text);
-    ov::LabelBMFont* label = ov::LabelBMFont::create(text, chineseFont ? kChineseFont : kEnglishFont);
+    ov::LabelBMFont* label = ov::LabelBMFont::create(text, app::textFont(chineseFont));
     if (!label) return;
     label->setPosition(kValueX, kFirstRowY - kRowStep * static_cast<float>(row));
     label->setScale(chineseFont ? kChineseScale : kEnglishScale);
@@ -198,8 +191,8 @@ void OptionsScene::step(Row row, int direction)
         ov::WindowControl::setKeepShape(options_.keepShape);
         break;
     case Row::Language:
-        options_.language =
-            static_cast<GameLanguage>((static_cast<int>(options_.language) + direction + kLanguageCount) % kLanguageCount);
+        options_.language = static_cast<GameLanguage>((static_cast<int>(options_.language) + direction + kLanguageCount)
+                                                      % kLanguageCount);
         options_.applyLanguage();
         break;
     }

@@ -4,6 +4,7 @@
 
 #include "play/CoverScene.h"
 
+#include "app/GameWords.h"
 #include "app/SingletonGameState.h"
 #include "play/PlayConstants.h"
 #include "store/TvSqlGame.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr const char* kWinRibbon = "bannerWin.png";
 constexpr const char* kLossRibbon = "bannerLoss.png";
-constexpr const char* kEnglishFont = "bitmapFontTest2.fnt";
-constexpr const char* kChineseFont = "cn_font.fnt";
 /// Where the ribbons stand: above the middle, clear of the HUD.
 constexpr float kWinRibbonY = 200.0f;
 constexpr float kLossRibbonY = 236.0f;
@@ -33,10 +32,7 @@ constexpr float kChineseLineScale = 1.1f;
 /// The ribbon springs open in this time, in seconds.
 constexpr float kOpenSeconds = 0.35f;
 
-struct Words {
-    const char* english;
-    const char* chinese;
-};
+using app::Words;
 
 constexpr Words kLevelComplete{"LEVEL COMPLETE", "恭喜过关"};
 constexpr Words kScores{"SCORE %d   BEST %d", "分数 %d   最佳 %d"};
@@ -48,7 +44,7 @@ constexpr Words kReasons[] = {
 
 void addLine(ov::Node* ribbon, const std::string& text, bool chinese, float dy, float englishScale, float chineseScale)
 {
-    ov::LabelBMFont* label = ov::LabelBMFont::create(text, chinese ? kChineseFont : kEnglishFont);
+    ov::LabelBMFont* label = ov::LabelBMFont::create(text, app::textFont(chinese));
     if (!label) return;
     const ov::Size size = ribbon->getContentSize();
     label->setPosition(size.width / 2, size.height / 2 + dy);
@@ -71,10 +67,9 @@ void CoverScene::showWinBanner(int score, int best)
     ov::Sprite* ribbon = ov::Sprite::create(kWinRibbon);
     if (!ribbon) return;
     const bool chinese = SingletonGameState::share()->isCN();
-    addLine(ribbon, chinese ? kLevelComplete.chinese : kLevelComplete.english, chinese, kTitleDy, kEnglishTitleScale,
-            kChineseTitleScale);
-    addLine(ribbon, ov::format(chinese ? kScores.chinese : kScores.english, score, best), chinese, kScoresDy,
-            kEnglishLineScale, kChineseLineScale);
+    addLine(ribbon, kLevelComplete.in(chinese), chinese, kTitleDy, kEnglishTitleScale, kChineseTitleScale);
+    addLine(ribbon, ov::format(kScores.in(chinese), score, best), chinese, kScoresDy, kEnglishLineScale,
+            kChineseLineScale);
     ribbon->setPosition(winSize.width / 2, kWinRibbonY);
     addChild(ribbon, kZBanner, kTagBanner);
     springOpen(ribbon);
@@ -88,7 +83,7 @@ void CoverScene::showLossLine(LossReason reason)
     if (!ribbon) return;
     const bool chinese = SingletonGameState::share()->isCN();
     const Words& words = kReasons[static_cast<int>(reason)];
-    addLine(ribbon, chinese ? words.chinese : words.english, chinese, 0, kEnglishLineScale, kChineseLineScale);
+    addLine(ribbon, words.in(chinese), chinese, 0, kEnglishLineScale, kChineseLineScale);
     ribbon->setPosition(winSize.width / 2, kLossRibbonY);
     addChild(ribbon, kZBanner, kTagBanner);
     springOpen(ribbon);
